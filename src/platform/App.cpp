@@ -1,0 +1,64 @@
+#include "platform/App.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+#include <algorithm>
+
+#include "platform/AppOptions.h"
+#include "platform/DisplayBackend.h"
+#include "platform/Engine.h"
+#include "platform/ScriptDriver.h"
+
+namespace rz {
+
+void App::attachDisplay(Engine& /*engine*/) {}
+
+int App::main(int argc, char** argv, const SceneRegistrar& registerScenes) {
+    AppOptions opts;
+    opts.engine.headless = false;
+    std::string error;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!AppOptions::parse(args, opts, error)) {
+        std::cerr << "razuvad: " << error << "\n" << AppOptions::usage();
+        return 2;
+    }
+    if (opts.help) {
+        std::cout << AppOptions::usage();
+        return 0;
+    }
+    if (opts.engine.headless) {
+        // Headless runs never touch a display or an audio device, whatever the environment.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    Engine engine(opts.engine);
+    attachDisplay(engine);
+    registerScenes(engine);
+    engine.loadSceneNow(0);
+
+    if (!opts.script.empty()) {
+        ScriptDriver driver(engine, std::cout, std::cerr);
+        return driver.runFile(opts.script);
+    }
+    if (opts.engine.headless) {
+        std::cerr << "razuvad: --headless needs --script FILE\n";
+        return 2;
+    }
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    while (!engine.quitRequested()) {
+        auto now = clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        // a stalled frame (window dragged, debugger) must not make the wheel jump
+        engine.setFrameDuration(std::clamp(dt, 1.0 / 1000.0, 0.1));
+        engine.runFrame();
+        if (!engine.display()) std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    return 0;
+}
+
+}  // namespace rz

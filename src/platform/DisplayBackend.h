@@ -1,0 +1,25 @@
+// What the frame loop needs from a display: collect the window's events into Input (frame
+// step 2) and draw the frame (step 8). The window and the headless off-screen surface are
+// both implementations; an engine without a display runs logic only.
+#pragma once
+#include <string>
+
+namespace rz {
+
+class Engine;
+
+class DisplayBackend {
+public:
+    virtual ~DisplayBackend() = default;
+    virtual void pollEvents(Engine& engine) = 0;
+    virtual void draw(Engine& engine) = 0;
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    // Writes the last drawn frame as PNG; false (with a reason in `error`) when it cannot.
+    virtual bool saveScreenshot(const std::string& /*path*/, std::string& error) {
+        error = "this display cannot save screenshots";
+        return false;
+    }
+};
+
+}  // namespace rz

@@ -1,0 +1,309 @@
+#include "platform/Engine.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/Behaviour.h"
+#include "platform/DisplayBackend.h"
+#include "platform/Input.h"
+#include "platform/PhysicsWorld.h"
+#include "platform/PointerTarget.h"
+#include "platform/SceneObject.h"
+#include "platform/Services.h"
+#include "platform/SoundManager.h"
+
+namespace rz {
+
+namespace {
+std::string defaultDataDir(const std::string& given) {
+    if (!given.empty()) return given;
+    char* p = SDL_GetPrefPath("razuvad", "razuvad");
+    std::string out = p ? p : "./razuvad-data";
+    SDL_free(p);
+    return out;
+}
+std::uint32_t seedOf(const EngineOptions& o) {
+    if (o.seed) return *o.seed;
+    return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)),
+      random_(seedOf(options_)),
+      files_(defaultDataDir(options_.dataDir)),
+      prefs_(files_, log_),
+      textCase_(options_.locale),
+      physics_(std::make_unique<PhysicsWorld>()),
+      sound_(std::make_unique<SoundManager>(clock_, !options_.headless && options_.sound)),
+      input_(std::make_unique<Input>()),
+      services_(std::make_unique<Services>(options_.headless)) {
+    log_.setEcho(!options_.quietLog);
+    root_ = std::make_unique<SceneObject>(*this, "<root>");
+    root_->shown_ = true;
+    prefs_.load();
+}
+
+Engine::~Engine() {
+    routines_.clear();
+    // Objects go first (their components unregister from the subsystems), then the display.
+    root_.reset();
+    display_.reset();
+}
+
+void Engine::setDisplay(std::unique_ptr<DisplayBackend> display) { display_ = std::move(display); }
+
+// ---- hierarchy ---------------------------------------------------------------------------
+
+SceneObject& Engine::createObject(const std::string& name, SceneObject* parent) {
+    SceneObject* p = parent ? parent : root_.get();
+    auto obj = std::make_unique<SceneObject>(*this, name);
+    SceneObject& ref = *obj;
+    p->adoptChild(std::move(obj));
+    ref.refreshShown();
+    return ref;
+}
+
+SceneObject& Engine::copy(const ObjectTemplate& tmpl, SceneObject* parent, bool keepWorldPlacement) {
+    SceneObject* made = nullptr;
+    build([&] {
+        SceneObject& o = createObject(tmpl.name, parent);
+        if (tmpl.build) tmpl.build(o);
+        if (keepWorldPlacement && parent) {
+            Placement world = o.placement();
+            o.placement().position = {0, 0, 0};
+            o.placement().rotation = {world.rotation.x, world.rotation.y, 0};
+            o.setWorldPosition(world.position);
+            o.setWorldRotationZ(world.rotation.z);
+            Vec2 ps = parent->worldScale();
+            o.placement().scale = {ps.x != 0 ? world.scale.x / ps.x : world.scale.x,
+                                   ps.y != 0 ? world.scale.y / ps.y : world.scale.y, world.scale.z};
+        }
+        made = &o;
+    });
+    return *made;
+}
+
+void Engine::build(const std::function<void()>& fn) {
+    ++buildDepth_;
+    fn();
+    if (--buildDepth_ > 0) return;
+    // Creation steps in creation order; objects made by these steps join the same pass.
+    for (std::size_t i = 0; i < pendingCreate_.size(); ++i) {
+        Behaviour* b = pendingCreate_[i];
+        if (!b) continue;
+        b->refreshShown(b->object().shownInHierarchy());
+    }
+    pendingCreate_.clear();
+}
+
+void Engine::noteCreated(Behaviour* b) {
+    if (buildDepth_ > 0)
+        pendingCreate_.push_back(b);
+    else
+        b->refreshShown(b->object().shownInHierarchy());
+}
+
+void Engine::registerBehaviour(Behaviour* b) {
+    b->creationIndex_ = nextCreation_++;
+    behaviours_.push_back(b);
+}
+
+void Engine::unregisterBehaviour(Behaviour* b) {
+    for (auto& p : behaviours_)
+        if (p == b) p = nullptr;
+    for (auto& p : pendingCreate_)
+        if (p == b) p = nullptr;
+}
+
+namespace {
+SceneObject* findIn(const SceneObject& o, const std::function<bool(const SceneObject&)>& pred, bool shownOnly) {
+    for (SceneObject* c : o.children()) {
+        if (shownOnly && !c->shownInHierarchy()) continue;
+        if (pred(*c)) return c;
+        if (SceneObject* f = findIn(*c, pred, shownOnly)) return f;
+    }
+    return nullptr;
+}
+void collectIn(const SceneObject& o, const std::function<bool(const SceneObject&)>& pred, std::vector<SceneObject*>& out) {
+    for (SceneObject* c : o.children()) {
+        if (!c->shownInHierarchy()) continue;
+        if (pred(*c)) out.push_back(c);
+        collectIn(*c, pred, out);
+    }
+}
+}  // namespace
+
+SceneObject* Engine::findByName(const std::string& name) const {
+    return findIn(*root_, [&](const SceneObject& o) { return o.name() == name; }, true);
+}
+SceneObject* Engine::findAnyByName(const std::string& name) const {
+    return findIn(*root_, [&](const SceneObject& o) { return o.name() == name; }, false);
+}
+SceneObject* Engine::findByTag(const std::string& tag) const {
+    return findIn(*root_, [&](const SceneObject& o) { return o.tag() == tag; }, true);
+}
+std::vector<SceneObject*> Engine::findAllByTag(const std::string& tag) const {
+    std::vector<SceneObject*> out;
+    collectIn(*root_, [&](const SceneObject& o) { return o.tag() == tag; }, out);
+    return out;
+}
+
+// ---- pointer targets ---------------------------------------------------------------------
+
+void Engine::addPointerTarget(PointerTarget* t) { pointerTargets_.push_back(t); }
+void Engine::removePointerTarget(PointerTarget* t) {
+    std::erase(pointerTargets_, t);
+    input_->forget(t);
+}
+
+void Engine::collectOrder(SceneObject* o, std::vector<SceneObject*>& out) const {
+    for (SceneObject* c : o->children()) {
+        if (!c->shownInHierarchy()) continue;
+        out.push_back(c);
+        collectOrder(c, out);
+    }
+}
+
+PointerTarget* Engine::hitTest(float x, float y) const {
+    std::vector<SceneObject*> order;
+    collectOrder(root_.get(), order);
+    PointerTarget* best = nullptr;
+    int bestLayer = 0;
+    for (SceneObject* o : order) {  // later in depth-first order is drawn later, so on top
+        for (PointerTarget* t : o->getAll<PointerTarget>()) {
+            if (!t->containsScreenPoint({x, y})) continue;
+            if (!best || t->layer() >= bestLayer) {
+                best = t;
+                bestLayer = t->layer();
+            }
+        }
+    }
+    return best;
+}
+
+// ---- scenes ------------------------------------------------------------------------------
+
+void Engine::registerScene(int index, SceneBuilder builder) { scenes_[index] = std::move(builder); }
+
+void Engine::loadScene(int index) { pendingScene_ = index; }
+
+void Engine::clearScene() {
+    std::vector<SceneObject*> doomed;
+    for (SceneObject* c : root_->children())
+        if (!c->keptAcrossLoads()) doomed.push_back(c);
+    for (SceneObject* o : doomed) destroyObject(o);
+}
+
+void Engine::loadSceneNow(int index) {
+    auto it = scenes_.find(index);
+    if (it == scenes_.end()) {
+        log_.write("no scene with build index " + std::to_string(index));
+        return;
+    }
+    clearScene();
+    currentScene_ = index;
+    build([&] { it->second(*this); });
+}
+
+// ---- removal -----------------------------------------------------------------------------
+
+void Engine::destroyObject(SceneObject* o) {
+    // Disable behaviours of the whole subtree first (their routines end), then free it.
+    std::function<void(SceneObject*)> quiesce = [&](SceneObject* x) {
+        for (auto& c : x->components_) {
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                routines_.stopAll(b);
+                unregisterBehaviour(b);
+            }
+        }
+        for (SceneObject* ch : x->children()) quiesce(ch);
+    };
+    quiesce(o);
+    SceneObject* parent = o->parent_;
+    std::unique_ptr<SceneObject> owned = parent->detachChild(o);
+    owned.reset();
+}
+
+void Engine::processRemovals() {
+    if (!removalsPending_) return;
+    removalsPending_ = false;
+    std::vector<SceneObject*> doomed;
+    std::function<void(SceneObject*)> scan = [&](SceneObject* x) {
+        for (SceneObject* c : x->children()) {
+            if (c->removalPending_)
+                doomed.push_back(c);
+            else
+                scan(c);
+        }
+    };
+    scan(root_.get());
+    for (SceneObject* o : doomed) destroyObject(o);
+}
+
+// ---- frame loop --------------------------------------------------------------------------
+
+void Engine::startPending() {
+    std::size_t n = behaviours_.size();  // behaviours made during this step start next frame
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b || b->started_ || !b->live_) continue;
+        b->started_ = true;
+        b->onFirstFrame();
+    }
+}
+
+void Engine::updateBehaviours() {
+    std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b || !b->started_ || !b->live_) continue;
+        b->onFrame();
+    }
+    // drop tombstones now and then
+    if (behaviours_.size() > 64) {
+        std::size_t live = static_cast<std::size_t>(std::count(behaviours_.begin(), behaviours_.end(), nullptr));
+        if (live * 2 > behaviours_.size()) std::erase(behaviours_, nullptr);
+    }
+}
+
+void Engine::runFrame() {
+    clock_.beginFrame(frameDuration_ > 0 ? frameDuration_ : options_.dt);
+    if (display_) display_->pollEvents(*this);
+    startPending();
+    input_->dispatch(*this);
+    if (afterInputHook) afterInputHook();
+    physics_->advance(clock_.deltaTime());
+    updateBehaviours();
+    routines_.resumeFrame(clock_.time(), clock_.frame());
+    if (display_) display_->draw(*this);
+    routines_.resumeEndOfFrame(clock_.time(), clock_.frame());
+    processRemovals();
+    if (pendingScene_ >= 0) {
+        int s = pendingScene_;
+        pendingScene_ = -1;
+        loadSceneNow(s);
+    }
+}
+
+void Engine::runFrames(int n) {
+    for (int i = 0; i < n && !quit_; ++i) runFrame();
+}
+
+void Engine::runSeconds(double s) {
+    double end = clock_.time() + s;
+    while (clock_.time() < end - 1e-9 && !quit_) runFrame();
+}
+
+bool Engine::runUntil(const std::function<bool()>& done, double maxSeconds) {
+    double end = clock_.time() + maxSeconds;
+    while (!done()) {
+        if (clock_.time() >= end || quit_) return false;
+        runFrame();
+    }
+    return true;
+}
+
+}  // namespace rz

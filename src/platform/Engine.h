@@ -1,0 +1,163 @@
+// The engine context: one object that owns the platform's state (hierarchy, scenes, clock,
+// random source, files, preferences, physics, sound, input, routines, services and the
+// display) and runs the frame loop. Scenes and behaviours reach it through their object.
+//
+// Frame order (runFrame), the one place it is fixed:
+//   1. clock: the frame begins (app clock advances by the previous frame's duration)
+//   2. display events (window, keys, pointer) are collected into Input
+//   3. first-frame steps of behaviours that have not had one, in creation order
+//   4. input: queued pointer events reach controls (a tap: press, release, click), keys
+//   5. physics: fixed steps of 0.02 s for the time accumulated; trigger contacts buffered
+//      in a step are delivered after it
+//   6. each-frame steps of shown, enabled behaviours, in creation order
+//   7. timed routines whose wait is over (seconds, next frame, until)
+//   8. draw
+//   9. end-of-frame routines
+//  10. removals requested during the frame (objects and their children)
+//  11. a pending scene load
+// Hierarchy changes during a step take effect at once, except removal (step 10).
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/DebugLog.h"
+#include "platform/EngineOptions.h"
+#include "platform/Files.h"
+#include "platform/ObjectTemplate.h"
+#include "platform/PreferencesStore.h"
+#include "platform/Random.h"
+#include "platform/RoutineScheduler.h"
+#include "platform/SpriteLibrary.h"
+#include "platform/TextCase.h"
+
+namespace rz {
+
+class SceneObject;
+class Behaviour;
+class PhysicsWorld;
+class SoundManager;
+class Input;
+class Services;
+class DisplayBackend;
+class PointerTarget;
+
+class Engine {
+public:
+    using SceneBuilder = std::function<void(Engine&)>;
+
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    const EngineOptions& options() const { return options_; }
+    bool headless() const { return options_.headless; }
+
+    // Hierarchy.
+    SceneObject& createObject(const std::string& name, SceneObject* parent = nullptr);
+    // Builds a new object from a template under `parent`. With keepWorldPlacement the
+    // template's placement is taken as world placement, else as local placement.
+    SceneObject& copy(const ObjectTemplate& tmpl, SceneObject* parent = nullptr, bool keepWorldPlacement = false);
+    SceneObject* findByName(const std::string& name) const;  // shown objects only
+    SceneObject* findByTag(const std::string& tag) const;    // shown objects only
+    std::vector<SceneObject*> findAllByTag(const std::string& tag) const;
+    SceneObject* findAnyByName(const std::string& name) const;  // shown or hidden
+    SceneObject& root() { return *root_; }
+    // Defers creation steps (onCreate/onEnabled) of objects made inside `fn` until it returns,
+    // so builders can set fields before the behaviours see them.
+    void build(const std::function<void()>& fn);
+
+    // Scenes by build index.
+    void registerScene(int index, SceneBuilder builder);
+    void loadScene(int index);     // at the end of the current frame
+    void loadSceneNow(int index);  // between frames (start-up, tests)
+    int currentScene() const { return currentScene_; }
+    bool sceneLoadPending() const { return pendingScene_ >= 0; }
+
+    // Frames.
+    void runFrame();
+    // Duration of the frames that follow (the window measures real time; headless keeps --dt).
+    void setFrameDuration(double dt) { frameDuration_ = dt; }
+    void runFrames(int n);
+    void runSeconds(double s);
+    bool runUntil(const std::function<bool()>& done, double maxSeconds);
+
+    // Subsystems.
+    Clock& clock() { return clock_; }
+    Random& random() { return random_; }
+    DebugLog& log() { return log_; }
+    Files& files() { return files_; }
+    PreferencesStore& prefs() { return prefs_; }
+    const TextCase& textCase() const { return textCase_; }
+    SpriteLibrary& sprites() { return sprites_; }
+    RoutineScheduler& routines() { return routines_; }
+    PhysicsWorld& physics() { return *physics_; }
+    SoundManager& sound() { return *sound_; }
+    Input& input() { return *input_; }
+    Services& services() { return *services_; }
+    DisplayBackend* display() { return display_.get(); }
+    void setDisplay(std::unique_ptr<DisplayBackend> display);
+
+    // Pointer targets register themselves so input can hit-test them.
+    void addPointerTarget(PointerTarget* t);
+    void removePointerTarget(PointerTarget* t);
+    const std::vector<PointerTarget*>& pointerTargets() const { return pointerTargets_; }
+    // Topmost shown, accepting target under a screen point: later in the hierarchy's
+    // depth-first order (later drawn) wins, a higher layer wins first.
+    PointerTarget* hitTest(float x, float y) const;
+
+    bool quitRequested() const { return quit_; }
+    void requestQuit() { quit_ = true; }
+
+    // Extension hook for the drawing layer and the script driver: called by runFrame at
+    // the named points. Kept as plain functions so the core knows nothing of them.
+    std::function<void()> afterInputHook;
+
+private:
+    friend class SceneObject;
+    friend class Behaviour;
+    void registerBehaviour(Behaviour* b);
+    void unregisterBehaviour(Behaviour* b);
+    void noteCreated(Behaviour* b);  // onCreate/onEnabled now or at the end of a build
+    void processRemovals();
+    void destroyObject(SceneObject* o);
+    void startPending();
+    void updateBehaviours();
+    void clearScene();
+    void collectOrder(SceneObject* o, std::vector<SceneObject*>& out) const;
+
+    EngineOptions options_;
+    Clock clock_;
+    Random random_;
+    DebugLog log_;
+    Files files_;
+    PreferencesStore prefs_;
+    TextCase textCase_;
+    SpriteLibrary sprites_;
+    RoutineScheduler routines_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<SoundManager> sound_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Services> services_;
+    std::unique_ptr<DisplayBackend> display_;
+    std::unique_ptr<SceneObject> root_;
+
+    std::vector<Behaviour*> behaviours_;  // creation order; nullptr where removed
+    std::uint64_t nextCreation_ = 1;
+    int buildDepth_ = 0;
+    std::vector<Behaviour*> pendingCreate_;
+    std::vector<PointerTarget*> pointerTargets_;
+    std::map<int, SceneBuilder> scenes_;
+    int currentScene_ = -1;
+    int pendingScene_ = -1;
+    bool removalsPending_ = false;
+    bool quit_ = false;
+    double frameDuration_ = 0;  // 0: options_.dt
+};
+
+}  // namespace rz

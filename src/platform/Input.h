@@ -1,0 +1,51 @@
+// Input of one frame: pointer events queued by the display or a script, typed text, and the
+// state of the keys. dispatch() (frame step 4) routes pointer events: a press goes to the
+// topmost target under the pointer, drags and the release go to the pressed target, and a
+// release inside it is followed by a click. Typed text and editing keys go to the focused
+// target. The back key has down, held and up states per frame.
+#pragma once
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Key.h"
+#include "platform/PointerEvent.h"
+
+namespace rz {
+
+class Engine;
+class PointerTarget;
+
+class Input {
+public:
+    void queuePointer(PointerEvent e) { pointer_.push_back(e); }
+    void queueText(const std::string& utf8) { text_.push_back(utf8); }
+    void queueKey(Key k, bool down) { keys_.push_back({k, down}); }
+
+    // Frame step 4.
+    void dispatch(Engine& engine);
+
+    bool keyDown(Key k) const { return down_.count(k) != 0; }   // went down this frame
+    bool keyHeld(Key k) const { return held_.count(k) != 0; }
+    bool keyUp(Key k) const { return up_.count(k) != 0; }        // went up this frame
+
+    Vec2 pointerPosition() const { return position_; }
+    bool pointerHeld() const { return pointerDown_; }
+    PointerTarget* pressed() const { return pressed_; }
+    PointerTarget* focused() const { return focused_; }
+    void setFocus(PointerTarget* t);
+    void forget(PointerTarget* t);  // a target is going away
+
+private:
+    struct KeyEvent { Key key; bool down; };
+    std::vector<PointerEvent> pointer_;
+    std::vector<std::string> text_;
+    std::vector<KeyEvent> keys_;
+    std::set<Key> down_, held_, up_;
+    Vec2 position_{};
+    bool pointerDown_ = false;
+    PointerTarget* pressed_ = nullptr;
+    PointerTarget* focused_ = nullptr;
+};
+
+}  // namespace rz

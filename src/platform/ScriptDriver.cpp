@@ -1,0 +1,261 @@
+#include "platform/ScriptDriver.h"
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/DisplayBackend.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/ObjectDump.h"
+#include "platform/PointerTarget.h"
+#include "platform/RigidBody2D.h"
+#include "platform/SceneObject.h"
+#include "platform/SoundManager.h"
+
+namespace rz {
+
+namespace {
+bool toDouble(const std::string& s, double& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+bool toInt(const std::string& s, long long& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+}  // namespace
+
+bool ScriptDriver::split(const std::string& line, std::vector<std::string>& words, std::string& error) {
+    words.clear();
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        if (i >= line.size()) break;
+        std::string w;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char c = line[i++];
+                if (c == '\\' && i < line.size()) {
+                    char e = line[i++];
+                    w += e == 'n' ? '\n' : e;
+                } else if (c == '"') {
+                    closed = true;
+                    break;
+                } else {
+                    w += c;
+                }
+            }
+            if (!closed) {
+                error = "unclosed quote";
+                return false;
+            }
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t') w += line[i++];
+        }
+        words.push_back(w);
+    }
+    return true;
+}
+
+SceneObject* ScriptDriver::resolve(const std::string& name, bool shownOnly, std::string& error) {
+    SceneObject* o = nullptr;
+    if (!name.empty() && name[0] == '#')
+        o = engine_.findByTag(name.substr(1));
+    else
+        o = shownOnly ? engine_.findByName(name) : engine_.findAnyByName(name);
+    if (!o) error = "no " + std::string(shownOnly ? "shown " : "") + "object named " + name;
+    return o;
+}
+
+bool ScriptDriver::tapAt(SceneObject& o, bool down, bool up, std::string& error) {
+    PointerTarget* t = o.getInChildren<PointerTarget>();
+    if (!t) {
+        error = o.name() + " is not a control";
+        return false;
+    }
+    Vec2 c = t->screenCenter();
+    if (down) engine_.input().queuePointer({PointerEvent::Kind::Down, c, 0});
+    if (up) engine_.input().queuePointer({PointerEvent::Kind::Up, c, 0});
+    engine_.runFrame();
+    return true;
+}
+
+bool ScriptDriver::runLine(const std::string& rawLine, std::string& error) {
+    std::vector<std::string> w;
+    if (!split(rawLine, w, error)) return false;
+    if (w.empty() || w[0][0] == '#') return true;  // blank line or comment
+    const std::string& cmd = w[0];
+    auto args = [&](std::size_t lo, std::size_t hi) {
+        if (w.size() - 1 < lo || w.size() - 1 > hi) {
+            error = cmd + ": wrong number of arguments";
+            return false;
+        }
+        return true;
+    };
+    if (cmd == "frames") {
+        long long n;
+        if (!args(1, 1)) return false;
+        if (!toInt(w[1], n) || n < 0) return error = "frames needs a count", false;
+        engine_.runFrames(static_cast<int>(n));
+        return true;
+    }
+    if (cmd == "seconds") {
+        double s;
+        if (!args(1, 1)) return false;
+        if (!toDouble(w[1], s) || s < 0) return error = "seconds needs a duration", false;
+        engine_.runSeconds(s);
+        return true;
+    }
+    if (cmd == "tap" || cmd == "press" || cmd == "release") {
+        if (!args(1, 1)) return false;
+        SceneObject* o = resolve(w[1], true, error);
+        if (!o) return false;
+        return tapAt(*o, cmd != "release", cmd != "press", error);
+    }
+    if (cmd == "type") {
+        if (!args(2, 2)) return false;
+        SceneObject* o = resolve(w[1], true, error);
+        if (!o) return false;
+        PointerTarget* t = o->getInChildren<PointerTarget>();
+        if (!t || !t->focusable()) return error = w[1] + " is not a text field", false;
+        if (engine_.input().focused() != t && !tapAt(*o, true, true, error)) return false;
+        engine_.input().queueText(w[2]);
+        engine_.input().queueKey(Key::Return, true);
+        engine_.input().queueKey(Key::Return, false);
+        engine_.runFrame();
+        return true;
+    }
+    if (cmd == "key") {
+        if (!args(2, 2)) return false;
+        Key k;
+        if (w[1] == "back") k = Key::Back;
+        else if (w[1] == "return") k = Key::Return;
+        else if (w[1] == "backspace") k = Key::Backspace;
+        else return error = "unknown key " + w[1], false;
+        if (w[2] != "down" && w[2] != "up") return error = "key needs down or up", false;
+        engine_.input().queueKey(k, w[2] == "down");
+        engine_.runFrame();
+        return true;
+    }
+    if (cmd == "rest") {
+        if (!args(1, 2)) return false;
+        double max = 60;
+        if (w.size() == 3 && (!toDouble(w[2], max) || max <= 0)) return error = "rest needs seconds", false;
+        SceneObject* o = resolve(w[1], true, error);
+        if (!o) return false;
+        RigidBody2D* b = o->getInChildren<RigidBody2D>();
+        if (!b) return error = w[1] + " has no rigid body", false;
+        engine_.runFrame();
+        if (!engine_.runUntil([&] { return b->angularVelocity() == 0.0f; }, max))
+            return error = w[1] + " still turning after " + w[2 < w.size() ? 2 : 1] + " s", false;
+        return true;
+    }
+    if (cmd == "rotate") {
+        if (!args(2, 2)) return false;
+        double deg;
+        if (!toDouble(w[2], deg)) return error = "rotate needs degrees", false;
+        SceneObject* o = resolve(w[1], true, error);
+        if (!o) return false;
+        RigidBody2D* b = o->getInChildren<RigidBody2D>();
+        if (!b) return error = w[1] + " has no rigid body", false;
+        b->setAngularVelocity(0);
+        b->setRotation(static_cast<float>(deg));
+        return true;
+    }
+    if (cmd == "expect-text") {
+        if (!args(2, 2)) return false;
+        SceneObject* o = resolve(w[1], true, error);
+        if (!o) return false;
+        const std::string* t = ObjectDump::textOf(*o);
+        if (!t) return error = w[1] + " shows no text", false;
+        if (*t != w[2]) return error = w[1] + " shows \"" + *t + "\", expected \"" + w[2] + "\"", false;
+        return true;
+    }
+    if (cmd == "expect-active") {
+        if (!args(2, 2)) return false;
+        if (w[2] != "true" && w[2] != "false") return error = "expect-active needs true or false", false;
+        SceneObject* o = resolve(w[1], false, error);
+        if (!o) return false;
+        bool want = w[2] == "true";
+        if (o->shownInHierarchy() != want)
+            return error = w[1] + " is " + (o->shownInHierarchy() ? "shown" : "hidden") + ", expected " +
+                           (want ? "shown" : "hidden"), false;
+        return true;
+    }
+    if (cmd == "expect-sound") {  // expect-sound CLIP COUNT: plays recorded so far
+        if (!args(2, 2)) return false;
+        long long n;
+        if (!toInt(w[2], n)) return error = "expect-sound needs a count", false;
+        std::size_t got = engine_.sound().count(w[1]);
+        if (static_cast<long long>(got) != n)
+            return error = "sound " + w[1] + " played " + std::to_string(got) + " times, expected " + w[2], false;
+        return true;
+    }
+    if (cmd == "expect-log") {
+        if (!args(1, 1)) return false;
+        if (!engine_.log().contains(w[1])) return error = "debug log has no line with \"" + w[1] + "\"", false;
+        return true;
+    }
+    if (cmd == "dump") {
+        if (!args(0, 1)) return false;
+        if (w.size() == 2) {
+            SceneObject* o = resolve(w[1], false, error);
+            if (!o) return false;
+            out_ << ObjectDump::of(*o).dump(2) << "\n";
+        } else {
+            nlohmann::json all = nlohmann::json::array();
+            for (SceneObject* c : engine_.root().children()) all.push_back(ObjectDump::of(*c));
+            out_ << all.dump(2) << "\n";
+        }
+        return true;
+    }
+    if (cmd == "screenshot") {
+        if (!args(1, 1)) return false;
+        if (!engine_.display()) return error = "no display to take a screenshot of", false;
+        return engine_.display()->saveScreenshot(w[1], error);
+    }
+    if (cmd == "scene") {
+        long long n;
+        if (!args(1, 1)) return false;
+        if (!toInt(w[1], n)) return error = "scene needs a build index", false;
+        engine_.loadScene(static_cast<int>(n));
+        engine_.runFrame();
+        return true;
+    }
+    error = "unknown command " + cmd;
+    return false;
+}
+
+int ScriptDriver::runText(const std::string& text, const std::string& sourceName) {
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::string error;
+        if (!runLine(line, error)) {
+            err_ << sourceName << ":" << number << ": " << line << "\n  " << error << "\n";
+            return 1;
+        }
+        if (engine_.quitRequested()) break;
+    }
+    return 0;
+}
+
+int ScriptDriver::runFile(const std::string& path) {
+    std::ifstream f(path);
+    if (!f) {
+        err_ << "cannot open script " << path << "\n";
+        return 1;
+    }
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return runText(ss.str(), path);
+}
+
+}  // namespace rz

@@ -1,0 +1,70 @@
+#include "platform/SoundManager.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "platform/Clock.h"
+
+namespace rz {
+
+SoundManager::SoundManager(const Clock& clock, bool openDevice) : clock_(clock) {
+    if (!openDevice) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    if (Mix_OpenAudio(SoundClip::SampleRate, AUDIO_S16SYS, 1, 512) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(32);
+    open_ = true;
+}
+
+SoundManager::~SoundManager() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [k, c] : chunks_) Mix_FreeChunk(c);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SoundManager::play(const SoundClip& clip) {
+    plays_.push_back({clip.name, clock_.time()});
+    if (!open_ || !clip.valid()) return;
+    Mix_Chunk*& chunk = chunks_[clip.samples.data()];
+    if (!chunk) {
+        chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(clip.samples.data())),
+                                  static_cast<Uint32>(clip.samples.size() * sizeof(std::int16_t)));
+    }
+    if (chunk) Mix_PlayChannel(-1, chunk, 0);
+}
+
+std::size_t SoundManager::count(const std::string& clip) const {
+    return static_cast<std::size_t>(
+        std::count_if(plays_.begin(), plays_.end(), [&](const Play& p) { return p.clip == clip; }));
+}
+
+SoundClip SoundManager::loadWav(const std::string& path) {
+    SoundClip out;
+    out.name = path;
+    SDL_AudioSpec spec;
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) return out;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, SoundClip::SampleRate) >= 0) {
+        std::vector<Uint8> work(static_cast<std::size_t>(len) * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
+        std::copy(buf, buf + len, work.begin());
+        cvt.buf = work.data();
+        cvt.len = static_cast<int>(len);
+        if (cvt.needed == 0 || SDL_ConvertAudio(&cvt) == 0) {
+            int bytes = cvt.needed ? cvt.len_cvt : static_cast<int>(len);
+            out.samples.resize(static_cast<std::size_t>(bytes) / 2);
+            std::copy(work.data(), work.data() + out.samples.size() * 2, reinterpret_cast<Uint8*>(out.samples.data()));
+        }
+    }
+    SDL_FreeWAV(buf);
+    return out;
+}
+
+}  // namespace rz

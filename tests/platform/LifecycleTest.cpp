@@ -1,0 +1,207 @@
+// Frame order, first-frame order, when-enabled, removal at the end of the frame and the
+// one-instance registration, checked with a behaviour that records what it is told.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+
+class Recorder : public rz::Behaviour {
+public:
+    explicit Recorder(std::string id) : id_(std::move(id)) {}
+    void onCreate() override { note("create"); }
+    void onEnabled() override { note("enabled"); }
+    void onDisabled() override { note("disabled"); }
+    void onFirstFrame() override { note("first"); }
+    void onFrame() override { note("frame"); }
+    void note(const std::string& what) { journal->push_back(id_ + ":" + what); }
+
+private:
+    std::string id_;
+};
+
+class Single : public rz::Behaviour {
+public:
+    static inline Single* instance = nullptr;
+    void onCreate() override { registerAs(instance); }
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { journal = &log; }
+    void TearDown() override { journal = nullptr; }
+    rztest::TempDir dir;
+    rz::Engine engine{rztest::testOptions(dir)};
+    std::vector<std::string> log;
+};
+
+TEST_F(LifecycleTest, FirstFrameStepsRunInCreationOrderBeforeEachFrameSteps) {
+    engine.build([&] {
+        engine.createObject("b").add<Recorder>("b");
+        engine.createObject("a").add<Recorder>("a");
+    });
+    EXPECT_EQ(log, (std::vector<std::string>{"b:create", "b:enabled", "a:create", "a:enabled"}));
+    log.clear();
+    engine.runFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"b:first", "a:first", "b:frame", "a:frame"}));
+}
+
+TEST_F(LifecycleTest, BehaviourMadeDuringAFrameStartsInTheNextFrame) {
+    struct Spawner : rz::Behaviour {
+        bool done = false;
+        void onFrame() override {
+            if (done) return;
+            done = true;
+            engine().createObject("late").add<Recorder>("late");
+        }
+    };
+    engine.createObject("s").add<Spawner>();
+    engine.runFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"late:create", "late:enabled"}));
+    log.clear();
+    engine.runFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"late:first", "late:frame"}));
+}
+
+TEST_F(LifecycleTest, HiddenObjectIsCreatedWhenFirstShownAndEnabledOnEachReactivation) {
+    rz::SceneObject* parent = nullptr;
+    engine.build([&] {
+        parent = &engine.createObject("panel");
+        parent->setActive(false);
+        engine.createObject("child", parent).add<Recorder>("c");
+    });
+    engine.runFrame();
+    EXPECT_TRUE(log.empty());
+    parent->setActive(true);
+    engine.runFrame();
+    parent->setActive(false);
+    parent->setActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"c:create", "c:enabled", "c:first", "c:frame", "c:disabled",
+                                             "c:enabled"}));
+}
+
+TEST_F(LifecycleTest, RemovalTakesEffectAtTheEndOfTheFrame) {
+    rz::SceneObject& parent = engine.createObject("parent");
+    rz::SceneObject& child = engine.createObject("kid", &parent);
+    struct Remover : rz::Behaviour {
+        rz::SceneObject* target = nullptr;
+        bool foundAfter = false, stillChild = false;
+        void onFrame() override {
+            if (!target) return;
+            target->remove();
+            foundAfter = engine().findByName("kid") != nullptr;
+            stillChild = target->childCount() == 1;
+            target = nullptr;
+        }
+    };
+    auto& r = engine.createObject("remover").add<Remover>();
+    r.target = &parent;
+    engine.runFrame();
+    (void)child;
+    EXPECT_TRUE(r.foundAfter);
+    EXPECT_TRUE(r.stillChild);
+    EXPECT_EQ(engine.findByName("parent"), nullptr);
+    EXPECT_EQ(engine.findByName("kid"), nullptr);
+}
+
+TEST_F(LifecycleTest, SecondInstanceRemovesItsOwnObject) {
+    rz::SceneObject& first = engine.createObject("first");
+    auto& a = first.add<Single>();
+    rz::SceneObject& second = engine.createObject("second");
+    second.add<Single>();
+    EXPECT_EQ(Single::instance, &a);
+    EXPECT_TRUE(second.removalPending());
+    engine.runFrame();
+    EXPECT_EQ(engine.findByName("second"), nullptr);
+    first.remove();
+    engine.runFrame();
+    EXPECT_EQ(Single::instance, nullptr);
+}
+
+TEST_F(LifecycleTest, KeptObjectsSurviveASceneLoad) {
+    engine.registerScene(0, [](rz::Engine& e) {
+        e.createObject("scene0");
+        if (!e.findByName("keeper")) e.createObject("keeper").keepAcrossLoads();
+    });
+    engine.registerScene(1, [](rz::Engine& e) { e.createObject("scene1"); });
+    engine.loadSceneNow(0);
+    engine.loadScene(1);
+    EXPECT_NE(engine.findByName("scene0"), nullptr);  // until the end of the frame
+    engine.runFrame();
+    EXPECT_EQ(engine.findByName("scene0"), nullptr);
+    EXPECT_NE(engine.findByName("scene1"), nullptr);
+    EXPECT_NE(engine.findByName("keeper"), nullptr);
+    EXPECT_EQ(engine.currentScene(), 1);
+}
+
+TEST_F(LifecycleTest, FindByNameAndTagSeeShownObjectsOnly) {
+    rz::SceneObject& a = engine.createObject("A");
+    a.setTag("Check");
+    rz::SceneObject& b = engine.createObject("B", &a);
+    b.setTag("Check");
+    EXPECT_EQ(engine.findAllByTag("Check").size(), 2u);
+    a.setActive(false);
+    EXPECT_EQ(engine.findByName("B"), nullptr);
+    EXPECT_EQ(engine.findByTag("Check"), nullptr);
+    EXPECT_EQ(engine.findAnyByName("B"), &b);
+    EXPECT_FALSE(b.shownInHierarchy());
+    EXPECT_TRUE(b.activeSelf());
+}
+
+TEST_F(LifecycleTest, ReparentingKeepsOrDropsTheWorldPlacement) {
+    rz::SceneObject& p = engine.createObject("p");
+    p.setLocalPosition({2, 1, 0});
+    p.setLocalRotation({0, 0, 90});
+    p.setLocalScale({2, 2, 1});
+    rz::SceneObject& o = engine.createObject("o");
+    o.setLocalPosition({2, 3, 0});
+    o.setParent(&p, true);
+    EXPECT_NEAR(o.worldPosition().x, 2, 1e-5);
+    EXPECT_NEAR(o.worldPosition().y, 3, 1e-5);
+    EXPECT_NEAR(o.localPosition().x, 1, 1e-5);  // (0,2) in p's frame, rotated back and halved
+    EXPECT_NEAR(o.localPosition().y, 0, 1e-5);
+    EXPECT_NEAR(o.localRotation().z, -90, 1e-4);
+    EXPECT_NEAR(o.localScale().x, 0.5, 1e-5);
+    rz::SceneObject& q = engine.createObject("q");
+    q.setLocalPosition({1, 0, 0});
+    q.setParent(&p, false);
+    EXPECT_NEAR(q.worldPosition().x, 2, 1e-5);
+    EXPECT_NEAR(q.worldPosition().y, 3, 1e-5);
+}
+
+TEST_F(LifecycleTest, SiblingOrderMoves) {
+    rz::SceneObject& p = engine.createObject("p");
+    rz::SceneObject& a = engine.createObject("a", &p);
+    rz::SceneObject& b = engine.createObject("b", &p);
+    rz::SceneObject& c = engine.createObject("c", &p);
+    c.moveToFirst();
+    a.moveToLast();
+    EXPECT_EQ(p.children(), (std::vector<rz::SceneObject*>{&c, &b, &a}));
+    EXPECT_EQ(b.siblingIndex(), 1);
+    b.setSiblingIndex(0);
+    EXPECT_EQ(p.child(0), &b);
+}
+
+TEST_F(LifecycleTest, CopyOfATemplateBuildsUnderTheParent) {
+    rz::ObjectTemplate t{"Label", [](rz::SceneObject& o) {
+                             o.setLocalPosition({1, 0, 0});
+                             o.add<Recorder>("copy");
+                         }};
+    rz::SceneObject& parent = engine.createObject("wheel");
+    parent.setLocalPosition({0, -1.67f, 0});
+    rz::SceneObject& local = engine.copy(t, &parent, false);
+    rz::SceneObject& world = engine.copy(t, &parent, true);
+    EXPECT_EQ(local.parent(), &parent);
+    EXPECT_NEAR(local.worldPosition().y, -1.67f, 1e-5);
+    EXPECT_NEAR(world.worldPosition().y, 0, 1e-5);
+    EXPECT_EQ(log, (std::vector<std::string>{"copy:create", "copy:enabled", "copy:create", "copy:enabled"}));
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// The preferences store across restarts, and a damaged file: the app starts on defaults and
+// the bad file is kept aside, never overwritten.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Engine.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+std::string slurp(const std::string& path) {
+    std::ifstream f(path);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+TEST(PreferencesTest, ValuesSurviveARestartAndMissingKeysReadZero) {
+    rztest::TempDir dir;
+    {
+        rz::Engine e(rztest::testOptions(dir));
+        EXPECT_EQ(e.prefs().get("SoundState"), 0);
+        EXPECT_FALSE(e.prefs().has("SoundState"));
+        EXPECT_TRUE(e.prefs().set("SoundState", 1));
+        EXPECT_TRUE(e.prefs().set("playAppTime", 6));
+    }
+    rz::Engine again(rztest::testOptions(dir));
+    EXPECT_EQ(again.prefs().get("SoundState"), 1);
+    EXPECT_EQ(again.prefs().get("playAppTime"), 6);
+    EXPECT_TRUE(again.prefs().has("SoundState"));
+    EXPECT_FALSE(std::filesystem::exists(dir.file(".preferences.json.tmp")));
+}
+
+TEST(PreferencesTest, DamagedFileStartsOnDefaultsAndIsKeptAside) {
+    struct Case { const char* content; };
+    for (const char* bad : {"{\"SoundState\": 1", "[1,2]", "{\"SoundState\": \"yes\"}", "{\"a\": 99999999999}",
+                            "\xff\xfe garbage"}) {
+        rztest::TempDir dir;
+        { std::ofstream(dir.file("preferences.json")) << bad; }
+        rz::Engine e(rztest::testOptions(dir));
+        EXPECT_EQ(e.prefs().get("SoundState"), 0) << bad;
+        EXPECT_EQ(slurp(dir.file("preferences.json.unreadable")), bad);
+        EXPECT_TRUE(e.log().contains("preferences")) << bad;
+        EXPECT_TRUE(e.prefs().set("Background", 2));
+        rz::Engine again(rztest::testOptions(dir));
+        EXPECT_EQ(again.prefs().get("Background"), 2);
+        EXPECT_EQ(slurp(dir.file("preferences.json.unreadable")), bad);
+    }
+}
+
+TEST(PreferencesTest, AFailedWriteKeepsTheOldFileAndTheAppRunning) {
+    rztest::TempDir dir;
+    rz::Engine e(rztest::testOptions(dir));
+    ASSERT_TRUE(e.prefs().set("rated", 0));
+    std::string before = slurp(dir.file("preferences.json"));
+    for (auto stage : {rz::FileFaults::Stage::Create, rz::FileFaults::Stage::WritePartway,
+                       rz::FileFaults::Stage::Flush, rz::FileFaults::Stage::Rename}) {
+        e.files().faults().failAt = stage;
+        EXPECT_FALSE(e.prefs().set("rated", 1));
+        EXPECT_EQ(slurp(dir.file("preferences.json")), before);
+        EXPECT_FALSE(std::filesystem::exists(dir.file(".preferences.json.tmp")));
+    }
+    e.files().faults() = {};
+    EXPECT_TRUE(e.prefs().set("rated", 1));
+    rz::Engine again(rztest::testOptions(dir));
+    EXPECT_EQ(again.prefs().get("rated"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,280 @@
+#include "catalogue/Catalogue.h"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <nlohmann/json.hpp>
+
+#include "catalogue/CrestPainter.h"
+#include "catalogue/FlagPainter.h"
+#include "platform/SpriteLibrary.h"
+
+#ifndef RAZUVAD_FLAG_DIR
+// Where Debian's iso-flags-png-320x240 package installs its pictures.
+#define RAZUVAD_FLAG_DIR "/usr/share/iso-flags-png-320x240"
+#endif
+
+namespace rz {
+
+namespace {
+
+using json = nlohmann::json;
+
+struct LineFile {
+    bool ok = false;
+    std::vector<std::string> lines;  // line i is line number i + 1
+};
+
+LineFile readLines(const std::string& path) {
+    LineFile f;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return f;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        f.lines.push_back(line);
+    }
+    f.ok = !in.bad();
+    return f;
+}
+
+bool blank(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool parseColour(const json& v, Color& out) {
+    if (!v.is_string()) return false;
+    const std::string& s = v.get_ref<const std::string&>();
+    if (s.size() != 7 || s[0] != '#') return false;
+    int d[6];
+    for (int i = 0; i < 6; ++i)
+        if ((d[i] = hexDigit(s[static_cast<std::size_t>(i) + 1])) < 0) return false;
+    out = Color{static_cast<std::uint8_t>(d[0] * 16 + d[1]), static_cast<std::uint8_t>(d[2] * 16 + d[3]),
+                static_cast<std::uint8_t>(d[4] * 16 + d[5])};
+    return true;
+}
+
+// "colours": one to three "#RRGGBB" texts.
+std::string parseColours(const json& obj, std::vector<Color>& out) {
+    if (!obj.contains("colours")) return "missing \"colours\"";
+    const json& c = obj["colours"];
+    if (!c.is_array() || c.empty() || c.size() > 3) return "\"colours\" must be a list of one to three colours";
+    for (const auto& v : c) {
+        Color col;
+        if (!parseColour(v, col)) return "colour " + v.dump() + " is not \"#RRGGBB\"";
+        out.push_back(col);
+    }
+    return {};
+}
+
+std::string checkKeys(const json& obj, const std::set<std::string>& allowed) {
+    for (auto it = obj.begin(); it != obj.end(); ++it)
+        if (!allowed.count(it.key())) return "unknown field \"" + it.key() + "\"";
+    return {};
+}
+
+// An optional "short": one to three capital letters or digits the pixel font can show.
+std::string parseShort(const json& obj, std::string& out) {
+    if (!obj.contains("short")) return {};
+    const json& v = obj["short"];
+    if (!v.is_string()) return "\"short\" must be a text";
+    const std::string& s = v.get_ref<const std::string&>();
+    if (s.empty() || s.size() > 3) return "\"short\" must have one to three characters";
+    for (char c : s)
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return "\"short\" may hold only A-Z and 0-9";
+    out = s;
+    return {};
+}
+
+}  // namespace
+
+const TeamData* Catalogue::byName(const std::string& list) const {
+    const int r = LeagueTable::rowOfList(list.c_str());
+    return r < 0 ? nullptr : &lists_[static_cast<std::size_t>(r)];
+}
+
+LeagueTable::ListsByRow Catalogue::listsByRow() const {
+    LeagueTable::ListsByRow out{};
+    for (std::size_t r = 0; r < out.size(); ++r) out[r] = &lists_[r];
+    return out;
+}
+
+std::vector<seasons> Catalogue::listSeason() const {
+    std::vector<seasons> out;
+    for (const auto& l : leagues_) out.push_back(l.season);
+    return out;
+}
+
+std::size_t Catalogue::teamCount() const {
+    std::size_t n = 0;
+    for (const auto& l : lists_) n += l.listTeam.size();
+    return n;
+}
+
+void Catalogue::registerSprites(SpriteLibrary& sprites) const {
+    for (const auto& list : lists_) {
+        for (const auto& team : list.listTeam) {
+            const Logo& logo = logoOf(team.countTeam);
+            if (!logo.flagFile.empty()) {
+                sprites.addFile(team.imageTeam.key, logo.flagFile);
+            } else if (!logo.flag.empty()) {
+                sprites.addPainted(team.imageTeam.key, [code = logo.flag] { return FlagPainter::paint(code); });
+            } else {
+                sprites.addPainted(team.imageTeam.key, [colours = logo.colours, initials = logo.initials,
+                                                        name = logo.name] {
+                    return CrestPainter::paintCrest(colours, initials, name);
+                });
+            }
+        }
+    }
+    for (const auto& league : leagues_) {
+        sprites.addPainted(league.season.imageSeason.key, [colours = league.colours, initials = league.initials] {
+            return CrestPainter::paintLeagueBadge(colours, initials);
+        });
+    }
+}
+
+std::string Catalogue::standardFlagDirectory() { return RAZUVAD_FLAG_DIR; }
+
+const Catalogue::LoadResult& Catalogue::standard() {
+    static const LoadResult result = load(std::string(RAZUVAD_ASSET_DIR) + "/catalogue", standardFlagDirectory());
+    return result;
+}
+
+Catalogue::LoadResult Catalogue::load(const std::string& directory, const std::string& flagDirectory) {
+    LoadResult result;
+    auto cat = std::make_shared<Catalogue>();
+    cat->logos_.resize(static_cast<std::size_t>(LeagueTable::HighestTeam));
+    const auto& table = LeagueTable::rows();
+
+    auto fail = [&](const std::string& file, std::size_t line, const std::string& what) {
+        result.ok = false;
+        result.error = directory + "/" + file + (line ? " line " + std::to_string(line) : std::string()) + ": " + what;
+        return result;
+    };
+
+    try {
+        // The league records.
+        const std::string leaguesFile = "leagues.jsonl";
+        LineFile lf = readLines(directory + "/" + leaguesFile);
+        if (!lf.ok) return fail(leaguesFile, 0, "cannot be read");
+        std::array<bool, LeagueTable::RowCount> seen{};
+        for (std::size_t i = 0; i < lf.lines.size(); ++i) {
+            const std::size_t lineNo = i + 1;
+            if (blank(lf.lines[i])) continue;
+            json obj = json::parse(lf.lines[i], nullptr, false);
+            if (obj.is_discarded() || !obj.is_object()) return fail(leaguesFile, lineNo, "not a JSON object");
+            if (auto e = checkKeys(obj, {"list", "name", "colours", "short"}); !e.empty())
+                return fail(leaguesFile, lineNo, e);
+            if (!obj.contains("list") || !obj["list"].is_string()) return fail(leaguesFile, lineNo, "missing \"list\"");
+            const std::string list = obj["list"].get<std::string>();
+            const int r = LeagueTable::rowOfList(list.c_str());
+            if (r < 0) return fail(leaguesFile, lineNo, "\"" + list + "\" is not a catalogue list");
+            if (seen[static_cast<std::size_t>(r)]) return fail(leaguesFile, lineNo, "\"" + list + "\" appears twice");
+            seen[static_cast<std::size_t>(r)] = true;
+            const auto& row = table[static_cast<std::size_t>(r)];
+            if (!obj.contains("name") || !obj["name"].is_string() || obj["name"].get<std::string>().empty())
+                return fail(leaguesFile, lineNo, "missing name");
+            const std::string name = obj["name"].get<std::string>();
+            if (name != row.displayName)
+                return fail(leaguesFile, lineNo, "name \"" + name + "\" is not the league table's \"" +
+                                                     row.displayName + "\" for " + list);
+            League league;
+            league.list = list;
+            league.season.nameSeason = name;
+            league.season.imageSeason = Sprite(leagueSpriteKey(list));
+            if (auto e = parseColours(obj, league.colours); !e.empty()) return fail(leaguesFile, lineNo, e);
+            if (auto e = parseShort(obj, league.initials); !e.empty()) return fail(leaguesFile, lineNo, e);
+            if (league.initials.empty()) league.initials = CrestPainter::initialsOf(name);
+            cat->leagues_.push_back(std::move(league));
+        }
+        for (int r = 0; r < LeagueTable::RowCount; ++r)
+            if (!seen[static_cast<std::size_t>(r)])
+                return fail(leaguesFile, 0, std::string("no line for ") + table[static_cast<std::size_t>(r)].list);
+
+        // The teams, one file per list.
+        for (int r = 0; r < LeagueTable::RowCount; ++r) {
+            const auto& row = table[static_cast<std::size_t>(r)];
+            const std::string file = std::string(row.list) + ".jsonl";
+            LineFile tf = readLines(directory + "/" + file);
+            if (!tf.ok) return fail(file, 0, "cannot be read");
+            TeamData& data = cat->lists_[static_cast<std::size_t>(r)];
+            std::size_t lastLine = 0;
+            for (std::size_t i = 0; i < tf.lines.size(); ++i) {
+                const std::size_t lineNo = i + 1;
+                if (blank(tf.lines[i])) continue;
+                lastLine = lineNo;
+                json obj = json::parse(tf.lines[i], nullptr, false);
+                if (obj.is_discarded() || !obj.is_object()) return fail(file, lineNo, "not a JSON object");
+                if (auto e = checkKeys(obj, {"number", "name", "national", "colours", "flag", "short"}); !e.empty())
+                    return fail(file, lineNo, e);
+                const auto entry = static_cast<std::int32_t>(data.listTeam.size());
+                if (entry >= row.count)
+                    return fail(file, lineNo, "more teams than the league table's " + std::to_string(row.count) +
+                                                  " for " + row.list);
+                if (!obj.contains("number") || !obj["number"].is_number_integer())
+                    return fail(file, lineNo, "missing number");
+                const auto number = obj["number"].get<std::int64_t>();
+                const std::int32_t expected = row.base + entry;
+                if (number < row.base || number > row.upper)
+                    return fail(file, lineNo, "number " + std::to_string(number) + " is out of its row " +
+                                                  std::to_string(row.base) + " to " + std::to_string(row.upper) +
+                                                  " (" + row.list + ")");
+                if (number != expected)
+                    return fail(file, lineNo, "number " + std::to_string(number) + " where entry " +
+                                                  std::to_string(entry) + " must have " + std::to_string(expected));
+                if (!obj.contains("name") || !obj["name"].is_string() || blank(obj["name"].get<std::string>()))
+                    return fail(file, lineNo, "missing name");
+                if (!obj.contains("national") || !obj["national"].is_boolean())
+                    return fail(file, lineNo, "missing \"national\" (true or false)");
+                const bool national = obj["national"].get<bool>();
+                if (national != row.national)
+                    return fail(file, lineNo, std::string(row.list) + " holds " +
+                                                  (row.national ? "national teams" : "clubs") + " only");
+                teams t;
+                t.nameTeam = obj["name"].get<std::string>();
+                t.countTeam = expected;
+                t.isNational = national;
+                t.imageTeam = Sprite(teamSpriteKey(expected));
+                Logo& logo = cat->logos_[static_cast<std::size_t>(expected - 1)];
+                logo.name = t.nameTeam;
+                if (national) {
+                    if (!obj.contains("flag") || !obj["flag"].is_string() || obj["flag"].get<std::string>().empty())
+                        return fail(file, lineNo, "missing \"flag\" for a national team");
+                    if (obj.contains("colours")) return fail(file, lineNo, "a national team shows its flag, not colours");
+                    logo.flag = obj["flag"].get<std::string>();
+                    if (logo.flag.find('/') != std::string::npos || logo.flag.find("..") != std::string::npos)
+                        return fail(file, lineNo, "flag code \"" + logo.flag + "\" is not a code");
+                    const std::string png = flagDirectory + "/" + logo.flag + ".png";
+                    std::error_code ec;
+                    if (std::filesystem::is_regular_file(png, ec)) logo.flagFile = png;
+                    else if (!FlagPainter::canPaint(logo.flag))
+                        return fail(file, lineNo, "no flag picture for \"" + logo.flag + "\" (" + png +
+                                                      " is missing and it is not painted by code)");
+                } else {
+                    if (obj.contains("flag")) return fail(file, lineNo, "a club shows a crest, not a flag");
+                    if (auto e = parseColours(obj, logo.colours); !e.empty()) return fail(file, lineNo, e);
+                }
+                if (auto e = parseShort(obj, logo.initials); !e.empty()) return fail(file, lineNo, e);
+                if (logo.initials.empty()) logo.initials = CrestPainter::initialsOf(t.nameTeam);
+                data.listTeam.push_back(std::move(t));
+            }
+            if (static_cast<std::int32_t>(data.listTeam.size()) != row.count)
+                return fail(file, lastLine, "holds " + std::to_string(data.listTeam.size()) +
+                                                " teams; the league table's row " + row.list + " needs " +
+                                                std::to_string(row.count));
+        }
+    } catch (const std::exception& e) {
+        return fail("", 0, std::string("unexpected error while loading: ") + e.what());
+    }
+    result.ok = true;
+    result.catalogue = std::move(cat);
+    return result;
+}
+
+}  // namespace rz

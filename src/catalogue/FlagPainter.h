@@ -1,0 +1,19 @@
+// Flags of the national teams that the flag package (iso-flags-png-320x240) lacks, drawn
+// by code at the package's size: England ("gb-eng") and Northern Ireland ("gb-nir").
+#pragma once
+#include <string>
+
+#include "platform/Image.h"
+
+namespace rz {
+
+class FlagPainter {
+public:
+    static constexpr int Width = 320;
+    static constexpr int Height = 240;
+    static bool canPaint(const std::string& code);
+    // An empty Image for a code it cannot paint.
+    static Image paint(const std::string& code);
+};
+
+}  // namespace rz

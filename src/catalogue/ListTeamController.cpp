@@ -1,0 +1,71 @@
+#include "catalogue/ListTeamController.h"
+
+#include <cstring>
+
+#include "catalogue/Catalogue.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+
+namespace rz {
+
+namespace {
+
+using Field = const TeamData* ListTeamController::*;
+
+// Each field with the list name it holds; the league table names its rows by these.
+struct NamedField {
+    const char* name;
+    Field field;
+};
+
+constexpr NamedField Fields[] = {
+    {"premierTeamData", &ListTeamController::premierTeamData},
+    {"LaligaTeamData", &ListTeamController::LaligaTeamData},
+    {"bundesData", &ListTeamController::bundesData},
+    {"ligue1Data", &ListTeamController::ligue1Data},
+    {"serieAData", &ListTeamController::serieAData},
+    {"europeData", &ListTeamController::europeData},
+    {"africaData", &ListTeamController::africaData},
+    {"theAmericasData", &ListTeamController::theAmericasData},
+    {"asiaData", &ListTeamController::asiaData},
+    {"superLig", &ListTeamController::superLig},
+    {"ekstraklasa", &ListTeamController::ekstraklasa},
+    {"primeira", &ListTeamController::primeira},
+    {"major", &ListTeamController::major},
+    {"eredivisie", &ListTeamController::eredivisie},
+    {"campeonata", &ListTeamController::campeonata},
+    {"kleague", &ListTeamController::kleague},
+    {"jleague", &ListTeamController::jleague},
+    {"russian", &ListTeamController::russian},
+    {"ukraina", &ListTeamController::ukraina},
+    {"Season", &ListTeamController::Season},
+    {"argentina", &ListTeamController::argentina},
+    {"ligaMX", &ListTeamController::ligaMX},
+};
+static_assert(std::size(Fields) == LeagueTable::RowCount);
+
+}  // namespace
+
+void ListTeamController::fillFrom(const Catalogue& catalogue) {
+    for (const auto& f : Fields) this->*(f.field) = catalogue.byName(f.name);
+}
+
+const TeamData* const* ListTeamController::field(const char* listName) const {
+    for (const auto& f : Fields)
+        if (std::strcmp(f.name, listName) == 0) return &(this->*(f.field));
+    return nullptr;
+}
+
+LeagueTable::ListsByRow ListTeamController::listsByRow() const {
+    LeagueTable::ListsByRow out{};
+    const auto& rows = LeagueTable::rows();
+    for (std::size_t r = 0; r < rows.size(); ++r) out[r] = *field(rows[r].list);
+    return out;
+}
+
+ListTeamController* ListTeamController::find(Engine& engine) {
+    SceneObject* o = engine.findByName(ObjectName);
+    return o ? o->get<ListTeamController>() : nullptr;
+}
+
+}  // namespace rz

@@ -1,0 +1,58 @@
+#include "state/Variable.h"
+
+#include "platform/DebugLog.h"
+#include "platform/Engine.h"
+#include "platform/Files.h"
+#include "platform/PreferencesStore.h"
+#include "platform/SceneObject.h"
+#include "state/PreferenceKeys.h"
+#include "state/SavedWheelFile.h"
+
+namespace rz {
+
+SavedWheel* Variable::slot(int k) {
+    switch (k) {
+        case 1: return &arr1;
+        case 2: return &arr2;
+        case 3: return &arr3;
+        case 4: return &arr4;
+        default: return nullptr;
+    }
+}
+
+void Variable::onCreate() {
+    // A second Variable (the launch scene loaded again) removes its own object and never
+    // loads; the registered one keeps the lists and settings for the life of the process.
+    object().keepAcrossLoads();
+    registerAs(Instance);
+}
+
+void Variable::onFirstFrame() {
+    if (Instance != this) return;
+    StartUpLoad(engine().files(), engine().prefs(), engine().log());
+}
+
+void Variable::StartUpLoad(Files& files, PreferencesStore& prefs, DebugLog& log) {
+    for (int k = 1; k <= 4; ++k) {
+        const std::string name = SavedWheelFile::fileNameOfSlot(k);
+        SavedWheelFile::ReadResult r = SavedWheelFile::BinaryDeserialize(files, name);
+        SavedWheel& list = *slot(k);
+        if (r.ok) {
+            list = std::move(r.wheel);
+            continue;
+        }
+        list = SavedWheel{};
+        if (r.missing) continue;  // never saved: an empty wheel, nothing to report
+        const std::string aside = files.keepAside(name);
+        if (aside.empty())
+            log.write(r.error + "; slot " + std::to_string(k) + " starts empty; the file could not be moved aside");
+        else
+            log.write(r.error + "; slot " + std::to_string(k) + " starts empty; the file was kept as " + aside);
+    }
+    auto setting = [&](const char* key) { return prefs.has(key) ? prefs.get(key) : 0; };
+    soundState = setting(PreferenceKeys::SoundState);
+    fightModeState = setting(PreferenceKeys::FightModeState);
+    autoRotateState = setting(PreferenceKeys::AutoRotateState);
+}
+
+}  // namespace rz

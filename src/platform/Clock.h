@@ -12,8 +12,9 @@ public:
     std::uint64_t frame() const { return frame_; }
 
     void beginFrame(double dt) {
-        if (started_) time_ += dt_;
+        if (started_) time_ += dtExact_;
         started_ = true;
+        dtExact_ = dt;
         dt_ = static_cast<float>(dt);
         ++frame_;
     }
@@ -21,6 +22,7 @@ public:
 private:
     double time_ = 0;
     float dt_ = 0;
+    double dtExact_ = 0;  // summed in double so the clock does not drift from frame * dt
     std::uint64_t frame_ = 0;
     bool started_ = false;
 };

@@ -294,7 +294,7 @@ void Engine::runFrames(int n) {
 
 void Engine::runSeconds(double s) {
     double end = clock_.time() + s;
-    while (clock_.time() < end - 1e-9 && !quit_) runFrame();
+    while (clock_.time() < end - 1e-7 && !quit_) runFrame();
 }
 
 bool Engine::runUntil(const std::function<bool()>& done, double maxSeconds) {

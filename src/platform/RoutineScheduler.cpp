@@ -47,7 +47,7 @@ bool RoutineScheduler::ready(const Entry& e, double now, std::uint64_t frame, bo
     switch (w.kind) {
         case WaitKind::None:
         case WaitKind::NextFrame: return true;
-        case WaitKind::Seconds: return now >= w.until;
+        case WaitKind::Seconds: return now + 1e-7 >= w.until;  // summed durations round
         case WaitKind::Until: return !w.predicate || w.predicate();
         default: return false;
     }

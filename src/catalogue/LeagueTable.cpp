@@ -1,6 +1,7 @@
 #include "catalogue/LeagueTable.h"
 
 #include <cstring>
+#include <limits>
 
 namespace rz {
 
@@ -52,12 +53,16 @@ LeagueTable::Location LeagueTable::lookup(std::int32_t n, const ListsByRow& list
     if (row < 0) return loc;  // above 436: no team, nothing looked up
     const auto& entry = t[static_cast<std::size_t>(row)];
     loc.row = row;
-    loc.index = n - entry.base;  // cannot overflow: n <= 436 here
+    // n - base in 64 bits: n may be as low as -2147483648.
+    const std::int64_t index = std::int64_t{n} - entry.base;
+    loc.index = static_cast<std::int32_t>(index < std::numeric_limits<std::int32_t>::min()
+                                              ? std::numeric_limits<std::int32_t>::min()
+                                              : index);
     loc.list = lists[static_cast<std::size_t>(row)];
     const std::size_t length = loc.list ? loc.list->listTeam.size() : 0;
-    // One unsigned test covers both a negative index (n <= 0 lands in the first row) and
-    // an index past the end of a short list.
-    if (static_cast<std::uint32_t>(loc.index) >= length) {
+    // A negative index (n <= 0 lands in the first row) fails like an index past the end
+    // of a short list: both are the out-of-range error.
+    if (index < 0 || static_cast<std::uint64_t>(index) >= length) {
         loc.outcome = Outcome::OutOfRange;
         return loc;
     }

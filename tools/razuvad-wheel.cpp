@@ -50,8 +50,8 @@ const rz::Catalogue* catalogue() {
     return loaded.catalogue.get();
 }
 
-nlohmann::json describe(const rz::Catalogue& cat, const std::string& text) {
-    nlohmann::json e;
+nlohmann::ordered_json describe(const rz::Catalogue& cat, const std::string& text) {
+    nlohmann::ordered_json e;
     e["text"] = text;
     const auto n = rz::TeamNumber::parse(text);
     if (!n) {
@@ -85,12 +85,12 @@ int dump(const std::string& path) {
     }
     const rz::Catalogue* cat = catalogue();
     if (!cat) return 1;
-    nlohmann::json out;
+    nlohmann::ordered_json out;
     out["file"] = path;
     out["size"] = r.wheel.size();
     out["capacity"] = r.wheel.capacity();
     out["counter"] = r.wheel.version();
-    out["elements"] = nlohmann::json::array();
+    out["elements"] = nlohmann::ordered_json::array();
     for (const auto& text : r.wheel) out["elements"].push_back(describe(*cat, text));
     std::cout << out.dump(2) << "\n";
     return 0;

@@ -1,0 +1,43 @@
+#include "editor/TeamSearch.h"
+
+#include "catalogue/ListTeamController.h"
+#include "platform/TextCase.h"
+
+namespace rz {
+
+const std::array<TeamSearch::ListField, LeagueTable::RowCount>& TeamSearch::SearchOrder() {
+    static const std::array<ListField, LeagueTable::RowCount> order{
+        &ListTeamController::premierTeamData, &ListTeamController::LaligaTeamData,
+        &ListTeamController::bundesData,      &ListTeamController::ligue1Data,
+        &ListTeamController::serieAData,      &ListTeamController::europeData,
+        &ListTeamController::africaData,      &ListTeamController::theAmericasData,
+        &ListTeamController::asiaData,        &ListTeamController::superLig,
+        &ListTeamController::ekstraklasa,     &ListTeamController::primeira,
+        &ListTeamController::major,           &ListTeamController::eredivisie,
+        &ListTeamController::campeonata,      &ListTeamController::kleague,
+        &ListTeamController::jleague,         &ListTeamController::russian,
+        &ListTeamController::ukraina,         &ListTeamController::Season,
+        &ListTeamController::argentina,       &ListTeamController::ligaMX,
+    };
+    return order;
+}
+
+bool TeamSearch::Contains(std::string_view loweredName, std::string_view loweredText) {
+    return loweredName.find(loweredText) != std::string_view::npos;
+}
+
+std::vector<const teams*> TeamSearch::Find(const ListTeamController& lists, const TextCase& textCase,
+                                           const std::string& text) {
+    std::vector<const teams*> found;
+    if (text.empty()) return found;
+    const std::string loweredText = textCase.toLower(text);
+    for (ListField field : SearchOrder()) {
+        const TeamData* list = lists.*field;
+        if (!list) continue;
+        for (const teams& team : list->listTeam)
+            if (Contains(textCase.toLower(team.nameTeam), loweredText)) found.push_back(&team);
+    }
+    return found;
+}
+
+}  // namespace rz

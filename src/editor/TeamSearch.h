@@ -1,0 +1,37 @@
+// The team search of the editor's left list: which catalogue teams a typed text finds, and
+// the search run itself (ListTeamController::SearchWithTeamName delegates here). Names and
+// text are lower-cased under the user's locale and compared as an ordinal substring; there
+// is no trimming, no accent folding and no sorting, and every list is searched in a fixed
+// order, so a team listed in two lists is found twice.
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/LeagueTable.h"
+#include "catalogue/TeamData.h"
+
+namespace rz {
+
+class ListTeamController;
+class TextCase;
+
+class TeamSearch {
+public:
+    using ListField = const TeamData* ListTeamController::*;
+
+    // The 22 catalogue lists in the order they are searched (the controller's declaration order).
+    static const std::array<ListField, LeagueTable::RowCount>& SearchOrder();
+
+    // Whether an already lower-cased name holds an already lower-cased text as a contiguous
+    // run. Both are valid UTF-8 (as the lower-casing returns them), where a byte-wise match is
+    // exactly a match of UTF-16 code units.
+    static bool Contains(std::string_view loweredName, std::string_view loweredText);
+
+    // The matching teams in search order, then list order. An empty text finds nothing.
+    static std::vector<const teams*> Find(const ListTeamController& lists, const TextCase& textCase,
+                                          const std::string& text);
+};
+
+}  // namespace rz

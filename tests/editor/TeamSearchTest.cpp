@@ -1,0 +1,134 @@
+// Which catalogue teams a typed text finds: lower-casing under the locale, an ordinal
+// substring test, the fixed order of the 22 lists, no trimming and no accent folding.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalogue/Catalogue.h"
+#include "catalogue/LeagueTable.h"
+#include "catalogue/ListTeamController.h"
+#include "editor/TeamSearch.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/TextCase.h"
+#include "support/EngineFixture.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using rz::TeamSearch;
+
+// The catalogue holder lives on a scene object, as in the scenes.
+class TeamSearchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto& loaded = rz::Catalogue::standard();
+        ASSERT_TRUE(loaded.ok) << loaded.error;
+        lists.fillFrom(*loaded.catalogue);
+    }
+    rztest::TempDir dir;
+    rz::Engine engine{rztest::testOptions(dir)};
+    rz::ListTeamController& lists = engine.createObject("ListTeamController").add<rz::ListTeamController>();
+    std::vector<std::string> names(const std::string& text, const char* locale = "en_US") const {
+        std::vector<std::string> out;
+        for (const rz::teams* t : TeamSearch::Find(lists, rz::TextCase(locale), text)) out.push_back(t->nameTeam);
+        return out;
+    }
+};
+
+TEST(TeamSearchContains, IsAnOrdinalSubstringTest) {
+    struct Case { const char* name; const char* text; bool found; };
+    for (Case c : {Case{"real madrid", "real", true}, Case{"villarreal cf", "real", true},
+                   Case{"real madrid", "madrid ", false}, Case{"real madrid", " ", true},
+                   Case{"arsenal", " ", false}, Case{"atlético", "atletico", false},
+                   Case{"atletico", "atlético", false}, Case{"atlético", "tlé", true},
+                   Case{"real madrid", "real madrid", true}, Case{"real", "real madrid", false},
+                   Case{"gre\xcc\x82mio", "grê", false}}) {
+        EXPECT_EQ(TeamSearch::Contains(c.name, c.text), c.found) << c.name << " / " << c.text;
+    }
+}
+
+TEST_F(TeamSearchTest, OrderFollowsTheControllersDeclaration) {
+    const auto& order = TeamSearch::SearchOrder();
+    const char* expected[] = {"premierTeamData", "LaligaTeamData", "bundesData", "ligue1Data", "serieAData",
+                              "europeData", "africaData", "theAmericasData", "asiaData", "superLig",
+                              "ekstraklasa", "primeira", "major", "eredivisie", "campeonata", "kleague",
+                              "jleague", "russian", "ukraina", "Season", "argentina", "ligaMX"};
+    for (std::size_t i = 0; i < order.size(); ++i)
+        EXPECT_EQ(&(lists.*order[i]), lists.field(expected[i])) << "position " << i;
+}
+
+TEST_F(TeamSearchTest, CapitalsFindTheSameTeamsAsSmallLetters) {
+    const auto small = names("real");
+    EXPECT_EQ(names("REAL"), small);
+    EXPECT_EQ(names("ReAl"), small);
+    ASSERT_GE(small.size(), 5u);
+    EXPECT_EQ(small.front(), "Real Madrid");  // La Liga comes before every other list holding one
+}
+
+TEST_F(TeamSearchTest, EmptyTextFindsNothingAndASpaceIsNotTrimmed) {
+    EXPECT_TRUE(names("").empty());
+    const auto spaced = names(" ");
+    std::size_t withSpace = 0, all = 0;
+    for (int r = 0; r < rz::LeagueTable::RowCount; ++r)
+        for (const rz::teams& t : rz::Catalogue::standard().catalogue->row(r).listTeam) {
+            ++all;
+            if (t.nameTeam.find(' ') != std::string::npos) ++withSpace;
+        }
+    EXPECT_EQ(all, 436u);
+    EXPECT_EQ(spaced.size(), withSpace);
+    EXPECT_LT(withSpace, all);
+    for (const auto& n : spaced) EXPECT_NE(n.find(' '), std::string::npos) << n;
+    // Leading and trailing spaces stay part of the text and must be matched.
+    EXPECT_EQ(names(" madrid"), (std::vector<std::string>{"Real Madrid", "Atlético de Madrid"}));
+    EXPECT_FALSE(names("madrid").empty());
+    EXPECT_TRUE(names("madrid ").empty());
+}
+
+TEST_F(TeamSearchTest, FirstResultsComeFromPremierAndLastFromLigaMX) {
+    const std::vector<const rz::teams*> all = TeamSearch::Find(lists, rz::TextCase("en_US"), " ");
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all.front()->countTeam, 2);  // Aston Villa, the first premier team with a space
+    EXPECT_GE(all.back()->countTeam, 419);  // Liga MX holds 419 .. 436
+    // Grouped by list in search order: a list's row never comes back after the next one began.
+    const auto& order = TeamSearch::SearchOrder();
+    auto position = [&](const rz::teams* t) {
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const rz::TeamData* list = lists.*order[i];
+            if (!list->listTeam.empty() && t >= &list->listTeam.front() && t <= &list->listTeam.back()) return i;
+        }
+        return order.size();
+    };
+    for (std::size_t i = 1; i < all.size(); ++i) EXPECT_LE(position(all[i - 1]), position(all[i]));
+    EXPECT_EQ(position(all.front()), 0u);
+    EXPECT_EQ(position(all.back()), order.size() - 1);
+}
+
+TEST_F(TeamSearchTest, AccentsAreNotFolded) {
+    EXPECT_EQ(names("atlético de m"), std::vector<std::string>{"Atlético de Madrid"});
+    EXPECT_TRUE(names("atletico de").empty());
+    EXPECT_EQ(names("MALMÖ"), std::vector<std::string>{"Malmö FF"});
+    EXPECT_TRUE(names("malmo").empty());
+    EXPECT_TRUE(names("gre\xcc\x82mio").empty());  // decomposed ê does not find the precomposed one
+}
+
+TEST_F(TeamSearchTest, TurkishDottedCapitalILowersByTheLocale) {
+    const std::vector<std::string> basaksehir{"İstanbul Başakşehir"};
+    EXPECT_EQ(names("istanbul", "tr_TR"), basaksehir);
+    EXPECT_EQ(names("İSTANBUL", "tr_TR"), basaksehir);
+    EXPECT_TRUE(names("ISTANBUL", "tr_TR").empty());  // I lowers to dotless ı in Turkish
+    EXPECT_EQ(names("KASIM", "tr_TR"), std::vector<std::string>{"Kasımpaşa"});
+    // Outside Turkish the dotted capital lowers to i with a combining dot, so plain "istanbul"
+    // no longer matches it.
+    EXPECT_TRUE(names("istanbul", "en_US").empty());
+    EXPECT_EQ(names("İSTANBUL", "en_US"), basaksehir);
+}
+
+TEST_F(TeamSearchTest, MissingListIsSkipped) {
+    lists.premierTeamData = nullptr;
+    const auto found = names("villa");
+    for (const auto& n : found) EXPECT_NE(n, "Aston Villa");
+}
+
+}  // namespace

@@ -14,12 +14,28 @@ Image Supersampler::paint(int width, int height, int samples, const std::functio
     auto ch = [](float v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v * 255.0f), 0L, 255L)); };
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
+            auto at = [&](int sx, int sy) {
+                const float u = (float(x) + (float(sx) + 0.5f) / float(samples)) / float(width);
+                const float v = (float(y) + (float(sy) + 0.5f) / float(samples)) / float(height);
+                return colourAt(u, v);
+            };
+            // Inside an even area (the four corner samples agree) one colour stands for the
+            // pixel; only pixels on an edge pay for every sample. Features are wider than a
+            // pixel in everything painted here, so no edge passes between the corners.
+            const Sample c0 = at(0, 0);
+            if (samples > 1) {
+                const int last = samples - 1;
+                const Sample c1 = at(last, 0), c2 = at(0, last), c3 = at(last, last);
+                auto same = [&](const Sample& q) { return q.r == c0.r && q.g == c0.g && q.b == c0.b && q.a == c0.a; };
+                if (same(c1) && same(c2) && same(c3)) {
+                    if (c0.a > 0) img.set(x, y, Color{ch(c0.r), ch(c0.g), ch(c0.b), ch(c0.a)});
+                    continue;
+                }
+            }
             float r = 0, g = 0, b = 0, a = 0;
             for (int sy = 0; sy < samples; ++sy) {
                 for (int sx = 0; sx < samples; ++sx) {
-                    const float u = (float(x) + (float(sx) + 0.5f) / float(samples)) / float(width);
-                    const float v = (float(y) + (float(sy) + 0.5f) / float(samples)) / float(height);
-                    const Sample c = colourAt(u, v);
+                    const Sample c = at(sx, sy);
                     r += c.r * c.a;
                     g += c.g * c.a;
                     b += c.b * c.a;

@@ -1,0 +1,36 @@
+// The advertising SDK as the app sees it: initialise with the application identifier,
+// make banner and interstitial handles for ad unit identifiers. Three providers:
+//   house  house adverts painted by code, loaded after a short delay (the default)
+//   none   adverts never load
+//   fail   every load fails
+// make() picks one by the engine's --ads option.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/AdsBanner.h"
+#include "platform/AdsInterstitial.h"
+
+namespace rz {
+
+class Engine;
+
+class AdsProvider {
+public:
+    virtual ~AdsProvider() = default;
+    AdsProvider(const AdsProvider&) = delete;
+    AdsProvider& operator=(const AdsProvider&) = delete;
+
+    virtual void initialise(const std::string& appId) = 0;
+    virtual bool initialised() const = 0;
+    virtual std::unique_ptr<AdsBanner> createBanner(const std::string& unitId) = 0;
+    virtual std::unique_ptr<AdsInterstitial> createInterstitial(const std::string& unitId) = 0;
+
+    // "house", "none" or "fail"; anything else gives the "none" provider.
+    static std::unique_ptr<AdsProvider> make(Engine& engine, const std::string& kind);
+
+protected:
+    AdsProvider() = default;
+};
+
+}  // namespace rz

@@ -1,0 +1,22 @@
+// Navigation entry points the screens' buttons call. Every move goes through
+// AdsManager::ShowInterstitial with its post-advert action id. One per scene.
+#pragma once
+#include "platform/Behaviour.h"
+
+namespace rz {
+
+class ScenesController : public Behaviour {
+public:
+    static inline ScenesController* instance = nullptr;
+
+    void onCreate() override;
+
+    void LoadCustom();             // wheel scene, default mode -> custom mode
+    void LoadDefaul();             // wheel scene, custom mode -> default mode
+    void LoadOption();             // wheel scene -> editor scene
+    void LoadDefaultFromOption();  // editor scene -> wheel scene in default mode
+    void LoadCustomFromOption();   // editor scene -> wheel scene in custom mode
+    int CurrentScenes() const;     // build index of the active scene
+};
+
+}  // namespace rz

@@ -1,0 +1,48 @@
+// The default wheel's spin, tick sounds and result. Sits on the wheel's turning object with
+// its 2D rigid body; a tap on the default spin button calls getTouch. When the body is no
+// longer turning forward the result table (DefaultWheelTable) gives the team under the
+// pointer for the shown picture (club or nation), whose name and logo are shown once.
+#pragma once
+#include "platform/Behaviour.h"
+#include "platform/Routine.h"
+#include "platform/SoundClip.h"
+
+namespace rz {
+
+class CheckSound;
+class RigidBody2D;
+class SceneObject;
+
+class Controller : public Behaviour {
+public:
+    static inline Controller* instance = nullptr;
+    static inline bool isTouch = false;  // true from 0.2 to 0.4 s after a spin began
+
+    RigidBody2D* myBody = nullptr;
+    bool isClicked = false;
+    SceneObject* imageResult = nullptr;  // carries ChangeLogo and the logo's display
+    SceneObject* textResult = nullptr;   // carries the winner's name label
+    SoundClip SoundSpin;
+    SoundClip soundWin;
+    CheckSound* Kim1 = nullptr;
+    CheckSound* Kim2 = nullptr;
+    float timeColMax = 0.25f;
+    bool inCountDown = false;
+    float timeCountDown = 0;
+    bool enChangeSoundMode = false;
+    bool _IsPlayLoop = false;
+
+    void onCreate() override;
+    void onFirstFrame() override;
+    void onFrame() override;
+
+    void getTouch();
+
+private:
+    void ShowResult();
+    Routine DlyGetTouch();
+    Routine DelayToCheckSound();
+    Routine PlaySoundLoop();
+};
+
+}  // namespace rz

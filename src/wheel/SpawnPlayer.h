@@ -1,0 +1,25 @@
+// Puts the club or the nation picture on the default wheel. Sits on the wheel's turning
+// object, so a switch turns the wheel back to 0; the picture is a child made from a template
+// at the wheels' screen-fit scale.
+#pragma once
+#include "platform/Behaviour.h"
+#include "platform/ObjectTemplate.h"
+
+namespace rz {
+
+class SpawnPlayer : public Behaviour {
+public:
+    static inline bool playerIsClub = false;  // the club wheel is shown
+
+    ObjectTemplate playerClub;
+    ObjectTemplate playerNation;
+
+    void onFirstFrame() override;
+    void CreatePlayerClub();
+    void CreatePlayerNation();
+
+private:
+    void spawn(const ObjectTemplate& tmpl, bool club);
+};
+
+}  // namespace rz

@@ -1,0 +1,20 @@
+// The label of the default spin button: "Spin", or "Spinning" while a spin is under way.
+#pragma once
+#include "platform/Behaviour.h"
+
+namespace rz {
+
+class UITextLabel;
+
+class SpinningTex : public Behaviour {
+public:
+    static inline SpinningTex* instance = nullptr;
+    UITextLabel* txt = nullptr;
+
+    void onCreate() override;
+    void onFirstFrame() override;
+    void Spinning();
+    void Spin();
+};
+
+}  // namespace rz

@@ -10,11 +10,29 @@
 #include "platform/AppOptions.h"
 #include "platform/DisplayBackend.h"
 #include "platform/Engine.h"
+#include "platform/HeadlessDisplay.h"
 #include "platform/ScriptDriver.h"
+#include "platform/ShapePainter.h"
+#include "platform/WindowDisplay.h"
 
 namespace rz {
 
-void App::attachDisplay(Engine& /*engine*/) {}
+void App::attachDisplay(Engine& engine) {
+    ShapePainter::registerDefaults(engine.sprites());
+    const EngineOptions& o = engine.options();
+    if (engine.headless()) {
+        engine.setDisplay(std::make_unique<HeadlessDisplay>(engine.sprites(), o.width, o.height));
+        return;
+    }
+    std::string error;
+    std::unique_ptr<WindowDisplay> window = WindowDisplay::open(engine.sprites(), o.width, o.height, error);
+    if (!window) {
+        std::cerr << "razuvad: " << error << "\n";
+        engine.requestQuit();
+        return;
+    }
+    engine.setDisplay(std::move(window));
+}
 
 int App::main(int argc, char** argv, const SceneRegistrar& registerScenes) {
     AppOptions opts;

@@ -55,6 +55,9 @@ Engine::~Engine() {
 
 void Engine::setDisplay(std::unique_ptr<DisplayBackend> display) { display_ = std::move(display); }
 
+int Engine::screenWidth() const { return display_ ? display_->width() : options_.width; }
+int Engine::screenHeight() const { return display_ ? display_->height() : options_.height; }
+
 // ---- hierarchy ---------------------------------------------------------------------------
 
 SceneObject& Engine::createObject(const std::string& name, SceneObject* parent) {

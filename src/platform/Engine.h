@@ -45,6 +45,7 @@ class Input;
 class Services;
 class DisplayBackend;
 class PointerTarget;
+class Camera;
 
 class Engine {
 public:
@@ -102,6 +103,12 @@ public:
     Services& services() { return *services_; }
     DisplayBackend* display() { return display_.get(); }
     void setDisplay(std::unique_ptr<DisplayBackend> display);
+    // Screen size in pixels: the display's, or the options' size without a display.
+    int screenWidth() const;
+    int screenHeight() const;
+    // The camera that shows the world (the first one attached; set by Camera).
+    Camera* mainCamera() const { return mainCamera_; }
+    void setMainCamera(Camera* camera) { mainCamera_ = camera; }
 
     // Pointer targets register themselves so input can hit-test them.
     void addPointerTarget(PointerTarget* t);
@@ -146,6 +153,7 @@ private:
     std::unique_ptr<Services> services_;
     std::unique_ptr<DisplayBackend> display_;
     std::unique_ptr<SceneObject> root_;
+    Camera* mainCamera_ = nullptr;
 
     std::vector<Behaviour*> behaviours_;  // creation order; nullptr where removed
     std::uint64_t nextCreation_ = 1;

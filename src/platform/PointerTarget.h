@@ -21,6 +21,8 @@ public:
     virtual bool interactable() const { return true; }
     virtual int layer() const { return 0; }  // higher layers are above lower ones
     virtual bool focusable() const { return false; }
+    // False for targets that only block taps (a UI image): scripts aim at the control instead.
+    virtual bool takesActions() const { return true; }
 
     virtual void onPress(Vec2 /*px*/) {}
     virtual void onDrag(Vec2 /*px*/) {}

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 
@@ -24,6 +25,22 @@ bool toDouble(const std::string& s, double& out) {
 bool toInt(const std::string& s, long long& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
+}
+// The control of an object: the first target in it or under it that takes actions (a button
+// rather than the image it is drawn with), else the first target at all.
+PointerTarget* controlOf(const SceneObject& o) {
+    PointerTarget* any = nullptr;
+    std::function<PointerTarget*(const SceneObject&)> walk = [&](const SceneObject& x) -> PointerTarget* {
+        for (PointerTarget* t : x.getAll<PointerTarget>()) {
+            if (t->takesActions()) return t;
+            if (!any) any = t;
+        }
+        for (SceneObject* c : x.children())
+            if (PointerTarget* t = walk(*c)) return t;
+        return nullptr;
+    };
+    PointerTarget* t = walk(o);
+    return t ? t : any;
 }
 }  // namespace
 
@@ -72,7 +89,7 @@ SceneObject* ScriptDriver::resolve(const std::string& name, bool shownOnly, std:
 }
 
 bool ScriptDriver::tapAt(SceneObject& o, bool down, bool up, std::string& error) {
-    PointerTarget* t = o.getInChildren<PointerTarget>();
+    PointerTarget* t = controlOf(o);
     if (!t) {
         error = o.name() + " is not a control";
         return false;
@@ -120,7 +137,7 @@ bool ScriptDriver::runLine(const std::string& rawLine, std::string& error) {
         if (!args(2, 2)) return false;
         SceneObject* o = resolve(w[1], true, error);
         if (!o) return false;
-        PointerTarget* t = o->getInChildren<PointerTarget>();
+        PointerTarget* t = controlOf(*o);
         if (!t || !t->focusable()) return error = w[1] + " is not a text field", false;
         if (engine_.input().focused() != t && !tapAt(*o, true, true, error)) return false;
         engine_.input().queueText(w[2]);

@@ -1,0 +1,29 @@
+// Marks a world subtree whose parts do not move relative to its root (a wheel with its
+// labels, logos and disc): the renderer draws the subtree once into a texture and then draws
+// that texture as one copy placed by the root's transform, however the root turns. The
+// texture is drawn again when anything inside changes (placements, texts, sprites, meshes,
+// shown flags) or the root's size on screen changes.
+#pragma once
+#include <cstdint>
+
+#include "platform/Component.h"
+
+namespace rz {
+
+class CachedGroup : public Component {
+public:
+    CachedGroup();
+    std::uint64_t id() const { return id_; }
+    // Place of the whole group among the world's drawables.
+    int drawOrder() const { return drawOrder_; }
+    void setDrawOrder(int o) { drawOrder_ = o; }
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on) { enabled_ = on; }
+
+private:
+    std::uint64_t id_;
+    int drawOrder_ = 0;
+    bool enabled_ = true;
+};
+
+}  // namespace rz

@@ -1,0 +1,146 @@
+#include "platform/DrawContext.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/TextureCache.h"
+
+namespace rz {
+
+namespace {
+constexpr float Eps = 1e-4f;
+SDL_Color sdl(Color c) { return {c.r, c.g, c.b, c.a}; }
+}  // namespace
+
+DrawContext::DrawContext(SDL_Renderer* renderer, TextureCache& textures) : renderer_(renderer), textures_(textures) {}
+
+FontLibrary& DrawContext::fonts() const { return textures_.fonts(); }
+
+void DrawContext::texturedQuad(const TextureInfo& tex, const Affine2& toPixels, const Rect& quad, Color tint,
+                               bool flipX, bool flipY) {
+    texturedQuad(tex, Rect{0, 0, static_cast<float>(tex.width), static_cast<float>(tex.height)}, toPixels, quad, tint,
+                 flipX, flipY);
+}
+
+void DrawContext::texturedQuad(const TextureInfo& tex, const Rect& src, const Affine2& m, const Rect& quad, Color tint,
+                               bool flipX, bool flipY) {
+    if (!tex.texture || tint.a == 0 || quad.empty() || src.empty()) return;
+    SDL_SetTextureColorMod(tex.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(tex.texture, tint.a);
+    SDL_Rect s{static_cast<int>(std::lround(src.x0)), static_cast<int>(std::lround(src.y0)),
+               static_cast<int>(std::lround(src.width())), static_cast<int>(std::lround(src.height()))};
+    if (s.w <= 0 || s.h <= 0) return;
+    float det = m.a * m.d - m.b * m.c;
+    if (std::fabs(det) < 1e-9f) return;
+    // The local y axis points up and pixels go down: an unmirrored placement has det < 0.
+    bool mirrored = det > 0;
+    bool axisAligned = std::fabs(m.b) < Eps && std::fabs(m.c) < Eps;
+    bool orthogonal = std::fabs(m.a * m.c + m.b * m.d) < Eps * (std::fabs(m.a) + std::fabs(m.b)) * (std::fabs(m.c) + std::fabs(m.d)) + 1e-9f;
+    if (axisAligned) {
+        Vec2 p0 = m.apply({quad.x0, quad.y1});
+        Vec2 p1 = m.apply({quad.x1, quad.y0});
+        bool fx = flipX != (p1.x < p0.x);
+        bool fy = flipY != (p1.y < p0.y);
+        SDL_FRect d{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+        int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
+        if (flip == 0)
+            SDL_RenderCopyF(renderer_, tex.texture, &s, &d);
+        else
+            SDL_RenderCopyExF(renderer_, tex.texture, &s, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    if (orthogonal && rotated_ == RotatedQuads::RotatedCopy) {
+        float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+        float w = quad.width() * sx, h = quad.height() * sy;
+        Vec2 c = m.apply(quad.center());
+        double angle = std::atan2(m.b, m.a) * 180.0 / std::numbers::pi;
+        bool fx = flipX, fy = flipY != mirrored;
+        SDL_FRect d{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+        int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyExF(renderer_, tex.texture, &s, &d, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    float u0 = src.x0 / static_cast<float>(tex.width), u1 = src.x1 / static_cast<float>(tex.width);
+    float v0 = src.y0 / static_cast<float>(tex.height), v1 = src.y1 / static_cast<float>(tex.height);
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(v0, v1);
+    SDL_Color col = sdl(tint);
+    Vec2 tl = m.apply({quad.x0, quad.y1}), tr = m.apply({quad.x1, quad.y1});
+    Vec2 br = m.apply({quad.x1, quad.y0}), bl = m.apply({quad.x0, quad.y0});
+    SDL_Vertex v[4] = {{{tl.x, tl.y}, col, {u0, v0}}, {{tr.x, tr.y}, col, {u1, v0}},
+                       {{br.x, br.y}, col, {u1, v1}}, {{bl.x, bl.y}, col, {u0, v1}}};
+    static const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetTextureColorMod(tex.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex.texture, 255);
+    SDL_RenderGeometry(renderer_, tex.texture, v, 4, idx, 6);
+}
+
+void DrawContext::solidQuad(const Affine2& m, const Rect& quad, Color color) {
+    if (color.a == 0 || quad.empty()) return;
+    SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (std::fabs(m.b) < Eps && std::fabs(m.c) < Eps) {
+        Vec2 p0 = m.apply({quad.x0, quad.y1});
+        Vec2 p1 = m.apply({quad.x1, quad.y0});
+        SDL_FRect d{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer_, &d);
+        return;
+    }
+    SDL_Color col = sdl(color);
+    Vec2 tl = m.apply({quad.x0, quad.y1}), tr = m.apply({quad.x1, quad.y1});
+    Vec2 br = m.apply({quad.x1, quad.y0}), bl = m.apply({quad.x0, quad.y0});
+    SDL_Vertex v[4] = {{{tl.x, tl.y}, col, {0, 0}}, {{tr.x, tr.y}, col, {0, 0}},
+                       {{br.x, br.y}, col, {0, 0}}, {{bl.x, bl.y}, col, {0, 0}}};
+    static const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+}
+
+void DrawContext::triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
+                            int indexCount) {
+    if (count <= 0 || (indices && indexCount <= 0)) return;
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices, count, indices, indexCount);
+}
+
+void DrawContext::pushClip(const Affine2& m, const Rect& local) {
+    Vec2 c[4] = {m.apply({local.x0, local.y0}), m.apply({local.x1, local.y0}), m.apply({local.x1, local.y1}),
+                 m.apply({local.x0, local.y1})};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (auto& p : c) {
+        x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
+    }
+    int ix0 = static_cast<int>(std::lround(x0)), iy0 = static_cast<int>(std::lround(y0));
+    int ix1 = static_cast<int>(std::lround(x1)), iy1 = static_cast<int>(std::lround(y1));
+    if (!clips_.empty()) {
+        const PixelRect& p = clips_.back();
+        ix0 = std::max(ix0, p.x); iy0 = std::max(iy0, p.y);
+        ix1 = std::min(ix1, p.x + p.w); iy1 = std::min(iy1, p.y + p.h);
+    }
+    clips_.push_back({ix0, iy0, std::max(0, ix1 - ix0), std::max(0, iy1 - iy0)});
+    applyClip();
+}
+
+void DrawContext::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    applyClip();
+}
+
+void DrawContext::applyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const PixelRect& p = clips_.back();
+    // An empty SDL clip rectangle means "no clip": keep one pixel off screen instead.
+    SDL_Rect r = p.w > 0 && p.h > 0 ? SDL_Rect{p.x, p.y, p.w, p.h} : SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+}  // namespace rz

@@ -1,0 +1,68 @@
+// The drawing primitives that drawables use, over one SDL renderer: textured and solid quads
+// placed by an affine transform (axis-aligned ones are plain copies, rotated ones rotated
+// copies, skewed ones two textured triangles), raw triangle lists, and a clip stack. It also
+// carries the renderer's texture cache and the frame's time (caret blink).
+#pragma once
+#include <vector>
+
+#include "platform/Affine2.h"
+#include "platform/Color.h"
+#include "platform/Rect.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace rz {
+
+class TextureCache;
+class FontLibrary;
+struct TextureInfo;
+
+class DrawContext {
+public:
+    // How quads that are rotated but not skewed are drawn.
+    enum class RotatedQuads { RotatedCopy, Triangles };
+
+    DrawContext(SDL_Renderer* renderer, TextureCache& textures);
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    TextureCache& textures() const { return textures_; }
+    FontLibrary& fonts() const;
+
+    double time() const { return time_; }
+    void setTime(double t) { time_ = t; }
+    void setRotatedQuads(RotatedQuads mode) { rotated_ = mode; }
+
+    // Draws the texel rectangle `src` (origin top left) of a texture onto the local
+    // rectangle `quad` (y up; src's top row lands on quad.y1), placed by `toPixels`.
+    void texturedQuad(const TextureInfo& tex, const Rect& src, const Affine2& toPixels, const Rect& quad, Color tint,
+                      bool flipX = false, bool flipY = false);
+    void texturedQuad(const TextureInfo& tex, const Affine2& toPixels, const Rect& quad, Color tint,
+                      bool flipX = false, bool flipY = false);
+    void solidQuad(const Affine2& toPixels, const Rect& quad, Color color);
+    // Triangles in pixels; a null texture draws vertex colours only.
+    void triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount);
+
+    // Clipping to the pixel bounding box of a local rectangle, intersected with the current clip.
+    void pushClip(const Affine2& toPixels, const Rect& local);
+    void popClip();
+    // Pixel bounds (x0,y0 top left) of the current clip; empty when there is none.
+    bool clipped() const { return !clips_.empty(); }
+
+    static Color multiply(Color a, Color b) {
+        return {static_cast<std::uint8_t>((a.r * b.r + 127) / 255), static_cast<std::uint8_t>((a.g * b.g + 127) / 255),
+                static_cast<std::uint8_t>((a.b * b.b + 127) / 255), static_cast<std::uint8_t>((a.a * b.a + 127) / 255)};
+    }
+
+private:
+    void applyClip();
+    SDL_Renderer* renderer_;
+    TextureCache& textures_;
+    double time_ = 0;
+    RotatedQuads rotated_ = RotatedQuads::RotatedCopy;
+    struct PixelRect { int x, y, w, h; };
+    std::vector<PixelRect> clips_;
+};
+
+}  // namespace rz

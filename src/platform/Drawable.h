@@ -1,0 +1,42 @@
+// Something a component draws: sprite displays, text meshes, mesh displays and the UI
+// controls that show pictures or text. The renderer hands each one its object's transform to
+// pixels and, under a canvas, its UI rectangle; drawables never walk the hierarchy.
+#pragma once
+#include <cstdint>
+
+#include "platform/Affine2.h"
+#include "platform/Color.h"
+#include "platform/Rect.h"
+
+namespace rz {
+
+class DrawContext;
+
+struct DrawItem {
+    Affine2 toPixels;            // object's local space to screen pixels (y down)
+    Rect rect;                   // the object's UI rectangle in local space (UI only)
+    Color tint = Color::white(); // multiplier from effects of the object and its parents
+};
+
+class Drawable {
+public:
+    virtual ~Drawable() = default;
+    virtual void draw(DrawContext& ctx, const DrawItem& item) const = 0;
+    // Bounds in the object's local space, for cached groups; empty when unknown.
+    virtual Rect localBounds(DrawContext& /*ctx*/, const DrawItem& /*item*/) const { return {}; }
+
+    // World drawables are sorted by draw order, then hierarchy order.
+    int drawOrder() const { return drawOrder_; }
+    void setDrawOrder(int order) { drawOrder_ = order; touch(); }
+    // Changes whenever what is drawn changes (cached groups compare it).
+    std::uint64_t version() const { return version_; }
+
+protected:
+    void touch() { ++version_; }
+
+private:
+    int drawOrder_ = 0;
+    std::uint64_t version_ = 0;
+};
+
+}  // namespace rz

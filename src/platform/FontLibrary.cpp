@@ -1,0 +1,50 @@
+#include "platform/FontLibrary.h"
+
+#include <SDL_ttf.h>
+
+#include <iostream>
+
+namespace rz {
+
+FontLibrary::FontLibrary() { initialised_ = TTF_Init() == 0; }
+
+FontLibrary::~FontLibrary() {
+    for (auto& [key, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+    if (initialised_) TTF_Quit();
+}
+
+TTF_Font* FontLibrary::font(FontFace face, int pixels) {
+    pixels = clampPixels(pixels);
+    auto key = std::make_pair(face, pixels);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    int fi = face == FontFace::Bold ? 1 : 0;
+    TTF_Font* f = nullptr;
+    if (initialised_ && !failed_[fi]) {
+        f = TTF_OpenFont(face == FontFace::Bold ? BoldFile : RegularFile, pixels);
+        if (!f) {
+            failed_[fi] = true;
+            std::cerr << "razuvad: cannot open font: " << TTF_GetError() << "\n";
+        } else {
+            TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+        }
+    }
+    fonts_[key] = f;
+    return f;
+}
+
+int FontLibrary::lineWidth(FontFace face, int pixels, const std::string& utf8) {
+    TTF_Font* f = font(face, pixels);
+    if (!f || utf8.empty()) return 0;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+int FontLibrary::lineHeight(FontFace face, int pixels) {
+    TTF_Font* f = font(face, pixels);
+    return f ? TTF_FontLineSkip(f) : 0;
+}
+
+}  // namespace rz

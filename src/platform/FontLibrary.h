@@ -1,0 +1,39 @@
+// Opens the app's fonts (DejaVu Sans, from the system's fonts-dejavu-core) once per face and
+// pixel size, and measures text. Owned by the texture cache; the one user of SDL_ttf.
+#pragma once
+#include <map>
+#include <string>
+#include <utility>
+
+#include "platform/FontFace.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace rz {
+
+class FontLibrary {
+public:
+    static constexpr const char* RegularFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* BoldFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    static constexpr int MinPixels = 4;
+    static constexpr int MaxPixels = 256;
+
+    FontLibrary();
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // nullptr when the font file cannot be opened (reported once per face).
+    TTF_Font* font(FontFace face, int pixels);
+    // Width of one line of UTF-8 text in pixels; 0 without a font.
+    int lineWidth(FontFace face, int pixels, const std::string& utf8);
+    int lineHeight(FontFace face, int pixels);
+    static int clampPixels(int px) { return px < MinPixels ? MinPixels : (px > MaxPixels ? MaxPixels : px); }
+
+private:
+    std::map<std::pair<FontFace, int>, TTF_Font*> fonts_;
+    bool failed_[2] = {false, false};
+    bool initialised_ = false;
+};
+
+}  // namespace rz

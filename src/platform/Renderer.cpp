@@ -1,0 +1,242 @@
+#include "platform/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "platform/CachedGroup.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/ScreenSpace.h"
+#include "platform/ScrollView.h"
+#include "platform/UIRect.h"
+#include "platform/UiStyle.h"
+
+namespace rz {
+
+namespace {
+constexpr int MaxGroupTexture = 4096;
+constexpr std::uint64_t GroupKeepFrames = 120;
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    return h;
+}
+std::uint64_t colorBits(Color c) {
+    return (std::uint64_t{c.r} << 24) | (std::uint64_t{c.g} << 16) | (std::uint64_t{c.b} << 8) | c.a;
+}
+Affine2 scaleMatrix(float r) { return {r, 0, 0, -r, 0, 0}; }
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, const SpriteLibrary& sprites)
+    : renderer_(renderer), textures_(renderer, sprites, fonts_), context_(renderer, textures_) {}
+
+Renderer::~Renderer() {
+    for (auto& [id, g] : groups_)
+        if (g.texture) SDL_DestroyTexture(g.texture);
+}
+
+void Renderer::drawFrame(Engine& engine) {
+    ++frame_;
+    stats_ = {};
+    context_.setTime(engine.clock().time());
+    Color bg = engine.mainCamera() ? engine.mainCamera()->background() : UiStyle::Background;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+
+    std::vector<WorldItem> items;
+    std::vector<const Canvas*> canvases;
+    collectWorld(engine.root(), ScreenSpace::worldToPixels(engine), Color::white(), items, canvases, false);
+    drawWorldItems(items);
+
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder() < b->sortOrder(); });
+    for (const Canvas* c : canvases) {
+        UiFrame f = ScreenSpace::canvasFrame(*c);
+        if (!f.hidden) drawUi(c->object(), f);
+    }
+    textures_.endFrame();
+    for (auto it = groups_.begin(); it != groups_.end();) {
+        if (frame_ - it->second.lastUsed > GroupKeepFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = groups_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Renderer::collectWorld(const SceneObject& o, const Affine2& parentToPx, Color parentTint,
+                            std::vector<WorldItem>& out, std::vector<const Canvas*>& canvases, bool intoGroup) {
+    for (const SceneObject* c : o.children()) {
+        if (!c->shownInHierarchy()) continue;
+        if (const Canvas* cv = c->get<Canvas>()) {
+            if (!intoGroup) canvases.push_back(cv);
+            continue;
+        }
+        float s;
+        Color t;
+        bool hidden;
+        ScreenSpace::effectsOf(*c, s, t, hidden);
+        if (hidden) continue;
+        Affine2 local = c->localMatrix();
+        if (s != 1.0f) local = {local.a * s, local.b * s, local.c * s, local.d * s, local.tx, local.ty};
+        Affine2 m = parentToPx * local;
+        Color tint = DrawContext::multiply(parentTint, t);
+        const CachedGroup* g = c->get<CachedGroup>();
+        if (g && g->enabled() && groupsOn_ && !intoGroup) {
+            out.push_back({g->drawOrder(), nullptr, c, {m, {}, tint}});
+            continue;
+        }
+        for (auto& comp : c->components())
+            if (auto* d = dynamic_cast<const Drawable*>(comp.get())) out.push_back({d->drawOrder(), d, nullptr, {m, {}, tint}});
+        collectWorld(*c, m, tint, out, canvases, intoGroup);
+    }
+}
+
+void Renderer::drawWorldItems(std::vector<WorldItem>& items) {
+    std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    for (auto& it : items) {
+        if (it.drawable) {
+            it.drawable->draw(context_, it.item);
+            ++stats_.worldDrawables;
+        } else {
+            drawGroup(*it.group, it.item);
+        }
+    }
+}
+
+std::uint64_t Renderer::signatureOf(const SceneObject& root, float resolution) const {
+    std::uint64_t h = mix(0, static_cast<std::uint64_t>(std::lround(resolution * 64)));
+    auto drawables = [&](const SceneObject& o) {
+        for (auto& comp : o.components()) {
+            if (auto* d = dynamic_cast<const Drawable*>(comp.get())) {
+                h = mix(h, reinterpret_cast<std::uintptr_t>(d));
+                h = mix(h, d->version());
+            }
+        }
+    };
+    std::function<void(const SceneObject&)> walk = [&](const SceneObject& o) {
+        for (const SceneObject* c : o.children()) {
+            h = mix(h, reinterpret_cast<std::uintptr_t>(c));
+            h = mix(h, c->shownInHierarchy());
+            if (!c->shownInHierarchy()) continue;
+            h = mix(h, c->placementVersion());
+            float s;
+            Color t;
+            bool hidden;
+            ScreenSpace::effectsOf(*c, s, t, hidden);
+            h = mix(h, static_cast<std::uint64_t>(std::lround(s * 4096)));
+            h = mix(h, colorBits(t) | (std::uint64_t{hidden} << 40));
+            drawables(*c);
+            walk(*c);
+        }
+    };
+    drawables(root);
+    walk(root);
+    return h;
+}
+
+void Renderer::drawGroup(const SceneObject& root, const DrawItem& item) {
+    const CachedGroup* g = root.get<CachedGroup>();
+    const Affine2& m = item.toPixels;
+    float det = std::fabs(m.a * m.d - m.b * m.c);
+    if (det <= 0) return;
+    // Texels per local unit: the root's size on screen, rounded so small changes keep the cache.
+    float resolution = std::round(std::sqrt(det) * 16.0f) / 16.0f;
+    if (resolution <= 0) return;
+    GroupCache& cache = groups_[g->id()];
+    cache.lastUsed = frame_;
+    std::uint64_t sig = signatureOf(root, resolution);
+    if (!cache.texture || sig != cache.signature) {
+        ++stats_.groupsRedrawn;
+        // The parts in texel space (y down) with the root's origin at (0, 0).
+        std::vector<WorldItem> parts;
+        std::vector<const Canvas*> ignored;
+        Affine2 base = scaleMatrix(resolution);
+        for (auto& comp : root.components())
+            if (auto* d = dynamic_cast<const Drawable*>(comp.get())) parts.push_back({d->drawOrder(), d, nullptr, {base, {}, Color::white()}});
+        collectWorld(root, base, Color::white(), parts, ignored, true);
+        Rect bounds{1e30f, 1e30f, -1e30f, -1e30f};
+        for (auto& p : parts) {
+            Rect b = p.drawable->localBounds(context_, p.item);
+            if (b.empty()) continue;
+            Vec2 c[4] = {p.item.toPixels.apply({b.x0, b.y0}), p.item.toPixels.apply({b.x1, b.y0}),
+                         p.item.toPixels.apply({b.x1, b.y1}), p.item.toPixels.apply({b.x0, b.y1})};
+            for (auto& q : c) bounds = bounds.united({q.x, q.y, q.x, q.y});
+        }
+        if (bounds.x1 < bounds.x0) return;
+        int w = static_cast<int>(std::ceil(bounds.x1 - bounds.x0)) + 4;
+        int h = static_cast<int>(std::ceil(bounds.y1 - bounds.y0)) + 4;
+        if (w > MaxGroupTexture || h > MaxGroupTexture) {
+            // Too large to cache: draw the parts directly this frame.
+            for (auto& p : parts) {
+                DrawItem di = p.item;
+                Affine2 back{1 / resolution, 0, 0, -1 / resolution, 0, 0};
+                di.toPixels = m * back * di.toPixels;
+                di.tint = DrawContext::multiply(di.tint, item.tint);
+                p.drawable->draw(context_, di);
+            }
+            return;
+        }
+        if (!cache.texture || cache.width != w || cache.height != h) {
+            if (cache.texture) SDL_DestroyTexture(cache.texture);
+            cache.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            if (!cache.texture) return;
+            SDL_SetTextureBlendMode(cache.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(cache.texture, SDL_ScaleModeLinear);
+            cache.width = w;
+            cache.height = h;
+        }
+        cache.offsetX = 2 - std::floor(bounds.x0);
+        cache.offsetY = 2 - std::floor(bounds.y0);
+        cache.resolution = resolution;
+        cache.signature = sig;
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, cache.texture);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        Affine2 shift{1, 0, 0, 1, cache.offsetX, cache.offsetY};
+        for (auto& p : parts) p.item.toPixels = shift * p.item.toPixels;
+        std::stable_sort(parts.begin(), parts.end(), [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+        for (auto& p : parts) p.drawable->draw(context_, p.item);
+        SDL_SetRenderTarget(renderer_, previous);
+    }
+    ++stats_.groupsDrawn;
+    // The texture's texels back in the root's local space, then placed by the root.
+    float r = cache.resolution;
+    Rect quad{-cache.offsetX / r, -(cache.height - cache.offsetY) / r, (cache.width - cache.offsetX) / r,
+              cache.offsetY / r};
+    TextureInfo tex{cache.texture, cache.width, cache.height};
+    context_.texturedQuad(tex, m, quad, item.tint);
+}
+
+void Renderer::drawUi(const SceneObject& o, const UiFrame& f) {
+    DrawItem item{ScreenSpace::toPixels(f), f.rect, f.tint};
+    for (auto& comp : o.components()) {
+        if (auto* d = dynamic_cast<const Drawable*>(comp.get())) {
+            d->draw(context_, item);
+            ++stats_.uiDrawables;
+        }
+    }
+    if (auto* sv = o.get<ScrollView>()) const_cast<ScrollView*>(sv)->layout();
+    const UIRect* r = o.get<UIRect>();
+    bool clip = r && r->clipsChildren();
+    if (clip) context_.pushClip(item.toPixels, f.rect);
+    for (const SceneObject* c : o.children()) {
+        if (!c->shownInHierarchy()) continue;
+        UiFrame cf = ScreenSpace::childFrame(f, *c);
+        if (cf.hidden) continue;
+        drawUi(*c, cf);
+    }
+    if (clip) context_.popClip();
+}
+
+}  // namespace rz

@@ -1,0 +1,83 @@
+// Draws a frame of the engine's scene with one SDL renderer. Order: the world first (its
+// drawables sorted by draw order, then hierarchy order, through the main camera), then each
+// canvas by sort order, its UI in hierarchy order (later is on top, as in hit testing), with
+// scroll views clipping their content. Cached groups are drawn from their texture, which is
+// redrawn only when the group's contents change. Shared by the window and the headless display.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Drawable.h"
+#include "platform/DrawContext.h"
+#include "platform/FontLibrary.h"
+#include "platform/TextureCache.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace rz {
+
+class Engine;
+class SceneObject;
+class Canvas;
+class CachedGroup;
+struct UiFrame;
+
+class Renderer {
+public:
+    struct Stats {
+        int worldDrawables = 0;  // drawn directly this frame
+        int uiDrawables = 0;
+        int groupsDrawn = 0;     // cached groups shown from their texture
+        int groupsRedrawn = 0;   // cached groups whose texture was made again
+    };
+
+    Renderer(SDL_Renderer* renderer, const class SpriteLibrary& sprites);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears the current target and draws everything shown; does not present.
+    void drawFrame(Engine& engine);
+
+    TextureCache& textures() { return textures_; }
+    DrawContext& context() { return context_; }
+    const Stats& stats() const { return stats_; }
+    // With cached groups off, their subtrees are drawn part by part (for comparison).
+    void setCachedGroups(bool on) { groupsOn_ = on; }
+
+private:
+    struct WorldItem {
+        int order;
+        const Drawable* drawable;  // or null for a group
+        const SceneObject* group;
+        DrawItem item;
+    };
+    struct GroupCache {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        std::uint64_t signature = 0;
+        float offsetX = 0, offsetY = 0;  // texel of the root's origin
+        float resolution = 0;            // texels per local unit
+        std::uint64_t lastUsed = 0;
+    };
+    void collectWorld(const SceneObject& o, const Affine2& parentToPx, Color parentTint, std::vector<WorldItem>& out,
+                      std::vector<const Canvas*>& canvases, bool intoGroup);
+    void drawWorldItems(std::vector<WorldItem>& items);
+    void drawGroup(const SceneObject& root, const DrawItem& item);
+    std::uint64_t signatureOf(const SceneObject& root, float resolution) const;
+    void drawUi(const SceneObject& o, const UiFrame& frame);
+
+    SDL_Renderer* renderer_;
+    FontLibrary fonts_;
+    TextureCache textures_;
+    DrawContext context_;
+    Stats stats_;
+    bool groupsOn_ = true;
+    std::uint64_t frame_ = 0;
+    std::unordered_map<std::uint64_t, GroupCache> groups_;
+};
+
+}  // namespace rz

@@ -1,0 +1,34 @@
+#include "platform/SpriteDisplay.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/DrawContext.h"
+#include "platform/TextureCache.h"
+
+namespace rz {
+
+Rect SpriteDisplay::quad(DrawContext& ctx, const TextureInfo** tex) const {
+    *tex = def_.sprite ? ctx.textures().sprite(def_.sprite.key) : nullptr;
+    if (!*tex) return {};
+    Vec2 s = def_.size;
+    if (s.x <= 0 || s.y <= 0) s = {(*tex)->width / def_.pixelsPerUnit, (*tex)->height / def_.pixelsPerUnit};
+    return {-s.x * 0.5f, -s.y * 0.5f, s.x * 0.5f, s.y * 0.5f};
+}
+
+void SpriteDisplay::draw(DrawContext& ctx, const DrawItem& item) const {
+    const TextureInfo* tex = nullptr;
+    Rect q = quad(ctx, &tex);
+    if (tex) ctx.texturedQuad(*tex, item.toPixels, q, DrawContext::multiply(def_.tint, item.tint), def_.flipX, def_.flipY);
+}
+
+Rect SpriteDisplay::localBounds(DrawContext& ctx, const DrawItem& /*item*/) const {
+    const TextureInfo* tex = nullptr;
+    return quad(ctx, &tex);
+}
+
+void SpriteDisplay::describe(nlohmann::json& out) const {
+    out["sprite"] = def_.sprite.key;
+    out["color"] = {def_.tint.r, def_.tint.g, def_.tint.b, def_.tint.a};
+}
+
+}  // namespace rz

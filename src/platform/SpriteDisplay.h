@@ -1,0 +1,44 @@
+// A sprite display: draws a sprite in the world at its object's placement, centred on the
+// object, tinted and optionally flipped. Its size in world units is the picture's size divided
+// by pixelsPerUnit (100 texels per unit by default) unless a size is set.
+#pragma once
+#include "platform/Component.h"
+#include "platform/Drawable.h"
+#include "platform/Sprite.h"
+#include "platform/Vec2.h"
+
+namespace rz {
+
+struct SpriteDisplayDef {
+    Sprite sprite;
+    Color tint = Color::white();
+    bool flipX = false, flipY = false;
+    int drawOrder = 0;
+    Vec2 size{0, 0};          // world units; 0: from the picture
+    float pixelsPerUnit = 100;
+};
+
+class SpriteDisplay : public Component, public Drawable {
+public:
+    SpriteDisplay() = default;
+    explicit SpriteDisplay(const SpriteDisplayDef& def) : def_(def) { setDrawOrder(def.drawOrder); }
+
+    const Sprite& sprite() const { return def_.sprite; }
+    void setSprite(Sprite s) { def_.sprite = std::move(s); touch(); }
+    Color color() const { return def_.tint; }
+    void setColor(Color c) { def_.tint = c; touch(); }
+    bool flipX() const { return def_.flipX; }
+    bool flipY() const { return def_.flipY; }
+    void setFlip(bool x, bool y) { def_.flipX = x; def_.flipY = y; touch(); }
+    void setSize(Vec2 worldUnits) { def_.size = worldUnits; touch(); }
+
+    void draw(DrawContext& ctx, const DrawItem& item) const override;
+    Rect localBounds(DrawContext& ctx, const DrawItem& item) const override;
+    void describe(nlohmann::json& out) const override;
+
+private:
+    Rect quad(DrawContext& ctx, const struct TextureInfo** tex) const;
+    SpriteDisplayDef def_;
+};
+
+}  // namespace rz

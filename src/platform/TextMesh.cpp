@@ -1,0 +1,42 @@
+#include "platform/TextMesh.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "platform/DrawContext.h"
+#include "platform/TextureCache.h"
+
+namespace rz {
+
+const TextureInfo* TextMesh::texture(DrawContext& ctx, const DrawItem& item, Rect& q) const {
+    if (def_.text.empty() || def_.size <= 0) return nullptr;
+    const Affine2& m = item.toPixels;
+    float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));  // pixels per local unit
+    if (scale <= 0) return nullptr;
+    int px = static_cast<int>(std::lround(def_.size * scale));
+    const TextureInfo* tex = ctx.textures().text(def_.text, def_.face, px, def_.align);
+    if (!tex) return nullptr;
+    float unit = def_.size / static_cast<float>(px < 1 ? 1 : px);  // local units per texel
+    float w = tex->width * unit, h = tex->height * unit;
+    float x = def_.anchor.h == HAlign::Left ? 0 : def_.anchor.h == HAlign::Right ? -w : -w * 0.5f;
+    float y = def_.anchor.v == VAlign::Top ? -h : def_.anchor.v == VAlign::Bottom ? 0 : -h * 0.5f;
+    q = {x, y, x + w, y + h};
+    return tex;
+}
+
+void TextMesh::draw(DrawContext& ctx, const DrawItem& item) const {
+    Rect q;
+    if (const TextureInfo* tex = texture(ctx, item, q))
+        ctx.texturedQuad(*tex, item.toPixels, q, DrawContext::multiply(def_.color, item.tint));
+}
+
+Rect TextMesh::localBounds(DrawContext& ctx, const DrawItem& item) const {
+    Rect q;
+    return texture(ctx, item, q) ? q : Rect{};
+}
+
+void TextMesh::describe(nlohmann::json& out) const {
+    out["color"] = {def_.color.r, def_.color.g, def_.color.b, def_.color.a};
+}
+
+}  // namespace rz

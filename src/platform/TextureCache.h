@@ -1,0 +1,68 @@
+// Textures of one renderer: sprite pictures by sprite key (made once from a PNG/SVG file or a
+// painted Image) and text pictures by text, face, pixel size and alignment. Text is rendered
+// white, once, and tinted when drawn, so a colour change costs nothing; text pictures unused
+// for a while are let go. The counters let tests prove that unchanged frames render no text.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "platform/FontFace.h"
+#include "platform/Image.h"
+#include "platform/TextAlign.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace rz {
+
+class SpriteLibrary;
+class FontLibrary;
+
+struct TextureInfo {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+class TextureCache {
+public:
+    static constexpr std::uint64_t TextKeepFrames = 180;
+
+    TextureCache(SDL_Renderer* renderer, const SpriteLibrary& sprites, FontLibrary& fonts);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // nullptr for an unknown key or a picture that cannot be made (reported once).
+    const TextureInfo* sprite(const std::string& key);
+    // Lines separated by '\n', aligned against each other by `align`; nullptr for empty text.
+    const TextureInfo* text(const std::string& utf8, FontFace face, int pixels, HAlign align = HAlign::Left);
+    // Makes a texture from an Image (not cached); the caller destroys it.
+    SDL_Texture* makeTexture(const Image& image);
+
+    FontLibrary& fonts() { return fonts_; }
+    // Called once per drawn frame: lets go of text pictures not used for TextKeepFrames frames.
+    void endFrame();
+
+    std::uint64_t textRenders() const { return textRenders_; }
+    std::uint64_t spriteLoads() const { return spriteLoads_; }
+    std::size_t textCount() const { return text_.size(); }
+
+private:
+    struct Entry {
+        TextureInfo info;
+        std::uint64_t lastUsed = 0;
+    };
+    SDL_Renderer* renderer_;
+    const SpriteLibrary& sprites_;
+    FontLibrary& fonts_;
+    std::unordered_map<std::string, Entry> sprite_;  // info.texture null: failed
+    std::unordered_map<std::string, Entry> text_;
+    std::string keyScratch_;
+    std::uint64_t frame_ = 0;
+    std::uint64_t textRenders_ = 0;
+    std::uint64_t spriteLoads_ = 0;
+};
+
+}  // namespace rz

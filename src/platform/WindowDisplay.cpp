@@ -1,0 +1,90 @@
+#include "platform/WindowDisplay.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/Engine.h"
+#include "platform/Renderer.h"
+
+namespace rz {
+
+std::unique_ptr<WindowDisplay> WindowDisplay::open(const SpriteLibrary& sprites, int width, int height,
+                                                   std::string& error) {
+    std::unique_ptr<WindowDisplay> d(new WindowDisplay());
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as fingers
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot start video: ") + SDL_GetError();
+        return nullptr;
+    }
+    d->videoInit_ = true;
+    d->window_ = SDL_CreateWindow("razuvad", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!d->window_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    d->sdl_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                                     SDL_RENDERER_TARGETTEXTURE);
+    d->accelerated_ = d->sdl_ != nullptr;
+    if (!d->sdl_) d->sdl_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!d->sdl_) {
+        error = std::string("cannot make a renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(d->window_, 180, 320);
+    d->renderer_ = std::make_unique<Renderer>(d->sdl_, sprites);
+    return d;
+}
+
+WindowDisplay::~WindowDisplay() {
+    renderer_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void WindowDisplay::pollEvents(Engine& engine) {
+    engine_ = &engine;
+    pump_.pump(engine, window_, sdl_);
+}
+
+void WindowDisplay::draw(Engine& engine) {
+    engine_ = &engine;
+    renderer_->drawFrame(engine);
+    SDL_RenderPresent(sdl_);
+}
+
+int WindowDisplay::width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    return w;
+}
+
+int WindowDisplay::height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    return h;
+}
+
+bool WindowDisplay::saveScreenshot(const std::string& path, std::string& error) {
+    if (!engine_) {
+        error = "nothing drawn yet";
+        return false;
+    }
+    // The back buffer is undefined after presenting: draw the frame again and read it back.
+    renderer_->drawFrame(*engine_);
+    int w = width(), h = height();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) {
+        error = SDL_GetError();
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+              IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) error = std::string("cannot write ") + path + ": " + SDL_GetError();
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace rz

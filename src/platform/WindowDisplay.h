@@ -1,0 +1,43 @@
+// The window display: a resizable portrait window with an accelerated, vsynced renderer when
+// the system has one (software otherwise). The screen size is the renderer's output size in
+// pixels, so the camera's aspect ratio and the canvas follow the window as it is resized.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/DisplayBackend.h"
+#include "platform/EventPump.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace rz {
+
+class Renderer;
+class SpriteLibrary;
+
+class WindowDisplay : public DisplayBackend {
+public:
+    // nullptr with a reason in `error` when no window can be opened.
+    static std::unique_ptr<WindowDisplay> open(const SpriteLibrary& sprites, int width, int height, std::string& error);
+    ~WindowDisplay() override;
+
+    void pollEvents(Engine& engine) override;
+    void draw(Engine& engine) override;
+    int width() const override;
+    int height() const override;
+    bool saveScreenshot(const std::string& path, std::string& error) override;
+    bool accelerated() const { return accelerated_; }
+
+private:
+    WindowDisplay() = default;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    EventPump pump_;
+    Engine* engine_ = nullptr;
+    bool accelerated_ = false;
+    bool videoInit_ = false;
+};
+
+}  // namespace rz

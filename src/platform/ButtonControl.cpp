@@ -7,10 +7,10 @@
 
 namespace rz {
 
-void ButtonControl::fire(const std::vector<Handler>& handlers) {
-    std::vector<Handler> copy = handlers;  // a handler may add or remove handlers
+void ButtonControl::fire(const Handlers& handlers) {
+    Handlers copy = handlers;  // a handler may add or remove handlers
     for (auto& h : copy)
-        if (h) h();
+        if (*h) (*h)();
 }
 
 void ButtonControl::click() {

@@ -4,6 +4,7 @@
 // than a few pixels inside a scroll view becomes a drag of the view and clicks nothing.
 #pragma once
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/UIControl.h"
@@ -15,9 +16,9 @@ class ButtonControl : public UIControl, public VisualEffect {
 public:
     using Handler = std::function<void()>;
 
-    void addClickHandler(Handler h) { click_.push_back(std::move(h)); }
-    void addPressHandler(Handler h) { press_.push_back(std::move(h)); }
-    void addReleaseHandler(Handler h) { release_.push_back(std::move(h)); }
+    void addClickHandler(Handler h) { click_.push_back(std::make_shared<Handler>(std::move(h))); }
+    void addPressHandler(Handler h) { press_.push_back(std::make_shared<Handler>(std::move(h))); }
+    void addReleaseHandler(Handler h) { release_.push_back(std::make_shared<Handler>(std::move(h))); }
     void removeAllClickHandlers() { click_.clear(); }
     std::size_t clickHandlerCount() const { return click_.size(); }
 
@@ -40,8 +41,10 @@ public:
     void describe(nlohmann::json& out) const override;
 
 private:
-    static void fire(const std::vector<Handler>& handlers);
-    std::vector<Handler> click_, press_, release_;
+    // Shared so a handler that changes the list while it runs stays alive and keeps its state.
+    using Handlers = std::vector<std::shared_ptr<Handler>>;
+    static void fire(const Handlers& handlers);
+    Handlers click_, press_, release_;
     bool enabled_ = true;
     bool pressed_ = false;
     bool inside_ = false;

@@ -25,7 +25,9 @@ void Input::dispatch(Engine& engine) {
     std::vector<KeyEvent> keys;
     keys.swap(keys_);
     for (auto& k : keys) {
-        if (k.down) {
+        if (k.isText) {
+            if (focused_) focused_->onText(k.text);
+        } else if (k.down) {
             if (!held_.count(k.key)) down_.insert(k.key);
             held_.insert(k.key);
             if (focused_ && k.key != Key::Back) focused_->onKey(k.key);
@@ -73,10 +75,6 @@ void Input::dispatch(Engine& engine) {
             }
         }
     }
-    std::vector<std::string> text;
-    text.swap(text_);
-    if (focused_)
-        for (auto& s : text) focused_->onText(s);
 }
 
 }  // namespace rz

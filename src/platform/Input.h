@@ -19,8 +19,9 @@ class PointerTarget;
 class Input {
 public:
     void queuePointer(PointerEvent e) { pointer_.push_back(e); }
-    void queueText(const std::string& utf8) { text_.push_back(utf8); }
-    void queueKey(Key k, bool down) { keys_.push_back({k, down}); }
+    // Text and keys reach the focused target in the order they were queued.
+    void queueText(const std::string& utf8) { keys_.push_back({Key::Return, false, true, utf8}); }
+    void queueKey(Key k, bool down) { keys_.push_back({k, down, false, {}}); }
 
     // Frame step 4.
     void dispatch(Engine& engine);
@@ -37,10 +38,14 @@ public:
     void forget(PointerTarget* t);  // a target is going away
 
 private:
-    struct KeyEvent { Key key; bool down; };
+    struct KeyEvent {
+        Key key;
+        bool down;
+        bool isText;
+        std::string text;
+    };
     std::vector<PointerEvent> pointer_;
-    std::vector<std::string> text_;
-    std::vector<KeyEvent> keys_;
+    std::vector<KeyEvent> keys_;  // keys and typed text, in order
     std::set<Key> down_, held_, up_;
     Vec2 position_{};
     bool pointerDown_ = false;

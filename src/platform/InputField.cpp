@@ -23,10 +23,11 @@ std::size_t characters(const std::string& s) {
 }
 }  // namespace
 
-void InputField::fire(const std::vector<TextHandler>& handlers, const std::string& text) {
-    std::vector<TextHandler> copy = handlers;
+void InputField::fire(const Handlers& handlers, const std::string& text) {
+    Handlers copy = handlers;  // a handler may add handlers while it runs
+    std::string value = text;  // and may change the text
     for (auto& h : copy)
-        if (h) h(text);
+        if (*h) (*h)(value);
 }
 
 void InputField::onFocus(bool focused) {

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,8 @@ public:
     void setText(std::string t) { def_.text = std::move(t); touch(); }
     const std::string& placeholder() const { return def_.placeholder; }
     void setPlaceholder(std::string p) { def_.placeholder = std::move(p); touch(); }
-    void addChangeHandler(TextHandler h) { change_.push_back(std::move(h)); }
-    void addEndEditHandler(TextHandler h) { endEdit_.push_back(std::move(h)); }
+    void addChangeHandler(TextHandler h) { change_.push_back(std::make_shared<TextHandler>(std::move(h))); }
+    void addEndEditHandler(TextHandler h) { endEdit_.push_back(std::make_shared<TextHandler>(std::move(h))); }
     bool focused() const { return focused_; }
     bool enabled() const { return enabled_; }
     void setEnabled(bool on) { enabled_ = on; }
@@ -56,9 +57,10 @@ public:
     void draw(DrawContext& ctx, const DrawItem& item) const override;
 
 private:
-    static void fire(const std::vector<TextHandler>& handlers, const std::string& text);
+    using Handlers = std::vector<std::shared_ptr<TextHandler>>;
+    static void fire(const Handlers& handlers, const std::string& text);
     InputFieldDef def_;
-    std::vector<TextHandler> change_, endEdit_;
+    Handlers change_, endEdit_;
     bool focused_ = false;
     bool enabled_ = true;
     double focusedAt_ = 0;

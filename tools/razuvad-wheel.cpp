@@ -36,9 +36,8 @@ struct Place {
 
 Place placeOf(const std::string& path) {
     std::filesystem::path p(path);
-    std::string dir = p.parent_path().string();
-    if (dir.empty()) dir = ".";
-    return {rz::Files(dir), p.filename().string()};
+    const std::filesystem::path dir = p.has_parent_path() ? p.parent_path() : std::filesystem::path(".");
+    return {rz::Files(dir.string()), p.filename().string()};
 }
 
 const rz::Catalogue* catalogue() {

@@ -20,7 +20,7 @@ int SavedWheel::IndexOf(const std::string& text) const {
     return -1;
 }
 
-// The counter wraps around like the unchecked counter of the original list type.
+// The counter wraps around like the unchecked counter of the list type the file format comes from.
 void SavedWheel::bump() { version_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(version_) + 1u); }
 
 void SavedWheel::Add(std::string text) {

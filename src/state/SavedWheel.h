@@ -7,7 +7,7 @@
 //
 // The modification counter (_version) goes up by one on every change of content:
 // Add, RemoveAt, Remove of a text that is present, and Clear (even of an empty list, as the
-// original list type does). Reading never changes it. The readers of the file ignore its
+// list type the file format comes from does). Reading never changes it. The readers of the file ignore its
 // value; it is kept so that a file written back matches what that list type would write.
 #pragma once
 #include <cstdint>

@@ -41,7 +41,7 @@ TEST(SavedWheel, CounterCountsEveryChangeAndNothingElse) {
     EXPECT_EQ(w.version(), 4);
     w.Clear();
     EXPECT_EQ(w.version(), 5);
-    w.Clear();  // clearing an empty list still counts, as the original list type does
+    w.Clear();  // clearing an empty list still counts, as the list type of the file format does
     EXPECT_EQ(w.version(), 6);
 }
 

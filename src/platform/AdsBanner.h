@@ -28,6 +28,14 @@ public:
     // Height in screen pixels as the SDK sizes it (also before it has loaded).
     virtual float heightInPixels() const = 0;
 
+    // The anchored adaptive height for a full-width portrait banner: 15 % of the screen
+    // width (81 pixels at 540 wide), never more than 15 % of the screen height.
+    static float adaptiveHeight(int screenWidth, int screenHeight) {
+        float h = 0.15f * static_cast<float>(screenWidth);
+        float cap = 0.15f * static_cast<float>(screenHeight);
+        return static_cast<float>(static_cast<int>((h < cap ? h : cap) + 0.5f));
+    }
+
 protected:
     AdsBanner() = default;
     void fireLoaded() { fire(loaded_, {}); }

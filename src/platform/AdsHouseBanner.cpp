@@ -1,0 +1,143 @@
+#include "platform/AdsHouseBanner.h"
+
+#include "platform/AdsEventPump.h"
+#include "platform/AdsHouseProvider.h"
+#include "platform/AdsOverlay.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/ShapePainter.h"
+#include "platform/UIImage.h"
+#include "platform/UIRect.h"
+#include "platform/UITextLabel.h"
+#include "platform/UiStyle.h"
+
+namespace rz {
+
+namespace {
+constexpr int SortOrder = 50;  // above the app's canvases, below an interstitial
+
+SceneObject& part(Engine& e, const std::string& name, SceneObject* parent, UIRectDef def) {
+    SceneObject& o = e.createObject(name, parent);
+    o.add<UIRect>(def);
+    return o;
+}
+}  // namespace
+
+AdsHouseBanner::AdsHouseBanner(Engine& engine, std::string unitId)
+    : engine_(engine), unitId_(std::move(unitId)), token_(std::make_shared<int>(0)) {
+    engine_.build([&] {
+        SceneObject& root = engine_.createObject(ObjectName);
+        root.keepAcrossLoads();
+        root.setActive(false);
+        canvas_ = &root.add<Canvas>(Canvas::ScaleRule::Expand, SortOrder);
+        viewAlive_ = root.add<AdsOverlay>().alive();
+        view_ = &root;
+
+        UIRectDef strip;
+        strip.anchorMin = {0, 0};
+        strip.anchorMax = {1, 0};
+        strip.pivot = {0.5f, 0};
+        strip.sizeDelta = {0, 160};
+        SceneObject& s = part(engine_, "BannerAd", &root, strip);
+        strip_ = s.get<UIRect>();
+        UIImageDef pic;
+        pic.sprite = Sprite(AdsHouseProvider::BannerSprite);
+        s.add<UIImage>(pic);
+
+        UIRectDef title;
+        title.anchorMin = {0, 0};
+        title.anchorMax = {1, 1};
+        title.sizeDelta = {-560, -24};
+        title.anchoredPosition = {-20, 0};
+        UITextLabelDef t;
+        t.text = "Razuvad Quiz: football trivia, free";
+        t.fontSize = UiStyle::SmallSize;
+        t.face = FontFace::Bold;
+        t.align = HAlign::Left;
+        t.shrinkToFit = true;
+        t.minFontSize = 16;
+        part(engine_, "BannerAdTitle", &s, title).add<UITextLabel>(t);
+
+        UIRectDef pill;
+        pill.anchorMin = {1, 0.5f};
+        pill.anchorMax = {1, 0.5f};
+        pill.pivot = {1, 0.5f};
+        pill.anchoredPosition = {-36, 0};
+        pill.sizeDelta = {200, 84};
+        SceneObject& p = part(engine_, "BannerAdAction", &s, pill);
+        UIImageDef pd;
+        pd.sprite = Sprite(ShapePainter::RoundedKey);
+        pd.tint = UiStyle::Accent;
+        pd.sliceBorder = ShapePainter::RoundedRadius;
+        pd.sliceSize = 36;
+        p.add<UIImage>(pd);
+        UIRectDef fill;
+        fill.anchorMin = {0, 0};
+        fill.anchorMax = {1, 1};
+        fill.sizeDelta = {0, 0};
+        UITextLabelDef pt;
+        pt.text = "PLAY";
+        pt.fontSize = UiStyle::SmallSize;
+        pt.face = FontFace::Bold;
+        pt.color = UiStyle::Background;
+        part(engine_, "BannerAdActionText", &p, fill).add<UITextLabel>(pt);
+
+        UIRectDef badge;
+        badge.anchorMin = {0, 1};
+        badge.anchorMax = {0, 1};
+        badge.pivot = {0, 1};
+        badge.anchoredPosition = {6, -6};
+        badge.sizeDelta = {52, 30};
+        UITextLabelDef bt;
+        bt.text = "Ad";
+        bt.fontSize = 22;
+        bt.color = UiStyle::TextMuted;
+        part(engine_, "BannerAdBadge", &s, badge).add<UITextLabel>(bt);
+    });
+    AdsEventPump::of(engine_).everyFrame(token_, [this] { refresh(); });
+    refresh();
+}
+
+AdsHouseBanner::~AdsHouseBanner() {
+    if (viewAlive_ && *viewAlive_) view_->remove();
+}
+
+void AdsHouseBanner::refresh() {
+    if (!viewAlive_ || !*viewAlive_) return;
+    view_->setActive(loaded_ && !hidden_);
+    const float scale = canvas_->scaleFactor();
+    if (strip_ && scale > 0) strip_->setHeight(heightInPixels() / scale);
+}
+
+void AdsHouseBanner::load() {
+    if (loading_ || loaded_) return;
+    loading_ = true;
+    AdsEventPump::of(engine_).post(
+        token_,
+        [this] {
+            loading_ = false;
+            loaded_ = true;
+            refresh();
+            fireLoaded();
+        },
+        LoadDelay);
+}
+
+void AdsHouseBanner::show() {
+    hidden_ = false;
+    refresh();
+}
+
+void AdsHouseBanner::hide() {
+    hidden_ = true;
+    refresh();
+}
+
+bool AdsHouseBanner::shown() const { return viewAlive_ && *viewAlive_ && view_->shownInHierarchy(); }
+
+float AdsHouseBanner::heightInPixels() const {
+    return adaptiveHeight(engine_.screenWidth(), engine_.screenHeight());
+}
+
+}  // namespace rz

@@ -1,0 +1,47 @@
+// The house provider's banner: a strip at the bottom of the screen, full width, of the
+// adaptive height, advertising the publisher's other app with a picture painted by code.
+// It loads LoadDelay seconds after load() and shows itself once loaded (like a phone SDK's
+// banner); hide() and show() take it off and back while it stays loaded.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/AdsBanner.h"
+
+namespace rz {
+
+class Engine;
+class SceneObject;
+class UIRect;
+class Canvas;
+
+class AdsHouseBanner : public AdsBanner {
+public:
+    static constexpr double LoadDelay = 1.0;
+    static constexpr const char* ObjectName = "HouseBanner";
+
+    AdsHouseBanner(Engine& engine, std::string unitId);
+    ~AdsHouseBanner() override;
+
+    void load() override;
+    void show() override;
+    void hide() override;
+    bool shown() const override;
+    float heightInPixels() const override;
+    bool loaded() const { return loaded_; }
+
+private:
+    void refresh();
+    Engine& engine_;
+    std::string unitId_;
+    std::shared_ptr<int> token_;
+    SceneObject* view_ = nullptr;
+    UIRect* strip_ = nullptr;
+    Canvas* canvas_ = nullptr;
+    std::shared_ptr<const bool> viewAlive_;
+    bool loading_ = false;
+    bool loaded_ = false;
+    bool hidden_ = false;
+};
+
+}  // namespace rz

@@ -1,0 +1,144 @@
+#include "platform/AdsHouseInterstitial.h"
+
+#include "platform/AdsEventPump.h"
+#include "platform/AdsHouseProvider.h"
+#include "platform/AdsOverlay.h"
+#include "platform/ButtonControl.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/ShapePainter.h"
+#include "platform/UIImage.h"
+#include "platform/UIRect.h"
+#include "platform/UITextLabel.h"
+#include "platform/UiStyle.h"
+
+namespace rz {
+
+namespace {
+constexpr int SortOrder = 100;  // above everything, the banner included
+
+SceneObject& part(Engine& e, const std::string& name, SceneObject* parent, UIRectDef def) {
+    SceneObject& o = e.createObject(name, parent);
+    o.add<UIRect>(def);
+    return o;
+}
+UIRectDef at(Vec2 pos, Vec2 size) {
+    UIRectDef d;
+    d.anchoredPosition = pos;
+    d.sizeDelta = size;
+    return d;
+}
+UITextLabelDef text(const std::string& s, float size, Color c, FontFace f = FontFace::Regular) {
+    UITextLabelDef d;
+    d.text = s;
+    d.fontSize = size;
+    d.color = c;
+    d.face = f;
+    d.wrap = true;
+    return d;
+}
+}  // namespace
+
+AdsHouseInterstitial::AdsHouseInterstitial(Engine& engine, std::string unitId)
+    : engine_(engine), unitId_(std::move(unitId)), token_(std::make_shared<int>(0)) {
+    std::weak_ptr<int> guard = token_;
+    engine_.build([&] {
+        SceneObject& root = engine_.createObject(ObjectName);
+        root.keepAcrossLoads();
+        root.setActive(false);
+        root.add<Canvas>(Canvas::ScaleRule::Expand, SortOrder);
+        viewAlive_ = root.add<AdsOverlay>().alive();
+        view_ = &root;
+
+        UIRectDef full;
+        full.anchorMin = {0, 0};
+        full.anchorMax = {1, 1};
+        full.sizeDelta = {0, 0};
+        SceneObject& veil = part(engine_, "InterstitialVeil", &root, full);
+        UIImageDef vd;
+        vd.tint = Color{10, 14, 19, 245};
+        veil.add<UIImage>(vd);
+
+        SceneObject& card = part(engine_, "InterstitialPicture", &veil, at({0, 40}, {900, 1300}));
+        UIImageDef cd;
+        cd.sprite = Sprite(AdsHouseProvider::InterstitialSprite);
+        card.add<UIImage>(cd);
+        part(engine_, "InterstitialTitle", &card, at({0, -180}, {800, 110}))
+            .add<UITextLabel>(text("Razuvad Quiz", UiStyle::TitleSize + 16, UiStyle::Text, FontFace::Bold));
+        part(engine_, "InterstitialText", &card, at({0, -330}, {760, 170}))
+            .add<UITextLabel>(text("How well do you know football? Clubs, nations and legends from 22 leagues.",
+                                   UiStyle::BodySize, UiStyle::TextMuted));
+        SceneObject& pill = part(engine_, "InterstitialInstall", &card, at({0, -520}, {560, UiStyle::ButtonHeight}));
+        UIImageDef pd;
+        pd.sprite = Sprite(ShapePainter::RoundedKey);
+        pd.tint = UiStyle::Accent;
+        pd.sliceBorder = ShapePainter::RoundedRadius;
+        pd.sliceSize = UiStyle::CornerRadius * 2;
+        pill.add<UIImage>(pd);
+        UIRectDef fill = full;
+        part(engine_, "InterstitialInstallText", &pill, fill)
+            .add<UITextLabel>(text("Free on the store", UiStyle::BodySize, UiStyle::Background, FontFace::Bold));
+
+        UIRectDef badge;
+        badge.anchorMin = {0, 1};
+        badge.anchorMax = {0, 1};
+        badge.pivot = {0, 1};
+        badge.anchoredPosition = {40, -60};
+        badge.sizeDelta = {120, 60};
+        part(engine_, "InterstitialBadge", &veil, badge)
+            .add<UITextLabel>(text("Ad", UiStyle::SmallSize, UiStyle::TextMuted, FontFace::Bold));
+
+        UIRectDef closeRect;
+        closeRect.anchorMin = {1, 1};
+        closeRect.anchorMax = {1, 1};
+        closeRect.pivot = {1, 1};
+        closeRect.anchoredPosition = {-36, -40};
+        closeRect.sizeDelta = {120, 120};
+        SceneObject& x = part(engine_, CloseName, &veil, closeRect);
+        UIImageDef xd;
+        xd.sprite = Sprite(ShapePainter::DiscKey);
+        xd.tint = UiStyle::Panel;
+        x.add<UIImage>(xd);
+        ButtonControl& b = x.add<ButtonControl>();
+        part(engine_, std::string(CloseName) + "Text", &x, full)
+            .add<UITextLabel>(text("\u00D7", UiStyle::TitleSize, UiStyle::Text, FontFace::Bold));
+        b.addClickHandler([this, guard] {
+            if (auto alive = guard.lock()) close();
+        });
+    });
+}
+
+AdsHouseInterstitial::~AdsHouseInterstitial() {
+    if (viewAlive_ && *viewAlive_) view_->remove();
+}
+
+void AdsHouseInterstitial::load() {
+    if (loading_ || loaded_ || showing_) return;
+    loading_ = true;
+    AdsEventPump::of(engine_).post(
+        token_,
+        [this] {
+            loading_ = false;
+            loaded_ = true;
+            fireLoaded();
+        },
+        LoadDelay);
+}
+
+void AdsHouseInterstitial::show() {
+    if (!loaded_ || showing_) return;
+    loaded_ = false;  // a shown advert is used up
+    showing_ = true;
+    if (viewAlive_ && *viewAlive_) view_->setActive(true);
+    AdsEventPump::of(engine_).post(token_, [this] { fireOpening(); });
+}
+
+void AdsHouseInterstitial::close() {
+    if (!showing_) return;
+    showing_ = false;
+    if (viewAlive_ && *viewAlive_) view_->setActive(false);
+    AdsEventPump::of(engine_).post(token_, [this] { fireClosed(); });
+}
+
+}  // namespace rz

@@ -1,0 +1,52 @@
+#include "shell/VisibleManager.h"
+
+#include "platform/ButtonControl.h"
+#include "platform/RigidBody2D.h"
+#include "platform/SceneObject.h"
+#include "shell/AdsManager.h"
+
+namespace rz {
+
+namespace {
+void show(SceneObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+ButtonControl* buttonOf(SceneObject* o) { return o ? o->get<ButtonControl>() : nullptr; }
+}  // namespace
+
+void VisibleManager::onCreate() { registerAs(instance); }
+
+void VisibleManager::ShowDefaltMode() {
+    AdsManager::WheelModeScenes = 0;
+    for (SceneObject* o : {imageResultDefaut, SpinButtonDefault, ModeButtonController, WheelControllerDefault, kimDefault})
+        show(o, true);
+    for (SceneObject* o : {imageResultCustom, GroupButtonController, SpinButtonCustom, WheelControllerCustom,
+                           buttonSaveManager, kimCustom, alertPopup})
+        show(o, false);
+}
+
+void VisibleManager::ShowCustomMode() {
+    AdsManager::WheelModeScenes = 1;
+    for (SceneObject* o : {imageResultDefaut, SpinButtonDefault, ModeButtonController, WheelControllerDefault, kimDefault})
+        show(o, false);
+    for (SceneObject* o : {imageResultCustom, GroupButtonController, SpinButtonCustom, WheelControllerCustom,
+                           buttonSaveManager, kimCustom})
+        show(o, true);
+}
+
+bool VisibleManager::CheckIfRotating() const {
+    SceneObject* wheel = AdsManager::WheelModeScenes == 1 ? WheelControllerCustom : WheelControllerDefault;
+    if (!wheel) return false;
+    auto* body = wheel->get<RigidBody2D>();
+    return body && body->angularVelocity() > 0;
+}
+
+void VisibleManager::DisableEnavleButton() {
+    if (auto* b = buttonOf(customButton)) b->setEnabled(false);
+}
+
+void VisibleManager::EnalbleCustomButton() {
+    if (auto* b = buttonOf(customButton)) b->setEnabled(true);
+}
+
+}  // namespace rz

@@ -35,6 +35,7 @@ public:
     void onCreate() override;
     void onFirstFrame() override;
     void onFrame() override;
+    void onDisabled() override;
 
     void getTouch();
 

@@ -1,0 +1,187 @@
+#include "platform/ShareActivity.h"
+
+#include <cstdio>
+
+#include "platform/ButtonControl.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/Services.h"
+#include "platform/ShapePainter.h"
+#include "platform/UIImage.h"
+#include "platform/UIRect.h"
+#include "platform/UITextLabel.h"
+#include "platform/UiStyle.h"
+
+namespace rz {
+
+namespace {
+constexpr int SortOrder = 90;  // above the app, below an interstitial
+
+SceneObject& part(Engine& e, const std::string& name, SceneObject* parent, UIRectDef def) {
+    SceneObject& o = e.createObject(name, parent);
+    o.add<UIRect>(def);
+    return o;
+}
+UIRectDef stretch() {
+    UIRectDef d;
+    d.anchorMin = {0, 0};
+    d.anchorMax = {1, 1};
+    d.sizeDelta = {0, 0};
+    return d;
+}
+UIImage& rounded(SceneObject& o, Color c) {
+    UIImageDef d;
+    d.sprite = Sprite(ShapePainter::RoundedKey);
+    d.tint = c;
+    d.sliceBorder = ShapePainter::RoundedRadius;
+    d.sliceSize = UiStyle::CornerRadius;
+    return o.add<UIImage>(d);
+}
+UITextLabel& label(SceneObject& o, const std::string& text, float size, Color c, FontFace f = FontFace::Regular) {
+    UITextLabelDef d;
+    d.text = text;
+    d.fontSize = size;
+    d.color = c;
+    d.face = f;
+    d.shrinkToFit = true;
+    return o.add<UITextLabel>(d);
+}
+}  // namespace
+
+ShareActivity& ShareActivity::current(Engine& engine) {
+    if (SceneObject* o = engine.findAnyByName(ObjectName))
+        if (auto* a = o->get<ShareActivity>()) return *a;
+    ShareActivity* made = nullptr;
+    engine.build([&] {
+        SceneObject& o = engine.createObject(ObjectName);
+        o.keepAcrossLoads();
+        o.add<Canvas>(Canvas::ScaleRule::Expand, SortOrder);
+        made = &o.add<ShareActivity>();
+        made->buildSheet();
+    });
+    return *made;
+}
+
+void ShareActivity::buildSheet() {
+    Engine& e = engine();
+    SceneObject& sheet = part(e, SheetName, &object(), stretch());
+    UIImageDef veil;
+    veil.tint = Color{10, 14, 19, 190};
+    sheet.add<UIImage>(veil);
+    UIRectDef panelDef;
+    panelDef.anchorMin = {0, 0};
+    panelDef.anchorMax = {1, 0};
+    panelDef.pivot = {0.5f, 0};
+    panelDef.anchoredPosition = {0, 40};
+    panelDef.sizeDelta = {-80, 640};
+    SceneObject& panel = part(e, "ShareChooserPanel", &sheet, panelDef);
+    rounded(panel, UiStyle::Panel);
+    UIRectDef titleDef;
+    titleDef.anchorMin = {0, 1};
+    titleDef.anchorMax = {1, 1};
+    titleDef.pivot = {0.5f, 1};
+    titleDef.anchoredPosition = {0, -36};
+    titleDef.sizeDelta = {-2 * UiStyle::Padding, 90};
+    title_ = &label(part(e, "ShareChooserTitle", &panel, titleDef), "Share Via", UiStyle::TitleSize, UiStyle::Text,
+                    FontFace::Bold);
+    struct Choice {
+        const char* name;
+        const char* text;
+        float y;
+        Color colour;
+        Color textColour;
+        void (ShareActivity::*action)();
+    };
+    const Choice choices[] = {
+        {"ShareCopyLink", "Copy link", 60, UiStyle::Accent, UiStyle::Background, &ShareActivity::CopyLink},
+        {"ShareEmail", "Email", -100, UiStyle::On, UiStyle::Text, &ShareActivity::Email},
+        {"ShareCancel", "Cancel", -250, UiStyle::Off, UiStyle::TextMuted, &ShareActivity::Cancel},
+    };
+    for (const Choice& c : choices) {
+        UIRectDef d;
+        d.anchorMin = {0, 0.5f};
+        d.anchorMax = {1, 0.5f};
+        d.anchoredPosition = {0, c.y};
+        d.sizeDelta = {-2 * UiStyle::Padding, UiStyle::ButtonHeight};
+        SceneObject& b = part(e, c.name, &panel, d);
+        rounded(b, c.colour);
+        ButtonControl& ctl = b.add<ButtonControl>();
+        label(part(e, std::string(c.name) + "Text", &b, stretch()), c.text, UiStyle::BodySize, c.textColour,
+              FontFace::Bold);
+        auto action = c.action;
+        ctl.addClickHandler([this, action] { (this->*action)(); });
+    }
+    sheet.setActive(false);
+    sheet_ = &sheet;
+
+    UIRectDef toastDef;
+    toastDef.anchorMin = {0.5f, 0};
+    toastDef.anchorMax = {0.5f, 0};
+    toastDef.pivot = {0.5f, 0};
+    toastDef.anchoredPosition = {0, 360};
+    toastDef.sizeDelta = {560, 110};
+    SceneObject& toast = part(e, "ShareToast", &object(), toastDef);
+    rounded(toast, UiStyle::Highlight);
+    label(part(e, "ShareToastText", &toast, stretch()), "Link copied", UiStyle::BodySize, UiStyle::Text);
+    toast.get<UIImage>()->setBlocksTaps(false);
+    toast.setActive(false);
+    toast_ = &toast;
+}
+
+void ShareActivity::startActivity(const ShareIntent& intent) {
+    started_.push_back(intent);
+    const ShareIntent* send = intent.target();
+    if (intent.action() != ShareIntent::ACTION_CHOOSER || !send || send->action() != ShareIntent::ACTION_SEND)
+        return;
+    offered_ = *send;
+    if (title_) title_->setText(intent.extra(ShareIntent::EXTRA_TITLE));
+    if (sheet_) sheet_->setActive(true);
+}
+
+bool ShareActivity::chooserOpen() const { return sheet_ && sheet_->activeSelf(); }
+
+void ShareActivity::CopyLink() {
+    engine().services().setClipboard(offered_.extra(ShareIntent::EXTRA_TEXT));
+    Cancel();
+    if (toast_) {
+        toast_->setActive(true);
+        stopAllRoutines();
+        startRoutine(HideToast());
+    }
+}
+
+void ShareActivity::Email() {
+    engine().services().openURL(
+        mailDraft(offered_.extra(ShareIntent::EXTRA_SUBJECT), offered_.extra(ShareIntent::EXTRA_TEXT)));
+    Cancel();
+}
+
+void ShareActivity::Cancel() {
+    if (sheet_) sheet_->setActive(false);
+}
+
+Routine ShareActivity::HideToast() {
+    co_await WaitSeconds(1.6);
+    if (toast_) toast_->setActive(false);
+}
+
+std::string ShareActivity::mailDraft(const std::string& subject, const std::string& body) {
+    auto encode = [](const std::string& s) {
+        std::string out;
+        for (unsigned char c : s) {
+            if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+                c == '.' || c == '~') {
+                out += static_cast<char>(c);
+            } else {
+                char buf[4];
+                std::snprintf(buf, sizeof buf, "%%%02X", c);
+                out += buf;
+            }
+        }
+        return out;
+    };
+    return "mailto:?subject=" + encode(subject) + "&body=" + encode(body);
+}
+
+}  // namespace rz

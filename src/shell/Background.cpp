@@ -1,0 +1,30 @@
+#include "shell/Background.h"
+
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/SpriteDisplay.h"
+#include "state/PreferenceKeys.h"
+
+namespace rz {
+
+void Background::onCreate() { registerAs(Instance); }
+
+void Background::onFirstFrame() { show(engine().prefs().get(PreferenceKeys::Background)); }
+
+void Background::show(int index) {
+    // An index outside the pictures fails the lookup: the display keeps what it shows.
+    if (index < 0 || static_cast<std::size_t>(index) >= sprite.size()) return;
+    if (auto* d = object().get<SpriteDisplay>()) d->setSprite(sprite[static_cast<std::size_t>(index)]);
+}
+
+void Background::choose(int index) {
+    engine().prefs().set(PreferenceKeys::Background, index);
+    show(index);
+}
+
+void Background::ChangeBg1() { choose(0); }
+void Background::ChangeBg2() { choose(1); }
+void Background::ChangeBg3() { choose(2); }
+void Background::ChangeBg4() { choose(3); }
+
+}  // namespace rz

@@ -1,0 +1,22 @@
+#include "shell/ExitPanel.h"
+
+#include "platform/AnimationFlags.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/SceneObject.h"
+
+namespace rz {
+
+void ExitPanel::onCreate() { anim = object().get<AnimationFlags>(); }
+
+void ExitPanel::onFrame() {
+    if (anim && engine().input().keyHeld(Key::Back)) anim->setBool("Open", true);
+}
+
+void ExitPanel::ClosePanel() {
+    if (anim) anim->setBool("Open", false);
+}
+
+void ExitPanel::Exit() { engine().requestQuit(); }
+
+}  // namespace rz

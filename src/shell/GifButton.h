@@ -1,0 +1,16 @@
+// The sister-app button: opens the store page of the publisher's other app.
+#pragma once
+#include <string>
+
+#include "platform/Behaviour.h"
+
+namespace rz {
+
+class GifButton : public Behaviour {
+public:
+    std::string linkStoreThangBan;  // the other app's store page (from the app's settings)
+
+    void ClickGifButton();
+};
+
+}  // namespace rz

@@ -1,0 +1,74 @@
+#include "shell/TogleImage.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/UIRect.h"
+#include "state/PreferenceKeys.h"
+#include "state/Variable.h"
+
+namespace rz {
+
+std::int32_t* TogleImage::settingOf(const std::string& tag) {
+    if (tag == "Sound") return &Variable::soundState;
+    if (tag == "FightMode") return &Variable::fightModeState;
+    if (tag == "AutoForce") return &Variable::autoRotateState;
+    return nullptr;
+}
+
+const char* TogleImage::keyOf(const std::string& tag) {
+    if (tag == "Sound") return PreferenceKeys::SoundState;
+    if (tag == "FightMode") return PreferenceKeys::FightModeState;
+    if (tag == "AutoForce") return PreferenceKeys::AutoRotateState;
+    return nullptr;
+}
+
+bool TogleImage::restsOn(const std::string& tag, std::int32_t v) { return tag == "AutoForce" ? v == 0 : v == 1; }
+
+void TogleImage::onCreate() {
+    handleTransform = handle ? handle->get<UIRect>() : nullptr;
+    handleSize = handleTransform ? handleTransform->width() : 0;
+    onPosX = 0.5f * (togle ? togle->width() : 0) - 0.5f * handleSize - handleOffset;
+    offPosX = -onPosX;
+}
+
+void TogleImage::place(float x) {
+    if (handle) handle->setLocalPosition({x, 0, 0});
+}
+
+void TogleImage::onFirstFrame() {
+    const std::int32_t* v = settingOf(object().tag());
+    if (!v) return;
+    place(restsOn(object().tag(), *v) ? onPosX : offPosX);
+}
+
+void TogleImage::Switch() {
+    if (switching) return;
+    switching = true;
+}
+
+void TogleImage::onFrame() {
+    if (!switching) return;
+    const std::string& tag = object().tag();
+    std::int32_t* setting = settingOf(tag);
+    if (!setting) return;  // a switch of no known setting ignores its taps
+    const std::int32_t v = *setting;
+    // AutoForce slides from the left end only for 1; the others from the right end only for 1.
+    const bool fromRight = tag == "AutoForce" ? v != 1 : v == 1;
+    const float start = fromRight ? onPosX : offPosX;
+    const float end = -start;
+    t += moveSpeed * engine().clock().deltaTime();
+    const float x = start + (end - start) * std::clamp(t, 0.0f, 1.0f);
+    if (t > 1) {
+        t = 0;
+        switching = false;
+        if (v == 0 || v == 1) {
+            *setting = v == 1 ? 0 : 1;
+            engine().prefs().set(keyOf(tag), *setting);
+        }
+    }
+    place(x);
+}
+
+}  // namespace rz

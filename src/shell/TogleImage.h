@@ -1,0 +1,46 @@
+// One animated settings switch. Its object's tag picks the setting: "Sound" (soundState),
+// "FightMode" (fightModeState) or "AutoForce" (autoRotateState, whose handle rests at the
+// right end for 0, random-force mode). A tap slides the handle to the other end; when the
+// slide ends the setting flips and is stored under its preference key.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/Behaviour.h"
+
+namespace rz {
+
+class SceneObject;
+class UIRect;
+
+class TogleImage : public Behaviour {
+public:
+    SceneObject* handle = nullptr;
+    UIRect* togle = nullptr;      // the track
+    float handleOffset = 0;       // inset of the handle from each end of the track
+    float moveSpeed = 4;          // track travels per second
+    float t = 0;
+    bool switching = false;
+    UIRect* handleTransform = nullptr;
+    float handleSize = 0;
+    float onPosX = 0;
+    float offPosX = 0;
+
+    void onCreate() override;
+    void onFirstFrame() override;
+    void onFrame() override;
+
+    void Switch();
+
+    // The setting this tag drives and its preference key; nullptr for any other tag.
+    static std::int32_t* settingOf(const std::string& tag);
+    static const char* keyOf(const std::string& tag);
+    // Whether the handle rests at the right end (onPosX) for value v of this tag's setting
+    // ("AutoForce": for 0 only; the others: for 1 only).
+    static bool restsOn(const std::string& tag, std::int32_t v);
+
+private:
+    void place(float x);
+};
+
+}  // namespace rz

@@ -1,0 +1,16 @@
+#include "wheel/ChangeLogo.h"
+
+#include "platform/SceneObject.h"
+#include "platform/SpriteDisplay.h"
+#include "platform/UIImage.h"
+
+namespace rz {
+
+void ChangeLogo::changeLogo(std::int32_t logoIndex) {
+    if (logoIndex < 0 || static_cast<std::size_t>(logoIndex) >= sprite.size()) return;
+    const Sprite& s = sprite[static_cast<std::size_t>(logoIndex)];
+    if (auto* d = object().get<SpriteDisplay>()) d->setSprite(s);
+    if (auto* img = object().get<UIImage>()) img->setSprite(s);
+}
+
+}  // namespace rz

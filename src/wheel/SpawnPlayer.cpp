@@ -1,0 +1,25 @@
+#include "wheel/SpawnPlayer.h"
+
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "state/SaveData.h"
+
+namespace rz {
+
+void SpawnPlayer::onFirstFrame() { CreatePlayerClub(); }
+
+void SpawnPlayer::CreatePlayerClub() { spawn(playerClub, true); }
+void SpawnPlayer::CreatePlayerNation() { spawn(playerNation, false); }
+
+void SpawnPlayer::spawn(const ObjectTemplate& tmpl, bool club) {
+    Vec3 r = object().localRotation();
+    object().setLocalRotation({r.x, r.y, 0});
+    playerIsClub = club;
+    for (SceneObject* c : object().children()) c->remove();
+    if (!tmpl) return;
+    SceneObject& made = engine().copy(tmpl, &object());
+    const float s = SaveData::scaleObject;
+    made.setLocalScale({s, s, s});
+}
+
+}  // namespace rz

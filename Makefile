@@ -33,5 +33,34 @@ bench: build
 	cmake --build build/release -j $(JOBS) --target benchmarks
 	./bench/report.sh build/release
 
+# fuzz: builds the libFuzzer targets (clang, ASan + UBSan) in build/fuzz and runs each for
+# FUZZ_SECONDS on its seed corpus (fuzz/corpus/NAME) and the kept inputs
+# (tests/robustness/corpus/NAME). Any crash, hang or out-of-memory input is copied into
+# tests/robustness/corpus/NAME, where the corpus replay test of `make test` runs it from
+# then on, and the target fails naming it. Logs: build/fuzz/NAME.log.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := saved_wheel preferences preferences_file
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+
+fuzz: deps
+	@missing=""; for p in $(FUZZ_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then echo "installing:$$missing"; \
+	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; fi
+	cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DRAZUVAD_FUZZ=ON -DRAZUVAD_WERROR=OFF >/dev/null
+	cmake --build build/fuzz -j $(JOBS) --target fuzzers
+	@status=0; for t in $(FUZZ_TARGETS); do \
+	  work=build/fuzz/corpus/$$t; art=build/fuzz/artifacts/$$t; keep=tests/robustness/corpus/$$t; \
+	  rm -rf $$art; mkdir -p $$work $$art $$keep; \
+	  echo "fuzzing $$t for $(FUZZ_SECONDS) s (log: build/fuzz/$$t.log)"; \
+	  ./build/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
+	    -dict=fuzz/$${t%_file}.dict -artifact_prefix=$$art/ -print_final_stats=1 \
+	    $$work fuzz/corpus/$$t $$keep >build/fuzz/$$t.log 2>&1 || status=1; \
+	  grep -E '^#[0-9]+[[:space:]]+DONE' build/fuzz/$$t.log | tail -1; \
+	  grep -E '^stat::number_of_executed_units' build/fuzz/$$t.log; \
+	  for a in $$art/*; do [ -f "$$a" ] || continue; cp "$$a" $$keep/; \
+	    echo "$$t: kept $$keep/$$(basename $$a) (see build/fuzz/$$t.log)"; status=1; done; \
+	done; exit $$status
+
 clean:
 	rm -rf build

@@ -1,5 +1,9 @@
 #include "editor/EditorLayout.h"
 
+#include "platform/Engine.h"
+#include "platform/UIRect.h"
+#include "shell/AdsManager.h"
+
 namespace rz {
 
 float EditorLayout::BannerCanvasHeight(float bannerPixels, float canvasHeight, float screenHeightPixels) {
@@ -15,6 +19,12 @@ float EditorLayout::LowerOffsetAboveBackButton(float bannerCanvasHeight) {
 float EditorLayout::HalfScreenScale(float screenWidthPixels, float panelWidth) {
     const float ratio = screenWidthPixels / panelWidth;
     return ratio * 0.5f;
+}
+
+float EditorLayout::CurrentBannerCanvasHeight(Engine& engine, const UIRect* canvasRect) {
+    const float bannerPixels = AdsManager::instance ? AdsManager::instance->GetBannerHeight() : 0.0f;
+    const float canvasHeight = canvasRect ? canvasRect->height() : 0.0f;
+    return BannerCanvasHeight(bannerPixels, canvasHeight, static_cast<float>(engine.screenHeight()));
 }
 
 }  // namespace rz

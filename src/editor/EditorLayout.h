@@ -5,6 +5,9 @@
 
 namespace rz {
 
+class Engine;
+class UIRect;
+
 class EditorLayout {
 public:
     // Room under the left list for the back button, in canvas units.
@@ -17,6 +20,10 @@ public:
     static float LowerOffsetAboveBackButton(float bannerCanvasHeight);
     // The x scale that draws a panel `panelWidth` units wide over half the screen's pixels.
     static float HalfScreenScale(float screenWidthPixels, float panelWidth);
+
+    // The shown banner's height in units of `canvasRect` (the editor canvas): the registered
+    // AdsManager's banner pixels (0 without one), the canvas height, the screen's pixel height.
+    static float CurrentBannerCanvasHeight(Engine& engine, const UIRect* canvasRect);
 };
 
 }  // namespace rz

@@ -1,0 +1,27 @@
+#include "editor/BackButton.h"
+
+#include "editor/EditorLayout.h"
+#include "platform/SceneObject.h"
+#include "shell/AdsManager.h"
+
+namespace rz {
+
+void BackButton::onFrame() {
+    if (AdsManager::bannerLoadStatus)
+        ButtonGoUp();
+    else
+        ButtonGoDown();
+}
+
+void BackButton::ButtonGoUp() {
+    bannerHeight = EditorLayout::CurrentBannerCanvasHeight(engine(), canvasRect);
+    object().setLocalPosition({0, bannerHeight, 0});
+    inBottom = false;
+}
+
+void BackButton::ButtonGoDown() {
+    object().setLocalPosition({0, 0, 0});
+    inBottom = true;
+}
+
+}  // namespace rz

@@ -1,0 +1,118 @@
+#include "wheel/DefaultWheelPicture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "wheel/DefaultWheelTable.h"
+
+namespace rz {
+
+namespace {
+constexpr float DegToRad = std::numbers::pi_v<float> / 180.0f;
+
+float wrap360(float a) {
+    float r = std::fmod(a, 360.0f);
+    if (r < 0) r += 360.0f;
+    return r;
+}
+
+Color hsv(float h, float s, float v) {
+    float c = v * s, hp = h / 60.0f, x = c * (1 - std::fabs(std::fmod(hp, 2.0f) - 1)), m = v - c;
+    float r = 0, g = 0, b = 0;
+    if (hp < 1) { r = c; g = x; }
+    else if (hp < 2) { r = x; g = c; }
+    else if (hp < 3) { g = c; b = x; }
+    else if (hp < 4) { g = x; b = c; }
+    else if (hp < 5) { r = x; b = c; }
+    else { r = c; b = x; }
+    auto ch = [m](float f) { return static_cast<std::uint8_t>(std::clamp((f + m) * 255.0f + 0.5f, 0.0f, 255.0f)); };
+    return {ch(r), ch(g), ch(b), 255};
+}
+
+Color blend(Color under, Color over, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    auto m = [t](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>(static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t + 0.5f);
+    };
+    return {m(under.r, over.r), m(under.g, over.g), m(under.b, over.b), m(under.a, over.a)};
+}
+}  // namespace
+
+const std::vector<float>& DefaultWheelPicture::borders() {
+    static const std::vector<float> out = [] {
+        std::vector<float> bounds;
+        for (const auto& r : DefaultWheelTable::rows()) {
+            bounds.push_back(r.lo);
+            bounds.push_back(r.hi);
+        }
+        std::sort(bounds.begin(), bounds.end());
+        bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
+        std::vector<float> edges;
+        for (float b : bounds) {
+            // a bound is a border where the shown row differs just before and just after it
+            int before = DefaultWheelTable::rowAt(wrap360(b - 0.001f));
+            int after = DefaultWheelTable::rowAt(wrap360(b + 0.001f));
+            if (before != after) edges.push_back(b);
+        }
+        return edges;
+    }();
+    return out;
+}
+
+DefaultWheelPicture::Span DefaultWheelPicture::spanOf(int row) {
+    const auto& e = borders();
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        float from = e[i];
+        float to = i + 1 < e.size() ? e[i + 1] : e[0] + 360.0f;
+        float mid = wrap360(0.5f * (from + to));
+        if (DefaultWheelTable::rowAt(mid) == row) return {from, to};
+    }
+    return {0, 0};
+}
+
+float DefaultWheelPicture::pictureAngleAt(float rotation) { return wrap360(PointerAngle - rotation); }
+
+int DefaultWheelPicture::rowAtPictureAngle(float a) { return DefaultWheelTable::rowAt(wrap360(PointerAngle - a)); }
+
+Color DefaultWheelPicture::sectorColour(int row) {
+    // 21 hues, neighbours far apart on the colour circle so borders read clearly
+    int k = (row * 8) % DefaultWheelTable::RowCount;
+    return hsv(360.0f * static_cast<float>(k) / DefaultWheelTable::RowCount, 0.62f, 0.70f);
+}
+
+Image DefaultWheelPicture::paint(int size) {
+    Image img(size, size);
+    const float c = static_cast<float>(size) * 0.5f;
+    const float R = c - 1.0f;
+    const float rim = R * 0.045f;
+    const auto& edges = borders();
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            float dx = static_cast<float>(x) + 0.5f - c, dy = c - (static_cast<float>(y) + 0.5f);
+            float d = std::sqrt(dx * dx + dy * dy);
+            float cover = std::clamp(R - d + 0.5f, 0.0f, 1.0f);
+            if (cover <= 0) continue;
+            float a = wrap360(std::atan2(dy, dx) / DegToRad);
+            int row = rowAtPictureAngle(a);
+            Color col = row >= 0 ? sectorColour(row) : RimColour;
+            // borders: distance in texels from the nearest border ray
+            float nearest = 1e9f;
+            for (float e : edges) {
+                float ea = pictureAngleAt(e);
+                float diff = std::fabs(wrap360(a - ea + 180.0f) - 180.0f);
+                if (diff < 90.0f) nearest = std::min(nearest, d * std::sin(diff * DegToRad));
+            }
+            const float halfWidth = std::max(1.2f, static_cast<float>(size) / 600.0f);
+            col = blend(col, BorderColour, std::clamp(halfWidth + 0.5f - nearest, 0.0f, 1.0f));
+            // a soft inner shade towards the rim, then the rim band
+            col = blend(col, Color{0, 0, 0, 255}, 0.18f * std::clamp((d / R - 0.7f) / 0.25f, 0.0f, 1.0f));
+            col = blend(col, RimColour, std::clamp(d - (R - rim) + 0.5f, 0.0f, 1.0f));
+            col.a = static_cast<std::uint8_t>(255.0f * cover + 0.5f);
+            img.set(x, y, col);
+        }
+    }
+    return img;
+}
+
+}  // namespace rz

@@ -1,0 +1,41 @@
+// The custom wheel's part of the wheel scene: the turning wheel (WheelController, its rigid
+// body, the pie object with PieChartMeshContrller, the ready-drawn 1 to 4 slice picture of
+// CircleController, the "Check" tick colliders), the custom pointer with its Kim1/Kim2 tick
+// colliders, the spin button, the result display, the empty-wheel alert, the four wheel-slot
+// buttons and the add-group popup. The wheel scene calls buildCustomWheel inside its build,
+// after Variable, the object "ListTeamController" and UIController have been created (their
+// first-frame steps must run before the wheel's), and wires what it returns into
+// VisibleManager and UIController. Clicks that leave the custom wheel (the add-group
+// button's) are bound by the wheel scene.
+#pragma once
+
+namespace rz {
+class Camera;
+class Engine;
+class SceneObject;
+class UIRect;
+}  // namespace rz
+
+struct CustomWheelSlots {
+    rz::SceneObject* world = nullptr;   // parent of the world objects; at the world origin, unturned
+    rz::SceneObject* canvas = nullptr;  // the canvas object (or a child stretched over it): parent of the UI
+    rz::Camera* camera = nullptr;       // the main camera (places the add-group popup over the wheel)
+};
+
+// The objects other classes refer to; names in quotes are the objects' names.
+struct CustomWheelObjects {
+    rz::SceneObject* wheel = nullptr;                 // "WheelControllerCustom": WheelController, RigidBody2D
+    rz::SceneObject* pie = nullptr;                   // "pieChartCtrl": PieChartMeshContrller, labels and logos
+    rz::SceneObject* imageResult = nullptr;           // "imageResult": logo, with "textNameClub" inside
+    rz::SceneObject* groupButtonController = nullptr; // "GroupButtonController": ButtonController, buttonSave1..4
+    rz::SceneObject* spinButton = nullptr;            // "SpinButtonCustom"
+    rz::SceneObject* buttonSaveManager = nullptr;     // "buttonSaveManager": ButtonSaveManage
+    rz::SceneObject* kimCustom = nullptr;             // "kimCustom": the UI pointer
+    rz::UIRect* kimUICustom = nullptr;                // its UI rectangle (UIController::kimUICustom)
+    rz::SceneObject* anchorKimCustom = nullptr;       // "anchorKimCustom": the rim point under the pointer, with Kim1, Kim2
+    rz::SceneObject* alertPopup = nullptr;            // "alertPopup"
+    rz::SceneObject* addGroupButton2 = nullptr;       // "addGroupButton2": the add-group popup's button (hidden)
+    rz::SceneObject* panelGroupButton = nullptr;      // "panelGroupButton": its veil (hidden)
+};
+
+CustomWheelObjects buildCustomWheel(rz::Engine& engine, const CustomWheelSlots& where);

@@ -1,0 +1,18 @@
+// One of a pointer's two tick colliders (both wheels have a pair). It plays its tick when a
+// collider tagged "Check" that turns with the wheel touches it, while contact ticks are
+// allowed and sound is on. The wheels' tick routines switch CanPlaySound.
+#pragma once
+#include "platform/Behaviour.h"
+#include "platform/SoundClip.h"
+
+namespace rz {
+
+class CheckSound : public Behaviour {
+public:
+    bool CanPlaySound = true;
+    SoundClip SoundSpin;
+
+    void onTriggerContact(TriggerCollider& other) override;
+};
+
+}  // namespace rz

@@ -1,0 +1,44 @@
+// Turns a saved wheel into the custom wheel on screen: for entry i of n a slice name and a
+// slice logo at (i + 1/2) * 360 / n degrees (counter-clockwise from the right, pointer at 90),
+// made from the two templates as children of the pie object, and behind them the disc: the
+// pie mesh for five or more teams, the ready-drawn 1 to 4 slice picture of CircleController
+// otherwise. Sits on the pie object. Callers clear the old children and turn the wheel back
+// to 0 first (ButtonSaveManage, WheelController). Builds saved wheel 1 before the first frame.
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/ObjectTemplate.h"
+
+namespace rz {
+
+class PieChartMesh;
+class SavedWheel;
+class SceneObject;
+
+class PieChartMeshContrller : public Behaviour {
+public:
+    static inline PieChartMeshContrller* Instance = nullptr;
+
+    ObjectTemplate text;   // carries a text mesh
+    ObjectTemplate image;  // carries a sprite display
+    PieChartMesh* mPieChart = nullptr;
+    std::optional<std::vector<float>> mData;
+    float distanceToCenter = 2;
+    float localScale = 0;
+    SceneObject* alertPopup = nullptr;
+    float myScale = 0;
+
+    void onCreate() override;
+    void onFirstFrame() override;
+
+    void AddTextImageToWheel(const SavedWheel& arr);
+    static std::vector<float> GenerateRandomValues(int length);
+    // The logo scale for a wheel of n teams.
+    static float LogoScaleFor(std::size_t n);
+    // The angle of entry i's name and logo on a wheel of n, in degrees.
+    static float LabelAngle(int i, int n);
+};
+
+}  // namespace rz

@@ -1,0 +1,29 @@
+// The editor scene's group selector: which wheel slot the picked-team panel edits
+// (selectedGroup, 1 to 4). Sits on the panel of four choices; the label of the control that
+// opens it shows "Group N".
+#pragma once
+#include <cstdint>
+
+#include "platform/Behaviour.h"
+
+namespace rz {
+
+class SceneObject;
+
+class SelectGroupPanel : public Behaviour {
+public:
+    static inline std::int32_t selectedGroup = 0;
+
+    SceneObject* groupButtonText = nullptr;  // carries a UI text label
+
+    void SelectGroup();
+    void SelectGroup1();
+    void SelectGroup2();
+    void SelectGroup3();
+    void SelectGroup4();
+
+private:
+    void select(int n);
+};
+
+}  // namespace rz

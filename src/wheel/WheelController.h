@@ -1,0 +1,56 @@
+// The custom wheel's spin and result. Sits on the turning wheel object with its 2D rigid
+// body; the custom spin button's click calls getTouch. Each frame it checks whether the
+// wheel has come to rest with the slice of a team under the pointer (SliceTest), shows that
+// team's logo and name and, in fight mode, removes the team from the shown saved wheel,
+// writes the slot's file and has the wheel rebuilt. Tick sounds: a timed loop for the first
+// timeColMax seconds of the first spin, pointer contacts (CheckSound) after that.
+#pragma once
+#include <cstdint>
+
+#include "platform/Behaviour.h"
+#include "platform/Routine.h"
+#include "platform/SoundClip.h"
+
+namespace rz {
+
+class CheckSound;
+class RigidBody2D;
+class SavedWheel;
+class SceneObject;
+class UITextLabel;
+
+class WheelController : public Behaviour {
+public:
+    static inline WheelController* instance = nullptr;
+
+    SceneObject* alertPopup = nullptr;
+    RigidBody2D* myBody = nullptr;
+    bool getResultFlag = false;
+    SceneObject* imageResult = nullptr;  // carries the sprite display of the winner's logo
+    UITextLabel* textNameClub = nullptr;
+    SoundClip SoundSpin;
+    SoundClip soundWin;
+    CheckSound* Kim1 = nullptr;
+    CheckSound* Kim2 = nullptr;
+    float timeColMax = 0.25f;
+    bool inCountDown = false;
+    float timeCountDown = 0;
+    bool enChangeSoundMode = false;
+    float friction = 0.8f;
+    bool _IsPlayLoop = false;
+
+    void onCreate() override;
+    void onFirstFrame() override;
+    void onFrame() override;
+
+    void getTouch();
+    void DeleteElemenArr(SavedWheel& arr, std::int32_t numResult);
+
+private:
+    void ShowTheResults();
+    void ShowLogoAndText(SavedWheel& arr);
+    Routine DelayToCheckSound();
+    Routine PlaySoundLoop();
+};
+
+}  // namespace rz

@@ -35,11 +35,13 @@ bench: build
 
 # fuzz: builds the libFuzzer targets (clang, ASan + UBSan) in build/fuzz and runs each for
 # FUZZ_SECONDS on its seed corpus (fuzz/corpus/NAME) and the kept inputs
-# (tests/robustness/corpus/NAME). Any crash, hang or out-of-memory input is copied into
-# tests/robustness/corpus/NAME, where the corpus replay test of `make test` runs it from
-# then on, and the target fails naming it. Logs: build/fuzz/NAME.log.
+# (tests/robustness/corpus/NAME). Targets: the saved-wheel reader, the preferences decoder,
+# the preferences load through the file layer, the app's settings file (config.json).
+# Any crash, hang or out-of-memory input is copied into tests/robustness/corpus/NAME, where
+# the corpus replay test of `make test` runs it from then on, and the target fails naming
+# it. Logs: build/fuzz/NAME.log.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := saved_wheel preferences preferences_file
+FUZZ_TARGETS := saved_wheel preferences preferences_file config
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 fuzz: deps

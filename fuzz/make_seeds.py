@@ -88,6 +88,17 @@ def preferences_seeds():
     yield "one-key", '{"SoundState":1}'
 
 
+def config_seeds():
+    yield "defaults", json.dumps({
+        "linkStore": "https://play.google.com/store/apps/details?id=io.razuvad.wheel",
+        "linkStoreThangBan": "https://play.google.com/store/apps/details?id=io.razuvad.quiz",
+        "appId": "house-app-razuvad", "bannerId": "house-banner-bottom",
+        "interstitialId": "house-interstitial"}, indent=2) + "\n"
+    yield "partial", '{"bannerId": "b", "other": [1, 2, {"x": null}]}'
+    yield "wrong-types", '{"linkStore": 5, "appId": ["a"], "interstitialId": "\\u00e7"}'
+    yield "empty-object", "{}"
+
+
 def write(directory, name, data):
     os.makedirs(directory, exist_ok=True)
     with open(os.path.join(directory, name), "wb") as f:
@@ -101,6 +112,8 @@ def main():
     for target in ("preferences", "preferences_file"):
         for name, data in preferences_seeds():
             write(os.path.join(out, target), name + ".json", data.encode("utf-8"))
+    for name, data in config_seeds():
+        write(os.path.join(out, "config"), name + ".json", data.encode("utf-8"))
 
 
 if __name__ == "__main__":

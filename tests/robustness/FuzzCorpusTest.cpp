@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../../fuzz/ConfigChecks.h"
 #include "../../fuzz/PreferencesChecks.h"
 #include "../../fuzz/SavedWheelChecks.h"
 #include "state/SavedWheelCodec.h"
@@ -106,6 +107,25 @@ TEST(FuzzCorpus, KeptPreferencesInputsPassTheChecks) {
             EXPECT_EQ(rzfuzz::checkPreferencesDecode(text), "") << p;
             EXPECT_EQ(rzfuzz::checkPreferencesLoad(dir.path(), text), "") << p;
         }
+    }
+}
+
+TEST(FuzzCorpus, SettingsFileSeedsAndKeptInputsPassTheChecks) {
+    const auto seeds = inputsOf(SeedDir + "/config");
+    ASSERT_GE(seeds.size(), 3u) << "seed corpus not found in " << SeedDir;
+    rztest::TempDir dir;
+    for (const auto& p : seeds) {
+        const std::string text = slurp(p);
+        rz::AppConfig read;
+        std::string error;
+        EXPECT_TRUE(rz::AppConfig::decode(text, read, error)) << p.filename() << ": " << error;
+        EXPECT_EQ(rzfuzz::checkConfigDecode(text), "") << p.filename();
+        EXPECT_EQ(rzfuzz::checkConfigLoad(dir.path(), text), "") << p.filename();
+    }
+    for (const auto& p : inputsOf(KeptDir + "/config")) {
+        const std::string text = slurp(p);
+        EXPECT_EQ(rzfuzz::checkConfigDecode(text), "") << p;
+        EXPECT_EQ(rzfuzz::checkConfigLoad(dir.path(), text), "") << p;
     }
 }
 

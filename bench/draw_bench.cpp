@@ -1,7 +1,9 @@
 // Time to draw one headless 540 x 960 frame of a wheel: 436 rotated text meshes, 436 rotated
 // sprites and a 150-triangle mesh with one sub-mesh per slice, turning a little every frame.
 // Drawn part by part (every label and logo copied rotated each frame) and as a cached group
-// (drawn once into a texture, then one rotated copy per frame); plus the parts on their own.
+// (drawn once into a texture, then one rotated copy per frame, or a plain copy at rest); the
+// same with rotated quads drawn as textured triangles instead of rotated copies; and the parts
+// on their own.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -105,16 +107,21 @@ struct WheelFrame {
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
-    void frame() {
-        Vec3 r = wheel->localRotation();
-        wheel->setLocalRotation({0, 0, std::fmod(r.z + 1.7f, 360.0f)});
+    void frame(bool turn) {
+        if (turn) {
+            Vec3 r = wheel->localRotation();
+            wheel->setLocalRotation({0, 0, std::fmod(r.z + 1.7f, 360.0f)});
+        }
         engine->runFrame();
     }
 };
 
-void run(benchmark::State& state, int parts, bool cached) {
+void run(benchmark::State& state, int parts, bool cached, bool triangles = false, bool turn = true) {
     WheelFrame f(parts, cached);
-    for (auto _ : state) f.frame();
+    if (triangles)
+        dynamic_cast<HeadlessDisplay*>(f.engine->display())->renderer().context().setRotatedQuads(
+            DrawContext::RotatedQuads::Triangles);
+    for (auto _ : state) f.frame(turn);
     Renderer& r = dynamic_cast<HeadlessDisplay*>(f.engine->display())->renderer();
     state.counters["drawables"] = r.stats().worldDrawables;
     state.counters["groupsRedrawn"] = r.stats().groupsRedrawn;
@@ -122,6 +129,9 @@ void run(benchmark::State& state, int parts, bool cached) {
 
 void BM_WheelPartByPart(benchmark::State& s) { run(s, All, false); }
 void BM_WheelCachedGroup(benchmark::State& s) { run(s, All, true); }
+void BM_WheelCachedGroupAtRest(benchmark::State& s) { run(s, All, true, false, false); }
+void BM_WheelPartByPartTriangles(benchmark::State& s) { run(s, All, false, true); }
+void BM_WheelCachedGroupTriangles(benchmark::State& s) { run(s, All, true, true); }
 void BM_OnlyTexts(benchmark::State& s) { run(s, Texts, false); }
 void BM_OnlySprites(benchmark::State& s) { run(s, Sprites, false); }
 void BM_OnlyMesh(benchmark::State& s) { run(s, Mesh, false); }
@@ -131,6 +141,9 @@ void BM_EmptyFrame(benchmark::State& s) { run(s, 0, false); }
 
 BENCHMARK(BM_WheelPartByPart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WheelCachedGroup)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WheelCachedGroupAtRest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WheelPartByPartTriangles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WheelCachedGroupTriangles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OnlyTexts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OnlySprites)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OnlyMesh)->Unit(benchmark::kMillisecond);

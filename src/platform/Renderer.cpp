@@ -36,8 +36,10 @@ Renderer::Renderer(SDL_Renderer* renderer, const SpriteLibrary& sprites)
     : renderer_(renderer), textures_(renderer, sprites, fonts_), context_(renderer, textures_) {}
 
 Renderer::~Renderer() {
-    for (auto& [id, g] : groups_)
+    for (auto& [id, g] : groups_) {
         if (g.texture) SDL_DestroyTexture(g.texture);
+        if (g.posed) SDL_DestroyTexture(g.posed);
+    }
 }
 
 void Renderer::drawFrame(Engine& engine) {
@@ -65,6 +67,7 @@ void Renderer::drawFrame(Engine& engine) {
     for (auto it = groups_.begin(); it != groups_.end();) {
         if (frame_ - it->second.lastUsed > GroupKeepFrames) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.posed) SDL_DestroyTexture(it->second.posed);
             it = groups_.erase(it);
         } else {
             ++it;
@@ -190,10 +193,11 @@ void Renderer::drawGroup(const SceneObject& root, const DrawItem& item) {
             cache.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
             if (!cache.texture) return;
             SDL_SetTextureBlendMode(cache.texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(cache.texture, SDL_ScaleModeLinear);
+            SDL_SetTextureScaleMode(cache.texture, SDL_ScaleModeNearest);
             cache.width = w;
             cache.height = h;
         }
+        cache.posedValid = false;
         cache.offsetX = 2 - std::floor(bounds.x0);
         cache.offsetY = 2 - std::floor(bounds.y0);
         cache.resolution = resolution;
@@ -214,8 +218,60 @@ void Renderer::drawGroup(const SceneObject& root, const DrawItem& item) {
     float r = cache.resolution;
     Rect quad{-cache.offsetX / r, -(cache.height - cache.offsetY) / r, (cache.width - cache.offsetX) / r,
               cache.offsetY / r};
+    bool still = m.a == cache.lastPlacement.a && m.b == cache.lastPlacement.b && m.c == cache.lastPlacement.c &&
+                 m.d == cache.lastPlacement.d && m.tx == cache.lastPlacement.tx && m.ty == cache.lastPlacement.ty;
+    cache.lastPlacement = m;
+    if (still) {
+        drawPosed(cache, m, quad, item.tint);
+        return;
+    }
+    cache.posedValid = false;
+    SDL_SetTextureScaleMode(cache.texture, SDL_ScaleModeNearest);
     TextureInfo tex{cache.texture, cache.width, cache.height};
     context_.texturedQuad(tex, m, quad, item.tint);
+}
+
+void Renderer::drawPosed(GroupCache& cache, const Affine2& m, const Rect& quad, Color tint) {
+    if (!cache.posedValid) {
+        Vec2 c[4] = {m.apply({quad.x0, quad.y0}), m.apply({quad.x1, quad.y0}), m.apply({quad.x1, quad.y1}),
+                     m.apply({quad.x0, quad.y1})};
+        float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+        for (auto& p : c) {
+            x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
+        }
+        int px = static_cast<int>(std::floor(x0)) - 1, py = static_cast<int>(std::floor(y0)) - 1;
+        int pw = static_cast<int>(std::ceil(x1)) + 1 - px, ph = static_cast<int>(std::ceil(y1)) + 1 - py;
+        if (pw > MaxGroupTexture || ph > MaxGroupTexture || pw <= 0 || ph <= 0) return;
+        if (!cache.posed || cache.posedW != pw || cache.posedH != ph) {
+            if (cache.posed) SDL_DestroyTexture(cache.posed);
+            cache.posed = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pw, ph);
+            if (!cache.posed) return;
+            SDL_SetTextureBlendMode(cache.posed, SDL_BLENDMODE_BLEND);
+            cache.posedW = pw;
+            cache.posedH = ph;
+        }
+        cache.posedX = px;
+        cache.posedY = py;
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, cache.posed);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        // Copied, not blended, so the posed picture keeps the group's own transparency.
+        SDL_SetTextureBlendMode(cache.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(cache.texture, SDL_ScaleModeLinear);
+        TextureInfo tex{cache.texture, cache.width, cache.height};
+        Affine2 shift{1, 0, 0, 1, static_cast<float>(-px), static_cast<float>(-py)};
+        context_.texturedQuad(tex, shift * m, quad, Color::white());
+        SDL_SetTextureBlendMode(cache.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(renderer_, previous);
+        cache.posedValid = true;
+    }
+    SDL_SetTextureColorMod(cache.posed, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(cache.posed, tint.a);
+    SDL_Rect dst{cache.posedX, cache.posedY, cache.posedW, cache.posedH};
+    SDL_RenderCopy(renderer_, cache.posed, nullptr, &dst);
 }
 
 void Renderer::drawUi(const SceneObject& o, const UiFrame& f) {

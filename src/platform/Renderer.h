@@ -62,7 +62,14 @@ private:
         float offsetX = 0, offsetY = 0;  // texel of the root's origin
         float resolution = 0;            // texels per local unit
         std::uint64_t lastUsed = 0;
+        // While the root keeps still, the smoothly turned copy is kept upright in pixels and
+        // blitted; while it turns, the texture is turned without smoothing each frame.
+        Affine2 lastPlacement{0, 0, 0, 0, 0, 0};
+        SDL_Texture* posed = nullptr;
+        int posedX = 0, posedY = 0, posedW = 0, posedH = 0;
+        bool posedValid = false;
     };
+    void drawPosed(GroupCache& cache, const Affine2& m, const Rect& quad, Color tint);
     void collectWorld(const SceneObject& o, const Affine2& parentToPx, Color parentTint, std::vector<WorldItem>& out,
                       std::vector<const Canvas*>& canvases, bool intoGroup);
     void drawWorldItems(std::vector<WorldItem>& items);

@@ -3,14 +3,24 @@
 // the object by that name and resolve team numbers through the league table (TeamLookup).
 // The editor's list operations build on these references.
 #pragma once
+#include <cstdint>
+#include <string>
+
 #include "catalogue/LeagueTable.h"
 #include "catalogue/TeamData.h"
 #include "platform/Behaviour.h"
+#include "platform/ObjectTemplate.h"
+#include "platform/Sprite.h"
 
 namespace rz {
 
 class Catalogue;
 class Engine;
+class SceneObject;
+class ButtonControl;
+class ScrollViewLeft;
+class PanelRight;
+class ListPickedTeamContoller;
 
 class ListTeamController : public Behaviour {
 public:
@@ -49,6 +59,50 @@ public:
 
     // The controller on the shown scene object named "ListTeamController", or nullptr.
     static ListTeamController* find(Engine& engine);
+
+    // Hand-off of the last tapped team to the picked-team panel: written by a team button's
+    // tap just before the panel reads it; kept for the life of the process.
+    static inline std::string name;
+    static inline Sprite logo;
+    static inline std::int32_t index = 0;
+
+    // Editor scene references (unset in the wheel scene, which only holds the lists).
+    SceneObject* panelLeft = nullptr;         // the left list panel: parent of the team buttons
+    ObjectTemplate buttonListTeam;            // the team button template
+    SceneObject* inputTeamName = nullptr;     // carries the search field
+    ScrollViewLeft* _scrollViewLeft = nullptr;
+    ButtonControl* backButton = nullptr;
+    PanelRight* panelRight = nullptr;         // saves the picked-team panel
+    ListPickedTeamContoller* lPTController = nullptr;  // builds the picked-team buttons
+
+    // Append one team button per team of one list to the left list panel (nothing removed).
+    void SelectPremier();
+    void SelectLaLiga();
+    void SelectBundes();
+    void SelectLigue();
+    void SelectSerieA();
+    void SelectEurope();
+    void SelectAfrica();
+    void SelectTheAmericas();
+    void SelectAsia();
+    void SelectSuperLig();
+    void Selectekstraklasa();
+    void SelectPrimeira();
+    void SelectMajor();
+    void SelectEredivisie();
+    void SelectCampeonata();
+    void SelectKleague();
+    void SelectJleague();
+    void SelectRussian();
+    void SelectUkraina();
+    void SelectSeason();
+    void SelectArgentina();
+    void SelectLigaMX();
+
+    // Moves the left list panel to world x = 0, keeping its y and z.
+    void ResetRectOfPanelLeft();
+    // Replaces the left list with every team whose name contains the search field's text.
+    void SearchWithTeamName();
 };
 
 }  // namespace rz

@@ -1,6 +1,13 @@
 #include "editor/TeamSearch.h"
 
 #include "catalogue/ListTeamController.h"
+#include "editor/PanelChildren.h"
+#include "editor/ScrollViewLeft.h"
+#include "editor/TeamButtonList.h"
+#include "platform/ButtonControl.h"
+#include "platform/Engine.h"
+#include "platform/InputField.h"
+#include "platform/SceneObject.h"
 #include "platform/TextCase.h"
 
 namespace rz {
@@ -38,6 +45,19 @@ std::vector<const teams*> TeamSearch::Find(const ListTeamController& lists, cons
             if (Contains(textCase.toLower(team.nameTeam), loweredText)) found.push_back(&team);
     }
     return found;
+}
+
+void TeamSearch::Run(ListTeamController& lists) {
+    const InputField* field = lists.inputTeamName ? lists.inputTeamName->getInChildren<InputField>() : nullptr;
+    if (!field || field->text().empty()) return;
+    // The field's text is read once: the buttons made below cannot change it.
+    const std::vector<const teams*> found = Find(lists, lists.engine().textCase(), field->text());
+    if (lists.panelLeft) PanelChildren::RemoveAll(*lists.panelLeft);
+    for (const teams* team : found) {
+        if (lists._scrollViewLeft) lists._scrollViewLeft->ChangeHeighScrollViewLeft();
+        if (lists.backButton) lists.backButton->object().setActive(true);
+        TeamButtonList::AddTeamButton(lists, *team);
+    }
 }
 
 }  // namespace rz

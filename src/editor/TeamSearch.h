@@ -32,6 +32,11 @@ public:
     // The matching teams in search order, then list order. An empty text finds nothing.
     static std::vector<const teams*> Find(const ListTeamController& lists, const TextCase& textCase,
                                           const std::string& text);
+
+    // One search with the search field's current text: an empty text changes nothing;
+    // otherwise the left list is emptied and refilled with a team button per match, and the
+    // back button is shown and the left scroll view shortened when anything matched.
+    static void Run(ListTeamController& lists);
 };
 
 }  // namespace rz

@@ -1,0 +1,22 @@
+#include "editor/DeleteButton.h"
+
+#include "editor/PanelChildren.h"
+#include "editor/PanelRight.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+
+namespace rz {
+
+void DeleteButton::onFirstFrame() {
+    SceneObject* panel = engine().findByName(PanelRight::ObjectName);
+    panelRight = panel ? panel->get<PanelRight>() : nullptr;
+}
+
+void DeleteButton::DeleteParentButton() {
+    SceneObject* button = object().parent();
+    if (!button || button->inRemoval()) return;  // a second tap in the same frame
+    PanelChildren::Remove(*button);
+    if (panelRight) panelRight->setDeleteButtonFlag();
+}
+
+}  // namespace rz

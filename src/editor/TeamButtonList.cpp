@@ -1,0 +1,49 @@
+#include "editor/TeamButtonList.h"
+
+#include "catalogue/ListTeamController.h"
+#include "catalogue/TeamData.h"
+#include "catalogue/TeamNumber.h"
+#include "editor/ButtonListPickedTeamController.h"
+#include "editor/ListPickedTeamContoller.h"
+#include "editor/PanelRight.h"
+#include "platform/ButtonControl.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/UIImage.h"
+#include "platform/UITextLabel.h"
+
+namespace rz {
+
+void TeamButtonList::AddList(ListTeamController& owner, const TeamData* list) {
+    if (!list) return;
+    for (const teams& team : list->listTeam) AddTeamButton(owner, team);
+}
+
+SceneObject* TeamButtonList::AddTeamButton(ListTeamController& owner, const teams& team) {
+    if (!owner.panelLeft || !owner.buttonListTeam) return nullptr;
+    SceneObject& button = owner.engine().copy(owner.buttonListTeam, owner.panelLeft, true);
+    button.setLocalScale({1, 1, 1});
+    button.setName(owner.buttonListTeam.name + " " + team.nameTeam);  // "Team Real Madrid"
+    if (auto* parts = button.get<ButtonListPickedTeamController>()) {
+        if (parts->imageButton) parts->imageButton->setSprite(team.imageTeam);
+        if (parts->textButton) parts->textButton->setText(team.nameTeam);
+        if (parts->buttonIndex) parts->buttonIndex->setText(TeamNumber::write(team.countTeam));
+    }
+    if (auto* control = button.get<ButtonControl>()) {
+        // The catalogue's record outlives every button; the owner lives in the same scene.
+        ListTeamController* controller = &owner;
+        const teams* record = &team;
+        control->addClickHandler([controller, record] { TeamTapped(*controller, *record); });
+    }
+    return &button;
+}
+
+void TeamButtonList::TeamTapped(ListTeamController& owner, const teams& team) {
+    ListTeamController::name = team.nameTeam;
+    ListTeamController::logo = team.imageTeam;
+    ListTeamController::index = team.countTeam;
+    if (owner.lPTController) owner.lPTController->AddNewButton();
+    if (owner.panelRight) owner.panelRight->GetButtonIndexAllInPanelRight();
+}
+
+}  // namespace rz

@@ -1,0 +1,143 @@
+// Fairness of the wheels: spun many times with random forces (50 to 220, as the random-force
+// mode gives them) from rotation 0, the state after every fight-mode removal, every slice of
+// the custom wheel for n = 2 to 24 and every row of the default wheel's table must win as
+// often as its share of the turn says. Pearson's chi-square test with a fixed seed per case,
+// at the 0.1% level. The wheels are fair by design (the force spread turns them a whole
+// number of turns), so this holds for every seed; an inertia whose spread is not a whole
+// number of turns fails it, which the last case checks so the test keeps its teeth.
+// Each n is its own test case so ctest runs them in parallel.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fairness/ChiSquare.h"
+#include "fairness/SpinRig.h"
+#include "platform/Random.h"
+#include "wheel/DefaultWheelTable.h"
+
+namespace {
+
+// The sanitizer build runs the same cases with fewer spins: still enough that the unfair
+// control below fails at every n, as it does at the full count.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+#else
+constexpr bool Sanitized = false;
+#endif
+
+constexpr int Spins = Sanitized ? 8000 : 20000;
+constexpr double Alpha = 0.001;
+constexpr float MinForce = 50.0f;   // the random-force mode's range
+constexpr float MaxForce = 220.0f;
+
+// The settings the wheel scene gives its wheels.
+rzfair::WheelSettings customWheel() { return {6.764f, 0.8f, 1.0f}; }
+rzfair::WheelSettings defaultWheel() { return {6.764f, 0.8f, 1.0f}; }
+
+// Rest rotations of `spins` spins from rotation 0 with forces drawn by the app's random source.
+std::vector<float> restRotations(const rzfair::WheelSettings& settings, std::uint32_t seed, int spins) {
+    rzfair::BareWheel wheel(settings);
+    rz::Random random(seed);
+    std::vector<float> out;
+    out.reserve(static_cast<std::size_t>(spins));
+    for (int k = 0; k < spins; ++k) {
+        wheel.resetRotation();
+        out.push_back(wheel.spin(random.range(MinForce, MaxForce)));
+    }
+    return out;
+}
+
+rzfair::ChiSquareResult customWheelTest(const rzfair::WheelSettings& settings, int n, std::uint32_t seed) {
+    std::vector<long long> wins(static_cast<std::size_t>(n), 0);
+    long long noWinner = 0;
+    for (float g : restRotations(settings, seed, Spins)) {
+        const int slice = rzfair::customSliceAt(n, g);
+        if (slice < 0)
+            ++noWinner;  // a border on the pointer: no result, the user spins again
+        else
+            ++wins[static_cast<std::size_t>(slice)];
+    }
+    EXPECT_LT(noWinner, Spins / 1000) << "rest rotations pile up on slice borders";
+    return rzfair::chiSquare(wins, rzfair::customSliceShares(n));
+}
+
+std::string describe(const rzfair::ChiSquareResult& r, double critical) {
+    return "chi-square " + std::to_string(r.statistic) + " (df " + std::to_string(r.degreesOfFreedom) +
+           ", p " + std::to_string(r.pValue) + ", 0.1% critical value " + std::to_string(critical) + ") over " +
+           std::to_string(r.total) + " spins";
+}
+
+class CustomWheelFairness : public ::testing::TestWithParam<int> {};
+
+TEST_P(CustomWheelFairness, EverySliceWinsItsShareFromRotationZero) {
+    const int n = GetParam();
+    const auto r = customWheelTest(customWheel(), n, 20260u + static_cast<std::uint32_t>(n));
+    const double critical = rzfair::chiSquareCritical(r.degreesOfFreedom, Alpha);
+    RecordProperty("chi_square", std::to_string(r.statistic));
+    RecordProperty("p_value", std::to_string(r.pValue));
+    EXPECT_EQ(r.degreesOfFreedom, n - 1);
+    EXPECT_LT(r.statistic, critical) << n << " slices: " << describe(r, critical);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slices, CustomWheelFairness, ::testing::Range(2, 25),
+                         [](const ::testing::TestParamInfo<int>& info) { return "n" + std::to_string(info.param); });
+
+TEST(DefaultWheelFairness, EveryRowWinsTheWidthOfItsRange) {
+    std::vector<long long> wins(rz::DefaultWheelTable::RowCount, 0);
+    for (float x : restRotations(defaultWheel(), 4242u, Spins)) {
+        const int row = rz::DefaultWheelTable::rowAt(x);
+        ASSERT_GE(row, 0) << "the table covers the whole turn, not " << x;
+        ++wins[static_cast<std::size_t>(row)];
+    }
+    const auto r = rzfair::chiSquare(wins, rzfair::defaultRowShares());
+    const double critical = rzfair::chiSquareCritical(r.degreesOfFreedom, Alpha);
+    RecordProperty("chi_square", std::to_string(r.statistic));
+    RecordProperty("p_value", std::to_string(r.pValue));
+    EXPECT_EQ(r.degreesOfFreedom, rz::DefaultWheelTable::RowCount - 1);
+    EXPECT_LT(r.statistic, critical) << describe(r, critical);
+}
+
+TEST(DefaultWheelFairness, RowSharesAreTheWidthsOfTheTable) {
+    const auto w = rzfair::defaultRowShares();
+    double sum = 0;
+    for (double x : w) sum += x;
+    EXPECT_NEAR(sum, 360.0, 1e-6);
+    EXPECT_NEAR(w[0], 244.32 - 227.18, 1e-3);   // Napoli / Italy
+    EXPECT_NEAR(w[1], 90.0 - 72.86, 1e-3);      // Everton / Wales loses 72.68..72.86 to the next row
+    EXPECT_NEAR(w[2], 72.86 - 55.72, 1e-3);
+    EXPECT_NEAR(w[6], 360.0 - 347.16 + 4.3, 1e-3);  // the row across 0 degrees
+}
+
+// The control: an inertia of 6.0 turns the force spread by 5.64 turns, so the first 0.64 turn
+// after the start wins six times where the rest wins five. The same test must catch it.
+class WheelFairnessControl : public ::testing::TestWithParam<int> {};
+
+TEST_P(WheelFairnessControl, AnInertiaWithoutWholeTurnsFails) {
+    const int n = GetParam();
+    const rzfair::WheelSettings unfair{6.0f, 0.8f, 1.0f};
+    const auto r = customWheelTest(unfair, n, 20260u + static_cast<std::uint32_t>(n));
+    const double critical = rzfair::chiSquareCritical(r.degreesOfFreedom, Alpha);
+    EXPECT_GT(r.statistic, critical) << n << " slices: " << describe(r, critical);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slices, WheelFairnessControl, ::testing::Values(2, 7, 24),
+                         [](const ::testing::TestParamInfo<int>& info) { return "n" + std::to_string(info.param); });
+
+TEST(WheelFairnessRules, SliceUnderThePointerFollowsTheWholeDegreeBorders) {
+    EXPECT_EQ(rzfair::customSliceAt(3, 10.0f), 0);
+    EXPECT_EQ(rzfair::customSliceAt(3, 300.0f), 1);
+    EXPECT_EQ(rzfair::customSliceAt(2, 120.0f), 1);
+    EXPECT_EQ(rzfair::customSliceAt(4, 0.0f), -1);  // a border on 90 degrees
+    EXPECT_EQ(rzfair::customSliceAt(1, 123.0f), 0);
+    EXPECT_EQ(rzfair::customSliceShares(7), (std::vector<double>{51, 51, 52, 51, 52, 51, 52}));
+}
+
+}  // namespace

@@ -1,0 +1,369 @@
+#include "scenes/EditorScene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "catalogue/Catalogue.h"
+#include "catalogue/ListTeamController.h"
+#include "editor/BackButton.h"
+#include "editor/ButtonListPickedTeamController.h"
+#include "editor/ButtonListTeam.h"
+#include "editor/ButtonSeasonListController.h"
+#include "editor/DeleteButton.h"
+#include "editor/DivideScreenFor2Panel.h"
+#include "editor/ListPickedTeamContoller.h"
+#include "editor/ListSeasonController.h"
+#include "editor/PanelRight.h"
+#include "editor/ScrollViewLeft.h"
+#include "editor/ScrollViewRight.h"
+#include "platform/ButtonControl.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/InputField.h"
+#include "platform/SceneObject.h"
+#include "platform/ScrollView.h"
+#include "platform/ShapePainter.h"
+#include "platform/UIImage.h"
+#include "platform/UIRect.h"
+#include "platform/UITextLabel.h"
+#include "platform/UiStyle.h"
+#include "shell/ScenesController.h"
+#include "wheel/SelectGroupPanel.h"
+
+using namespace rz;
+
+namespace {
+
+// The editor canvas counts in screen pixels: the two halves are scaled from pixel widths
+// (DivideScreenFor2Panel) and the banner's pixels are canvas units one to one. Sizes below
+// are written for the 1080 x 1920 reference and scaled by the screen once, at build time.
+struct Sizes {
+    float u = 0.5f;
+    float operator()(float reference) const { return reference * u; }
+};
+
+// The back button must fit the room the left list leaves under it (76 canvas units).
+constexpr float BackButtonHeight = 64;
+constexpr float BackButtonMargin = 6;
+constexpr float TopArea = 372;  // reference units above the two lists
+
+UIRectDef stretch(Vec2 offsetMin = {0, 0}, Vec2 offsetMax = {0, 0}) {
+    UIRectDef d;
+    d.anchorMin = {0, 0};
+    d.anchorMax = {1, 1};
+    d.pivot = {0.5f, 0.5f};
+    d.sizeDelta = {offsetMax.x - offsetMin.x, offsetMax.y - offsetMin.y};
+    d.anchoredPosition = {(offsetMin.x + offsetMax.x) * 0.5f, (offsetMin.y + offsetMax.y) * 0.5f};
+    return d;
+}
+
+// A rectangle hung from the top edge of its parent: x from the left edge, y down from the top.
+UIRectDef fromTop(float x, float y, float w, float h) {
+    UIRectDef d;
+    d.anchorMin = {0, 1};
+    d.anchorMax = {0, 1};
+    d.pivot = {0, 1};
+    d.anchoredPosition = {x, -y};
+    d.sizeDelta = {w, h};
+    return d;
+}
+
+// A rectangle at a fixed place left to right inside a row: x from the left, centred vertically.
+UIRectDef inRow(float x, float w, float h) {
+    UIRectDef d;
+    d.anchorMin = {0, 0.5f};
+    d.anchorMax = {0, 0.5f};
+    d.pivot = {0, 0.5f};
+    d.anchoredPosition = {x, 0};
+    d.sizeDelta = {w, h};
+    return d;
+}
+
+// The same from the right edge of the row.
+UIRectDef inRowFromRight(float x, float w, float h) {
+    UIRectDef d;
+    d.anchorMin = {1, 0.5f};
+    d.anchorMax = {1, 0.5f};
+    d.pivot = {1, 0.5f};
+    d.anchoredPosition = {-x, 0};
+    d.sizeDelta = {w, h};
+    return d;
+}
+
+// Between `left` from the left edge and `right` from the right edge, full height.
+UIRectDef between(float left, float right) { return stretch({left, 0}, {-right, 0}); }
+
+SceneObject& rectObject(Engine& e, const std::string& name, SceneObject* parent, const UIRectDef& def) {
+    SceneObject& o = e.createObject(name, parent);
+    o.add<UIRect>(def);
+    return o;
+}
+
+UIImage& rounded(SceneObject& o, Color c, const Sizes& s, bool blocksTaps = true) {
+    UIImageDef d;
+    d.sprite = Sprite(ShapePainter::RoundedKey);
+    d.tint = c;
+    d.sliceBorder = ShapePainter::RoundedRadius;
+    d.sliceSize = s(UiStyle::CornerRadius);
+    d.blocksTaps = blocksTaps;
+    return o.add<UIImage>(d);
+}
+
+UITextLabel& label(SceneObject& o, const std::string& text, float size, Color color, FontFace face, HAlign align,
+                   const Sizes& s) {
+    UITextLabelDef d;
+    d.text = text;
+    d.fontSize = size;
+    d.color = color;
+    d.face = face;
+    d.align = align;
+    d.shrinkToFit = true;
+    d.minFontSize = s(22);
+    return o.add<UITextLabel>(d);
+}
+
+UIImage& picture(SceneObject& o, Sprite sprite = {}) {
+    UIImageDef d;
+    d.sprite = std::move(sprite);
+    d.blocksTaps = false;
+    return o.add<UIImage>(d);
+}
+
+// A rounded button with a centred label child named `name` + " Text".
+ButtonControl& textButton(Engine& e, const std::string& name, SceneObject* parent, const UIRectDef& rect,
+                          const std::string& text, Color fill, Color textColor, const Sizes& s,
+                          UITextLabel** labelOut = nullptr, const std::string& labelName = {}) {
+    SceneObject& b = rectObject(e, name, parent, rect);
+    rounded(b, fill, s);
+    ButtonControl& control = b.add<ButtonControl>();
+    SceneObject& t = rectObject(e, labelName.empty() ? name + " Text" : labelName, &b, between(s(20), s(20)));
+    UITextLabel& l = label(t, text, s(UiStyle::SmallSize + 4), textColor, FontFace::Bold, HAlign::Center, s);
+    if (labelOut) *labelOut = &l;
+    return control;
+}
+
+// League button: the first child carries the name label that a tap reads back.
+ObjectTemplate leagueButtonTemplate(const Sizes& s) {
+    return {"League", [s](SceneObject& b) {
+                Engine& e = b.engine();
+                b.add<UIRect>(UIRectDef{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, s(132)}});
+                rounded(b, UiStyle::Off, s);
+                b.add<ButtonControl>();
+                auto& parts = b.add<ButtonSeasonListController>();
+                SceneObject& name = rectObject(e, "Name", &b, between(s(148), s(64)));
+                parts.textButton = &label(name, "", s(38), UiStyle::Text, FontFace::Bold, HAlign::Left, s);
+                SceneObject& logo = rectObject(e, "Logo", &b, inRow(s(24), s(100), s(100)));
+                parts.imageButton = &picture(logo);
+                SceneObject& more = rectObject(e, "Chevron", &b, inRowFromRight(s(16), s(40), s(100)));
+                parts.buttonIndex = &label(more, "\u203A", s(56), UiStyle::TextMuted, FontFace::Bold, HAlign::Center, s);
+            }};
+}
+
+// Team button of the left list: logo, name and team number; the whole row is the control.
+ObjectTemplate teamButtonTemplate(const Sizes& s) {
+    return {"Team", [s](SceneObject& b) {
+                Engine& e = b.engine();
+                b.add<UIRect>(UIRectDef{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, s(120)}});
+                rounded(b, UiStyle::Panel, s);
+                b.add<ButtonControl>();
+                auto& parts = b.add<ButtonListPickedTeamController>();
+                SceneObject& logo = rectObject(e, "Logo", &b, inRow(s(20), s(88), s(88)));
+                parts.imageButton = &picture(logo);
+                SceneObject& name = rectObject(e, "Name", &b, between(s(126), s(92)));
+                parts.textButton = &label(name, "", s(34), UiStyle::Text, FontFace::Regular, HAlign::Left, s);
+                SceneObject& number = rectObject(e, "Number", &b, inRowFromRight(s(16), s(72), s(88)));
+                parts.buttonIndex = &label(number, "", s(28), UiStyle::TextMuted, FontFace::Regular, HAlign::Right, s);
+            }};
+}
+
+// Picked-team button of the right panel: logo, name, the number on the child "ButtonIndex"
+// (read back when the slot is saved) and the delete control as a direct child.
+ObjectTemplate pickedButtonTemplate(const Sizes& s) {
+    return {"Picked", [s](SceneObject& b) {
+                Engine& e = b.engine();
+                b.add<UIRect>(UIRectDef{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, s(120)}});
+                // The row itself leaves presses to the scroll view, so it can be dragged.
+                rounded(b, UiStyle::On, s, false);
+                auto& parts = b.add<ButtonListTeam>();
+                SceneObject& logo = rectObject(e, "Logo", &b, inRow(s(20), s(88), s(88)));
+                parts.imageButtonTeam = &picture(logo);
+                SceneObject& name = rectObject(e, "Name", &b, between(s(126), s(196)));
+                parts.textButtonTeam = &label(name, "", s(34), UiStyle::Text, FontFace::Regular, HAlign::Left, s);
+                SceneObject& number = rectObject(e, ButtonListTeam::IndexChildName, &b,
+                                                 inRowFromRight(s(120), s(72), s(88)));
+                parts.countButton = &label(number, "", s(28), UiStyle::TextMuted, FontFace::Regular, HAlign::Right, s);
+                SceneObject& del = rectObject(e, "DeleteButton", &b, inRowFromRight(s(16), s(92), s(92)));
+                rounded(del, UiStyle::Off, s);
+                DeleteButton& deleter = del.add<DeleteButton>();
+                del.add<ButtonControl>().addClickHandler([&deleter] { deleter.DeleteParentButton(); });
+                SceneObject& cross = rectObject(e, "DeleteButton Text", &del, stretch());
+                label(cross, "\u2715", s(36), UiStyle::Text, FontFace::Bold, HAlign::Center, s);
+            }};
+}
+
+}  // namespace
+
+void buildEditorScene(Engine& e) {
+    Sizes s;
+    s.u = std::min(static_cast<float>(e.screenWidth()) / Canvas::ReferenceSize.x,
+                   static_cast<float>(e.screenHeight()) / Canvas::ReferenceSize.y);
+    if (!(s.u > 0)) s.u = 0.5f;
+
+    // The catalogue holder comes first: the panels resolve team numbers through it.
+    SceneObject& holder = e.createObject(ListTeamController::ObjectName);
+    ListTeamController& teamsList = holder.add<ListTeamController>();
+    const Catalogue::LoadResult& loaded = Catalogue::standard();
+    if (loaded.ok) {
+        loaded.catalogue->registerSprites(e.sprites());
+        teamsList.fillFrom(*loaded.catalogue);
+    } else {
+        e.log().write("editor: catalogue not loaded: " + loaded.error);
+    }
+
+    SceneObject& scenes = e.createObject("ScenesController");
+    ScenesController& navigation = scenes.add<ScenesController>();
+
+    SceneObject& canvasObject = e.createObject("Canvas");
+    canvasObject.add<Canvas>(Canvas::ScaleRule::ConstantPixels);
+    UIRect* canvasRect = canvasObject.get<UIRect>();
+    SceneObject& background = rectObject(e, "Background", &canvasObject, stretch());
+    {
+        UIImageDef d;
+        d.tint = UiStyle::Background;
+        background.add<UIImage>(d);
+    }
+
+    // Top: the two ways back to the wheel, the group selector, the search.
+    const float w = Canvas::ReferenceSize.x;
+    SceneObject& top = rectObject(e, "TopBar", &canvasObject, stretch());
+    ButtonControl& toDefault = textButton(e, "ButtonDefaultWheel", &top, fromTop(s(24), s(28), s(300), s(120)),
+                                          "\u2039 Default", UiStyle::Off, UiStyle::Text, s);
+    toDefault.addClickHandler([&navigation] { navigation.LoadDefaultFromOption(); });
+    ButtonControl& toCustom = textButton(e, "ButtonCustomWheel", &top, fromTop(s(w - 324), s(28), s(300), s(120)),
+                                         "Spin \u203A", UiStyle::Accent, UiStyle::Background, s);
+    toCustom.addClickHandler([&navigation] { navigation.LoadCustomFromOption(); });
+    UITextLabel* groupLabel = nullptr;
+    ButtonControl& opener = textButton(e, "SelectGroup", &top, fromTop(s(348), s(28), s(384), s(120)), "Group 1",
+                                       UiStyle::On, UiStyle::Text, s, &groupLabel, "groupButtonText");
+
+    SceneObject& search = rectObject(e, "inputTeamName", &top, fromTop(s(24), s(172), s(w - 312), s(116)));
+    rounded(search, UiStyle::Off, s);
+    InputFieldDef fieldDef;
+    fieldDef.placeholder = "Search teams";
+    fieldDef.fontSize = s(UiStyle::SmallSize + 4);
+    fieldDef.padding = s(UiStyle::Padding);
+    InputField& field = search.add<InputField>(fieldDef);
+    ButtonControl& searchButton = textButton(e, "SearchButton", &top, fromTop(s(w - 264), s(172), s(240), s(116)),
+                                             "Search", UiStyle::On, UiStyle::Text, s);
+
+    SceneObject& leftTitle = rectObject(e, "LeftTitle", &top, fromTop(s(32), s(300), s(w / 2 - 48), s(60)));
+    label(leftTitle, "Leagues and teams", s(UiStyle::SmallSize - 4), UiStyle::TextMuted, FontFace::Bold, HAlign::Left,
+          s);
+    SceneObject& rightTitle = rectObject(e, "RightTitle", &top, fromTop(s(w / 2 + 20), s(300), s(w / 2 - 48), s(60)));
+    label(rightTitle, "On the wheel", s(UiStyle::SmallSize - 4), UiStyle::TextMuted, FontFace::Bold, HAlign::Left, s);
+
+    // The two halves, each exactly half the screen wide; their scroll views sit inside.
+    SceneObject& leftHalf = rectObject(e, "LeftPanel", &canvasObject, UIRectDef{{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    SceneObject& rightHalf = rectObject(e, "RightPanel", &canvasObject, UIRectDef{{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    SceneObject& divider = e.createObject("DivideScreenFor2Panel");
+    auto& divide = divider.add<DivideScreenFor2Panel>();
+    divide.leftPanel = leftHalf.get<UIRect>();
+    divide.rightPanel = rightHalf.get<UIRect>();
+
+    const ScrollViewDef listDef{s(16), s(8), s(120), 0.1f};
+    SceneObject& leftView = rectObject(e, "ScrollViewLeft", &leftHalf, stretch({s(24), 0}, {-s(12), -s(TopArea)}));
+    ScrollView& leftScroll = leftView.add<ScrollView>(listDef);
+    SceneObject& panelLeft = rectObject(e, "panelLeft", &leftView, UIRectDef{});
+    leftScroll.setContent(&panelLeft);
+
+    SceneObject& back = rectObject(e, "backButton", &leftHalf,
+                                   UIRectDef{{0, 0}, {1, 0}, {0.5f, 0}, {(s(24) - s(12)) / 2, BackButtonMargin},
+                                             {-(s(24) + s(12)), BackButtonHeight}});
+    rounded(back, UiStyle::Highlight, s);
+    ButtonControl& backControl = back.add<ButtonControl>();
+    {
+        SceneObject& t = rectObject(e, "backButton Text", &back, stretch());
+        label(t, "\u2039 Leagues", s(UiStyle::SmallSize + 2), UiStyle::Text, FontFace::Bold, HAlign::Center, s);
+    }
+    back.add<BackButton>().canvasRect = canvasRect;
+    back.setActive(false);
+
+    SceneObject& rightView = rectObject(e, "ScrollViewRight", &rightHalf, stretch({s(12), 0}, {-s(24), -s(TopArea)}));
+    ScrollView& rightScroll = rightView.add<ScrollView>(listDef);
+    SceneObject& panelRightObject = rectObject(e, PanelRight::ObjectName, &rightView, UIRectDef{});
+    rightScroll.setContent(&panelRightObject);
+
+    // Behaviours of the two lists.
+    ScrollViewLeft& leftLayout = leftView.add<ScrollViewLeft>();
+    leftLayout.panelLeft = &panelLeft;
+    leftLayout.buttonBack = &back;
+    leftLayout.canvasRect = canvasRect;
+    rightView.add<ScrollViewRight>().canvasRect = canvasRect;
+
+    ListPickedTeamContoller& picked = panelRightObject.add<ListPickedTeamContoller>();
+    picked.buttonPickedTeamPrefaps = pickedButtonTemplate(s);
+    picked.panelRight = &panelRightObject;
+    picked.listTeamController = &teamsList;
+    PanelRight& saver = panelRightObject.add<PanelRight>();
+    saver.listPickedTeamScripts = &picked;
+
+    teamsList.panelLeft = &panelLeft;
+    teamsList.buttonListTeam = teamButtonTemplate(s);
+    teamsList.inputTeamName = &search;
+    teamsList._scrollViewLeft = &leftLayout;
+    teamsList.backButton = &backControl;
+    teamsList.panelRight = &saver;
+    teamsList.lPTController = &picked;
+
+    SceneObject& seasonsObject = e.createObject("ListSeasonController");
+    ListSeasonController& leagues = seasonsObject.add<ListSeasonController>();
+    if (loaded.ok) leagues.listSeason = loaded.catalogue->listSeason();
+    leagues.panelLeft = &panelLeft;
+    leagues.buttonListSeason = leagueButtonTemplate(s);
+    leagues._scrollViewLeft = &leftLayout;
+    leagues._listTeamController = &teamsList;
+    leagues.backButton = &backControl;
+
+    // Back to the league list.
+    backControl.addClickHandler([&leftLayout, &leagues] {
+        leftLayout.DestroyChildPanelLeft();
+        leftLayout.invisibleBackButton();
+        leftLayout.BakToNormalHeigh();
+        leagues.AddAllSeasonToList();
+    });
+
+    // The search runs when editing ends (Return, or the field losing focus) and from its button.
+    field.addEndEditHandler([&teamsList](const std::string&) { teamsList.SearchWithTeamName(); });
+    searchButton.addClickHandler([&teamsList] { teamsList.SearchWithTeamName(); });
+
+    // The group selector: a veil over the screen with the four wheel slots.
+    SceneObject& groups = rectObject(e, "SelectGroupPanel", &canvasObject, stretch());
+    {
+        UIImageDef veil;
+        veil.tint = Color{UiStyle::Background.r, UiStyle::Background.g, UiStyle::Background.b, 200};
+        groups.add<UIImage>(veil);
+    }
+    SelectGroupPanel& selector = groups.add<SelectGroupPanel>();
+    selector.groupButtonText = &groupLabel->object();
+    opener.addClickHandler([&selector] { selector.SelectGroup(); });
+    SceneObject& card = rectObject(e, "SelectGroupCard", &groups, UIRectDef{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                                            {0, 0}, {s(720), s(840)}});
+    rounded(card, UiStyle::Panel, s);
+    SceneObject& cardTitle = rectObject(e, "SelectGroupTitle", &card, fromTop(s(48), s(40), s(624), s(100)));
+    label(cardTitle, "Edit which wheel?", s(UiStyle::BodySize), UiStyle::Text, FontFace::Bold, HAlign::Center, s);
+    for (int k = 1; k <= 4; ++k) {
+        const std::string name = "SelectGroup" + std::to_string(k);
+        ButtonControl& choice = textButton(e, name, &card, fromTop(s(72), s(170 + 156 * (k - 1)), s(576), s(132)),
+                                           "Group " + std::to_string(k), UiStyle::On, UiStyle::Text, s);
+        choice.addClickHandler([&selector, &saver, k] {
+            switch (k) {
+                case 1: selector.SelectGroup1(); break;
+                case 2: selector.SelectGroup2(); break;
+                case 3: selector.SelectGroup3(); break;
+                default: selector.SelectGroup4(); break;
+            }
+            saver.ChangePanelRightBasedOnDropdown();
+        });
+    }
+    groups.setActive(false);
+}

@@ -1,0 +1,151 @@
+// The picked-team panel and its saving, driven through the editor scene: filling from the
+// edited slot, deleting with a delayed save, failed saves that keep the old file, choosing
+// another group, re-entry and a restart.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "editor/EditorFixture.h"
+#include "platform/Files.h"
+
+namespace {
+
+using rztest::EditorFixture;
+using Items = std::vector<std::string>;
+
+class EditorPanelRightTest : public EditorFixture {
+protected:
+    Items panel() { return numbers(rz::PanelRight::ObjectName); }
+    std::string bytesOf(const std::string& name) {
+        std::ifstream f(dir.file(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), {}};
+    }
+};
+
+TEST_F(EditorPanelRightTest, FillsFromSlotOneTopFirst) {
+    struct Case { Items saved; Items shown; };
+    // Above 436: a button with the template's own content, and the filling goes on. Unreadable
+    // text, 0 and a number past its list's end end the filling there.
+    for (const Case& c : {Case{{}, {}}, Case{{"5", "30", "1"}, {"5", "30", "1"}}, Case{{"5", "437", "7"}, {"5", "", "7"}},
+                          Case{{"5", "abc", "7"}, {"5"}}, Case{{"5", "0", "7"}, {"5", ""}}}) {
+        SetUp();
+        saveBeforeStart(1, c.saved);
+        start();
+        EXPECT_EQ(panel(), c.shown);
+        EXPECT_EQ(itemsOf(1), c.saved);  // filling never changes the saved wheel
+    }
+    SetUp();
+    saveBeforeStart(1, {"5", "30"});
+    start();
+    const auto buttons = rows(rz::PanelRight::ObjectName);
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(labelOf(*buttons[0], "Name"), "Brighton & Hove Albion");
+    EXPECT_EQ(buttons[1]->name(), "Picked SV Werder Bremen");
+    EXPECT_EQ(rz::SelectGroupPanel::selectedGroup, 1);
+}
+
+TEST_F(EditorPanelRightTest, DeleteLeavesTheFileForATenthOfASecond) {
+    saveBeforeStart(1, {"5", "30", "1"});
+    start();
+    run("tap DeleteButton");  // the top button's delete control
+    EXPECT_EQ(panel(), (Items{"30", "1"}));
+    EXPECT_EQ(find(rz::PanelRight::ObjectName).childCount(), 2u);  // gone at the end of the tap's frame
+    EXPECT_EQ(fileOf(1), (Items{"5", "30", "1"}));
+    run("seconds 0.08");
+    EXPECT_EQ(fileOf(1), (Items{"5", "30", "1"}));
+    run("seconds 0.05");
+    EXPECT_EQ(fileOf(1), (Items{"30", "1"}));
+    EXPECT_EQ(itemsOf(1), (Items{"30", "1"}));
+    EXPECT_FALSE(rz::PanelRight::deleteButtonflag);
+}
+
+TEST_F(EditorPanelRightTest, FailedSaveAfterDeleteKeepsTheOldFileAndIsRetried) {
+    for (auto stage : {rz::FileFaults::Stage::Create, rz::FileFaults::Stage::WritePartway, rz::FileFaults::Stage::Rename}) {
+        SCOPED_TRACE(static_cast<int>(stage));
+        SetUp();
+        saveBeforeStart(1, {"5", "30", "1"});
+        start();
+        const std::string before = bytesOf("arr1.bin");
+        engine->files().faults().failAt = stage;
+        run("tap DeleteButton");
+        run("seconds 0.3");
+        EXPECT_EQ(bytesOf("arr1.bin"), before);  // the old file is whole
+        EXPECT_EQ(itemsOf(1), (Items{"30", "1"}));
+        EXPECT_TRUE(rz::PanelRight::deleteButtonflag);  // still waiting to be saved
+        engine->files().faults().failAt = rz::FileFaults::Stage::None;
+        run("frames 1");
+        EXPECT_FALSE(rz::PanelRight::deleteButtonflag);
+        EXPECT_EQ(fileOf(1), (Items{"30", "1"}));
+        EXPECT_TRUE(engine->log().contains("saving slot 1 failed"));
+    }
+}
+
+TEST_F(EditorPanelRightTest, FailedTeamSaveKeepsTheOldFileAndTheListInMemory) {
+    saveBeforeStart(1, {"5"});
+    start();
+    const std::string before = bytesOf("arr1.bin");
+    engine->files().faults().byteLimit = 10;  // a full disk
+    run("tap \"League Premier League\"");
+    run("tap \"Team Arsenal\"");
+    EXPECT_EQ(bytesOf("arr1.bin"), before);
+    EXPECT_EQ(itemsOf(1), (Items{"1", "5"}));
+    EXPECT_EQ(panel(), (Items{"1", "5"}));
+    engine->files().faults().byteLimit = -1;
+    run("tap \"Team Aston Villa\"");
+    EXPECT_EQ(fileOf(1), (Items{"2", "1", "5"}));
+}
+
+TEST_F(EditorPanelRightTest, ChoosingAGroupRefillsAndWritesNothing) {
+    saveBeforeStart(1, {"5", "30"});
+    saveBeforeStart(2, {"100", "101", "102"});
+    start();
+    const std::string one = bytesOf("arr1.bin"), two = bytesOf("arr2.bin");
+    run("tap SelectGroup");
+    EXPECT_TRUE(find("SelectGroupPanel").shownInHierarchy());
+    run("tap SelectGroup2");
+    EXPECT_FALSE(find("SelectGroupPanel").shownInHierarchy());
+    EXPECT_EQ(rz::SelectGroupPanel::selectedGroup, 2);
+    EXPECT_EQ(labelOf(find("SelectGroup"), "groupButtonText"), "Group 2");
+    EXPECT_EQ(panel(), (Items{"100", "101", "102"}));
+    run("frames 2");
+    EXPECT_EQ(bytesOf("arr1.bin"), one);
+    EXPECT_EQ(bytesOf("arr2.bin"), two);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("arr3.bin")));
+    // Edits now go to slot 2.
+    run("tap \"League Serie A\"");
+    run("tap \"Team Inter\"");
+    EXPECT_EQ(fileOf(2), (Items{"79", "100", "101", "102"}));
+    EXPECT_EQ(bytesOf("arr1.bin"), one);
+    // An empty slot shows an empty panel.
+    run("tap SelectGroup");
+    run("tap SelectGroup4");
+    EXPECT_TRUE(panel().empty());
+}
+
+TEST_F(EditorPanelRightTest, EveryVisitStartsOnSlotOneAndARestartReloads) {
+    saveBeforeStart(1, {"5"});
+    start();
+    run("tap SelectGroup");
+    run("tap SelectGroup4");
+    run("tap \"League Serie A\"");
+    run("tap \"Team Inter\"");
+    EXPECT_EQ(fileOf(4), (Items{"79"}));
+    run("scene 1");
+    run("frames 1");
+    EXPECT_EQ(rz::SelectGroupPanel::selectedGroup, 1);
+    EXPECT_EQ(panel(), (Items{"5"}));
+    EXPECT_EQ(labelOf(find("SelectGroup"), "groupButtonText"), "Group 1");
+
+    // A new process: the lists come back from the files.
+    engine.reset();
+    for (int k = 1; k <= 4; ++k) *rz::Variable::slot(k) = rz::SavedWheel{};
+    start();
+    EXPECT_EQ(itemsOf(4), (Items{"79"}));
+    run("tap SelectGroup");
+    run("tap SelectGroup4");
+    EXPECT_EQ(panel(), (Items{"79"}));
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+// Keeps the UI element it sits on (the add-group popup's button, anchored at the canvas
+// centre) over the centre of a wheel: placed before the first frame and each time it is
+// shown again.
+#pragma once
+#include "platform/Behaviour.h"
+
+namespace rz {
+
+class Camera;
+class SceneObject;
+
+class AddGroup2Position : public Behaviour {
+public:
+    SceneObject* wheelController = nullptr;  // the wheel to sit on
+    SceneObject* canvas = nullptr;           // its UI rectangle gives the screen in canvas units
+    Camera* cam = nullptr;
+
+    void onFirstFrame() override;
+    void onEnabled() override;
+
+private:
+    void place();
+};
+
+}  // namespace rz

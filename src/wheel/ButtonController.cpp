@@ -1,0 +1,37 @@
+#include "wheel/ButtonController.h"
+
+#include "platform/SceneObject.h"
+#include "platform/UIImage.h"
+#include "wheel/UIController.h"
+
+namespace rz {
+
+void ButtonController::onFirstFrame() {
+    HighLightButton1();
+    buttonStateInManual = 1;
+    started_ = true;
+}
+
+void ButtonController::onEnabled() {
+    HighLightButton1();
+    buttonStateInManual = 1;
+    if (started_ && returnedToSlot1) returnedToSlot1();
+}
+
+void ButtonController::HighLightButton1() { highlight(1); }
+void ButtonController::HighLightButton2() { highlight(2); }
+void ButtonController::HighLightButton3() { highlight(3); }
+void ButtonController::HighLightButton4() { highlight(4); }
+
+void ButtonController::highlight(int n) {
+    if (UIController::Instance) UIController::Instance->CloseAddGroupButton();
+    SceneObject* buttons[] = {button1, button2, button3, button4};
+    for (int k = 1; k <= 4; ++k) {
+        SceneObject* b = buttons[k - 1];
+        if (!b) continue;
+        if (auto* img = b->get<UIImage>()) img->setColor(k == n ? highlightColor : dimColor);
+    }
+    buttonStateInManual = n;
+}
+
+}  // namespace rz

@@ -1,0 +1,48 @@
+#include "wheel/ButtonSaveManage.h"
+
+#include "platform/ButtonControl.h"
+#include "platform/SceneObject.h"
+#include "state/Variable.h"
+#include "wheel/PieChartMeshContrller.h"
+
+namespace rz {
+
+void ButtonSaveManage::onCreate() { registerAs(instance); }
+
+void ButtonSaveManage::onFirstFrame() { WaitForClick(); }
+
+void ButtonSaveManage::WaitForClick() {
+    SceneObject* buttons[] = {buttonSave1, buttonSave2, buttonSave3, buttonSave4};
+    for (int n = 1; n <= 4; ++n) {
+        SceneObject* b = buttons[n - 1];
+        if (!b) continue;
+        if (auto* ctl = b->get<ButtonControl>()) ctl->addClickHandler([this, n] { LoadSlot(n); });
+    }
+}
+
+void ButtonSaveManage::LoadSlot(int n) {
+    SavedWheel* list = Variable::slot(n);
+    if (!list) return;
+    DeleteAllChild();
+    ResetRotationOfPie();
+    if (pieController) pieController->AddTextImageToWheel(*list);
+    if (alertPopup) alertPopup->setActive(list->empty());
+}
+
+void ButtonSaveManage::CreateWheel1() {
+    if (!enableWheelFunction) return;
+    LoadSlot(1);
+}
+
+void ButtonSaveManage::ResetRotationOfPie() {
+    if (!ojectOfPieChart) return;
+    Vec3 r = ojectOfPieChart->localRotation();
+    ojectOfPieChart->setLocalRotation({r.x, r.y, 0});
+}
+
+void ButtonSaveManage::DeleteAllChild() {
+    if (!pieChartCtrl) return;
+    for (SceneObject* c : pieChartCtrl->children()) c->remove();
+}
+
+}  // namespace rz

@@ -1,0 +1,29 @@
+#include "wheel/CircleController.h"
+
+#include "platform/SceneObject.h"
+#include "platform/SpriteDisplay.h"
+#include "state/SaveData.h"
+
+namespace rz {
+
+void CircleController::onCreate() {
+    currScale = object().localScale().x;
+    registerAs(Instance);
+}
+
+void CircleController::onFirstFrame() {
+    const float s = currScale * SaveData::scaleObject;
+    object().setLocalScale({s, s, 0});
+}
+
+void CircleController::ChangeTo1Slice() { show(0); }
+void CircleController::ChangeTo2Slice() { show(1); }
+void CircleController::ChangeTo3Slice() { show(2); }
+void CircleController::ChangeTo4Slice() { show(3); }
+
+void CircleController::show(std::size_t entry) {
+    if (entry >= sprite.size()) return;
+    if (auto* d = object().get<SpriteDisplay>()) d->setSprite(sprite[entry]);
+}
+
+}  // namespace rz

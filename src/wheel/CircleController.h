@@ -1,0 +1,31 @@
+// Shows the ready-drawn wheel picture behind the custom wheel when it holds one to four
+// teams (entry k - 1 of `sprite`: a wheel of k slices). Sits on an object with a sprite
+// display that turns with the wheel; sized by the screen-fit factor before the first frame.
+#pragma once
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Sprite.h"
+
+namespace rz {
+
+class CircleController : public Behaviour {
+public:
+    static inline CircleController* Instance = nullptr;
+
+    std::vector<Sprite> sprite;
+    float currScale = 0;
+
+    void onCreate() override;
+    void onFirstFrame() override;
+
+    void ChangeTo1Slice();
+    void ChangeTo2Slice();
+    void ChangeTo3Slice();
+    void ChangeTo4Slice();
+
+private:
+    void show(std::size_t entry);
+};
+
+}  // namespace rz

@@ -1,0 +1,158 @@
+#include "wheel/PieChartMesh.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "platform/Engine.h"
+#include "platform/MeshDisplay.h"
+#include "platform/MeshHolder.h"
+#include "platform/SceneObject.h"
+
+namespace rz {
+
+namespace {
+// The layout works in 32-bit floats throughout; these are the float values of pi and 2 pi.
+constexpr float Pi = 3.1415927f;
+constexpr float TwoPi = 6.2831855f;
+}  // namespace
+
+void PieChartMesh::Init(Data data, int /*slices*/, float /*rotatioAngle*/, float /*radius*/,
+                        std::vector<Color> materials) {
+    if (!object().get<MeshDisplay>()) object().add<MeshDisplay>();
+    mData = std::move(data);
+    mSlices = 150;
+    mRotationAngle = 90;
+    mRadius = 0.3f;
+    mMaterials = std::move(materials);
+}
+
+void PieChartMesh::Init(Data data) {
+    mData = std::move(data);
+    mSlices = 150;
+    mRotationAngle = 90;
+    mRadius = 0.3f;
+}
+
+void PieChartMesh::Draw(Data data, int countSlice) {
+    _countSlice = countSlice;
+    mData = std::move(data);
+    Draw(countSlice);
+}
+
+void PieChartMesh::Draw(int /*_countSlice1*/) {
+    DebugLog& log = engine().log();
+    if (!mData) {
+        log.write("PieChart: Data null");
+        return;
+    }
+    const std::vector<float>& data = *mData;
+    for (float v : data) {
+        if (v < 0) {
+            log.write("PieChart: Data < 0");
+            return;
+        }
+    }
+    float sum = 0;
+    for (float v : data) sum += v;
+    if (sum <= 0) {
+        log.write("PieChart: Data sum <= 0");
+        return;
+    }
+    std::vector<int> counts(data.size());
+    int total = 0;
+    for (std::size_t j = 0; j < data.size(); ++j) {
+        counts[j] = static_cast<int>((data[j] / sum) * static_cast<float>(mSlices));
+        total += counts[j];
+    }
+    if (total == 0) {
+        log.write("PieChart: Slices == 0");
+        return;
+    }
+    int largest = counts[0];
+    for (int c : counts)
+        if (c > largest) largest = c;
+    if (largest < 1) {
+        log.write("PieChart: Largest pie <= 0");
+        return;
+    }
+
+    const auto slices = static_cast<std::size_t>(mSlices);
+    mVertices.assign(3 * slices, Vec3{});
+    mNormals.assign(3 * slices, Vec3{});
+    mUvs.assign(3 * slices, Vec2{});
+    mTriangles.assign(3 * slices, 0);
+
+    MeshHolder* holder = object().get<MeshHolder>();
+    if (!holder) return;
+    holder->clear();
+
+    const float a0 = ((mRotationAngle / 360.0f) * 2.0f) * Pi;
+    const int n = static_cast<int>(data.size());
+    // The per-sector count comes from the second datum (all data are equal in this app); a
+    // layout needs at least two.
+    if (n < 2) return;
+    const int k = counts[1];
+    std::vector<float> x(slices, 0.0f), y(slices, 0.0f);
+    std::vector<int> starts(static_cast<std::size_t>(n));
+    std::vector<float> phis(static_cast<std::size_t>(n));
+    for (int l = 0; l < n; ++l) {
+        const float phi = (TwoPi / static_cast<float>(n)) * static_cast<float>(l);
+        const int s = l * k;
+        if (s < 0 || s >= mSlices) return;  // unequal data beyond the budget: no layout
+        phis[static_cast<std::size_t>(l)] = phi;
+        starts[static_cast<std::size_t>(l)] = s;
+        x[static_cast<std::size_t>(s)] = std::cos(a0 + phi) * mRadius;
+        y[static_cast<std::size_t>(s)] = std::sin(a0 + phi) * mRadius;
+    }
+    for (int l = 0; l < n; ++l) {
+        const int s = starts[static_cast<std::size_t>(l)];
+        const int e = l < n - 1 ? starts[static_cast<std::size_t>(l + 1)] : total;
+        const float phi = phis[static_cast<std::size_t>(l)];
+        for (int m = s + 1; m < e; ++m) {
+            if (m >= mSlices) return;
+            const float theta =
+                a0 + (static_cast<float>(2 * (m - s)) * Pi / static_cast<float>(mSlices) + phi);
+            x[static_cast<std::size_t>(m)] = std::cos(theta) * mRadius;
+            y[static_cast<std::size_t>(m)] = std::sin(theta) * mRadius;
+        }
+    }
+    for (int m = total; m < mSlices; ++m) {
+        x[static_cast<std::size_t>(m)] = std::cos(a0) * mRadius;
+        y[static_cast<std::size_t>(m)] = std::sin(a0) * mRadius;
+    }
+
+    for (std::size_t i = 0; i < slices; ++i) {
+        const std::size_t b = 3 * i;
+        const std::size_t j = (i + 1) % slices;
+        mVertices[b] = {0, 0, 0};
+        mVertices[b + 1] = {x[i], y[i], 0};
+        mVertices[b + 2] = {x[j], y[j], 0};
+        mNormals[b] = mNormals[b + 1] = mNormals[b + 2] = mNormal;
+        mUvs[b] = {0, 0};
+        mUvs[b + 1] = {x[i], y[i]};
+        mUvs[b + 2] = {x[j], y[j]};
+        mTriangles[b] = static_cast<int>(b);
+        mTriangles[b + 1] = static_cast<int>(b + 1);
+        mTriangles[b + 2] = static_cast<int>(b + 2);
+    }
+
+    holder->setVertices(mVertices);
+    holder->setNormals(mNormals);
+    holder->setUVs(mUvs);
+    holder->setSubMeshCount(n);
+    std::size_t q = 0;
+    for (int j = 0; j < n; ++j) {
+        const auto c = static_cast<std::size_t>(counts[static_cast<std::size_t>(j)]);
+        if (q + c > slices) return;  // counts rounded past the budget: stop before reading past it
+        std::vector<int> list(mTriangles.begin() + static_cast<std::ptrdiff_t>(3 * q),
+                              mTriangles.begin() + static_cast<std::ptrdiff_t>(3 * (q + c)));
+        q += c;
+        holder->setTriangles(std::move(list), j);
+    }
+}
+
+void PieChartMesh::MeshClear() {
+    if (MeshHolder* holder = object().get<MeshHolder>()) holder->clear();
+}
+
+}  // namespace rz

@@ -1,0 +1,107 @@
+#include "wheel/PieChartMeshContrller.h"
+
+#include <cmath>
+#include <string>
+
+#include "catalogue/ListTeamController.h"
+#include "catalogue/TeamLookup.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/SpriteDisplay.h"
+#include "platform/TextMesh.h"
+#include "state/SaveData.h"
+#include "state/SavedWheel.h"
+#include "state/Variable.h"
+#include "wheel/ButtonSaveManage.h"
+#include "wheel/CircleController.h"
+#include "wheel/PieChartMesh.h"
+
+namespace rz {
+
+namespace {
+constexpr float Pi = 3.1415927f;
+// The gap between the wheel's centre and the start of each name.
+const std::string NameIndent = "                ";
+}  // namespace
+
+void PieChartMeshContrller::onCreate() { registerAs(Instance); }
+
+void PieChartMeshContrller::onFirstFrame() {
+    myScale = object().localScale().x;
+    const float s = SaveData::scaleObject;
+    object().setLocalScale({myScale * s, myScale * s, 1});
+    if (Variable::arr1.size() >= 1) {
+        AddTextImageToWheel(Variable::arr1);
+        if (alertPopup) alertPopup->setActive(false);
+    } else if (alertPopup) {
+        alertPopup->setActive(true);
+    }
+    ButtonSaveManage::enableWheelFunction = true;
+}
+
+float PieChartMeshContrller::LogoScaleFor(std::size_t n) {
+    if (n <= 15) return 0.025f;
+    if (n <= 23) return 0.019f;
+    if (n == 24) return 0.017f;
+    if (n <= 29) return 0.012f;
+    if (n <= 39) return 0.01f;
+    return 0.012f;
+}
+
+float PieChartMeshContrller::LabelAngle(int i, int n) {
+    return 180.0f / static_cast<float>(n) + (static_cast<float>(i) * 360.0f) / static_cast<float>(n);
+}
+
+std::vector<float> PieChartMeshContrller::GenerateRandomValues(int length) {
+    return std::vector<float>(static_cast<std::size_t>(length < 0 ? 0 : length), 20.0f);
+}
+
+void PieChartMeshContrller::AddTextImageToWheel(const SavedWheel& arr) {
+    const int n = static_cast<int>(arr.size());
+    localScale = LogoScaleFor(arr.size());
+    distanceToCenter = SaveData::scaleObject * 2;
+    SceneObject& pie = object();
+    const Vec3 centre = pie.worldPosition();
+    // The catalogue holder is looked up once per build; without it every entry is an error.
+    const ListTeamController* lists = ListTeamController::find(engine());
+    for (int i = 0; i < n; ++i) {
+        const float alpha = LabelAngle(i, n);
+        SceneObject& name = engine().copy(text, &pie, true);
+        name.setWorldPosition(centre);
+        name.setWorldRotationZ(alpha);
+        SceneObject& logo = engine().copy(image, &pie, true);
+        logo.setWorldPosition(centre);
+        logo.setWorldRotationZ(alpha - 90);
+        logo.setLocalScale({localScale, localScale, localScale});
+        const float rad = alpha * Pi / 180.0f;
+        logo.setWorldPosition({centre.x + distanceToCenter * std::cos(rad), centre.y + distanceToCenter * std::sin(rad),
+                               logo.worldPosition().z});
+
+        const TeamLookup::Result found =
+            lists ? TeamLookup::fromText(*lists, arr[static_cast<std::size_t>(i)]) : TeamLookup::Result{};
+        // An entry that cannot be resolved ends the build here: the entries before it keep
+        // their names and logos, this one the templates', and the disc stays as it was.
+        if (found.outcome == TeamLookup::Outcome::Error) return;
+        if (found.outcome == TeamLookup::Outcome::NoTeam) continue;
+        if (auto* t = name.getInChildren<TextMesh>()) t->setText(NameIndent + found.team->nameTeam);
+        if (auto* d = logo.getInChildren<SpriteDisplay>()) d->setSprite(found.team->imageTeam);
+    }
+
+    mPieChart = pie.get<PieChartMesh>();
+    if (!mPieChart) mPieChart = &pie.add<PieChartMesh>();
+    if (n < 5) {
+        if (CircleController* circle = CircleController::Instance) {
+            if (n == 1) circle->ChangeTo1Slice();
+            if (n == 2) circle->ChangeTo2Slice();
+            if (n == 3) circle->ChangeTo3Slice();
+            if (n == 4) circle->ChangeTo4Slice();
+        }
+        mPieChart->MeshClear();
+    } else {
+        mPieChart->Init(mData, 100, 0, 100, {});
+        mData = GenerateRandomValues(n);
+        mPieChart->Draw(mData, n);
+    }
+}
+
+}  // namespace rz

@@ -1,0 +1,24 @@
+#include "wheel/SelectGroupPanel.h"
+
+#include <string>
+
+#include "platform/SceneObject.h"
+#include "platform/UITextLabel.h"
+
+namespace rz {
+
+void SelectGroupPanel::SelectGroup() { object().setActive(true); }
+
+void SelectGroupPanel::SelectGroup1() { select(1); }
+void SelectGroupPanel::SelectGroup2() { select(2); }
+void SelectGroupPanel::SelectGroup3() { select(3); }
+void SelectGroupPanel::SelectGroup4() { select(4); }
+
+void SelectGroupPanel::select(int n) {
+    object().setActive(false);
+    if (groupButtonText)
+        if (auto* label = groupButtonText->get<UITextLabel>()) label->setText("Group " + std::to_string(n));
+    selectedGroup = n;
+}
+
+}  // namespace rz

@@ -1,0 +1,35 @@
+#include "wheel/SlicePicturePainter.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "catalogue/Supersampler.h"
+#include "platform/SpriteLibrary.h"
+#include "wheel/SectorPalette.h"
+
+namespace rz {
+
+Image SlicePicturePainter::paint(int k, int size) {
+    return Supersampler::paint(size, size, 3, [k](float u, float v) {
+        const double dx = u - 0.5, dy = 0.5 - v;  // y up, as in the world
+        if (dx * dx + dy * dy > 0.25) return Supersampler::Sample{};
+        double deg = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
+        if (deg < 0) deg += 360;
+        int i = static_cast<int>(deg * k / 360.0);
+        if (i >= k) i = k - 1;
+        return Supersampler::Sample::of(SectorPalette::colourOf(i, k));
+    });
+}
+
+std::vector<Sprite> SlicePicturePainter::registerAll(SpriteLibrary& sprites) {
+    std::vector<Sprite> out;
+    for (int k = 1; k <= 4; ++k) {
+        if (sprites.has(key(k)))
+            out.emplace_back(key(k));
+        else
+            out.push_back(sprites.addPainted(key(k), [k] { return paint(k); }));
+    }
+    return out;
+}
+
+}  // namespace rz

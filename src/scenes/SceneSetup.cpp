@@ -1,6 +1,6 @@
 #include "scenes/SceneSetup.h"
 
 #include "platform/Engine.h"
-#include "scenes/ShowcaseScene.h"
+#include "scenes/WheelScene.h"
 
-void registerScenes(rz::Engine& engine) { engine.registerScene(0, [](rz::Engine& e) { ShowcaseScene::build(e); }); }
+void registerScenes(rz::Engine& engine) { engine.registerScene(0, buildWheelScene); }

@@ -1,0 +1,623 @@
+#include "scenes/WheelScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "catalogue/Catalogue.h"
+#include "catalogue/ListTeamController.h"
+#include "platform/AnimationFlags.h"
+#include "platform/ButtonControl.h"
+#include "platform/CachedGroup.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/DebugLog.h"
+#include "platform/Engine.h"
+#include "platform/FrameTicker.h"
+#include "platform/RigidBody2D.h"
+#include "platform/SceneObject.h"
+#include "platform/ShapePainter.h"
+#include "platform/SpriteDisplay.h"
+#include "platform/TextMesh.h"
+#include "platform/TriggerCollider.h"
+#include "platform/UIImage.h"
+#include "platform/UIRect.h"
+#include "platform/UITextLabel.h"
+#include "platform/UiStyle.h"
+#include "shell/AdsManager.h"
+#include "shell/AppConfig.h"
+#include "shell/Background.h"
+#include "shell/BackgroundPictures.h"
+#include "shell/ExitPanel.h"
+#include "shell/GifButton.h"
+#include "shell/RatePopup.h"
+#include "shell/ScenesController.h"
+#include "shell/ShareButton.h"
+#include "shell/TogleImage.h"
+#include "shell/VisibleManager.h"
+#include "state/Variable.h"
+#include "wheel/ChangeLogo.h"
+#include "wheel/CheckSound.h"
+#include "wheel/ClubText.h"
+#include "wheel/Controller.h"
+#include "wheel/DefaultWheelPicture.h"
+#include "wheel/DefaultWheelTable.h"
+#include "wheel/LinearTimer.h"
+#include "wheel/SpawnPlayer.h"
+#include "wheel/SpinningTex.h"
+#include "wheel/UIController.h"
+#include "wheel/WheelSounds.h"
+
+using namespace rz;
+
+namespace {
+
+// ---- scene values ---------------------------------------------------------------------
+// The default wheel: radius in world units, centre height, body and tick timing. With
+// inertia 6.8 a random force of 50 to 220 starts the wheel at 7.4 to 32.4 rad/s; drag 0.75
+// brings it to rest after about 1.6 to 7 turns in 7 to 9 seconds; the meter's top force 503
+// gives 74 rad/s, under the physics' cap of 78.5 rad/s per 0.02 s step.
+constexpr float WheelRadius = 2.4f;
+constexpr float WheelCentreY = UIController::wheelCentreY;
+constexpr float DefaultInertia = 6.8f;
+constexpr float DefaultDrag = 0.75f;
+constexpr float TimeColMax = 0.25f;
+constexpr float PegRadius = 0.965f;  // fraction of the wheel radius
+constexpr int DiscTexels = 1024;
+constexpr float CameraHalfHeight = Camera::DefaultHalfHeight;
+
+constexpr const char* DiscSprite = "wheel/default-disc";
+constexpr const char* PointerSprite = "wheel/pointer";
+constexpr const char* PlaceholderSprite = "wheel/result-placeholder";
+
+constexpr float Pi = std::numbers::pi_v<float>;
+
+// Height of a world point as a fraction of the screen (the camera sits at the origin).
+float viewportY(float worldY) { return (worldY + CameraHalfHeight) / (2 * CameraHalfHeight); }
+
+// ---- pictures painted for this scene ----------------------------------------------------
+
+Image paintPointer(int w, int h) {
+    // A rounded drop pointing down: a disc on top narrowing to a tip at the bottom centre.
+    Image img(w, h);
+    const float cx = static_cast<float>(w) * 0.5f, r = static_cast<float>(w) * 0.42f, cy = r + 2.0f;
+    const float tipY = static_cast<float>(h) - 2.0f;
+    const Color fill = UiStyle::Accent, edge{120, 78, 12}, shine{255, 236, 190};
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            float dx = px - cx, dy = py - cy;
+            float dDisc = std::sqrt(dx * dx + dy * dy) - r;
+            // the two straight sides from the disc's tangent points to the tip
+            float along = std::clamp((py - cy) / (tipY - cy), 0.0f, 1.0f);
+            float half = r * (1.0f - along);
+            float dTri = py < cy ? 1e9f : std::max(std::fabs(dx) - half, py - tipY);
+            float d = std::min(dDisc, dTri);
+            float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
+            if (cover <= 0) continue;
+            Color c = d > -4.0f ? edge : fill;
+            float sx = px - (cx - r * 0.35f), sy = py - (cy - r * 0.35f);
+            if (std::sqrt(sx * sx + sy * sy) < r * 0.28f) c = shine;
+            c.a = static_cast<std::uint8_t>(255.0f * cover + 0.5f);
+            img.set(x, y, c);
+        }
+    }
+    return img;
+}
+
+Image paintPlaceholder(int size) {
+    // A faint ring where the winner's logo will appear.
+    return ShapePainter::roundedRect(size, size, static_cast<float>(size) * 0.5f, static_cast<float>(size) * 0.06f,
+                                     Color{255, 255, 255, 70});
+}
+
+// ---- UI helpers ---------------------------------------------------------------------------
+
+SceneObject& rectObject(Engine& e, const std::string& name, SceneObject* parent, const UIRectDef& def) {
+    SceneObject& o = e.createObject(name, parent);
+    o.add<UIRect>(def);
+    return o;
+}
+
+UIRectDef at(Vec2 pos, Vec2 size, Vec2 anchor = {0.5f, 0.5f}) {
+    UIRectDef d;
+    d.anchorMin = anchor;
+    d.anchorMax = anchor;
+    d.anchoredPosition = pos;
+    d.sizeDelta = size;
+    return d;
+}
+
+UIRectDef stretch(float inset = 0) {
+    UIRectDef d;
+    d.anchorMin = {0, 0};
+    d.anchorMax = {1, 1};
+    d.sizeDelta = {-2 * inset, -2 * inset};
+    return d;
+}
+
+UIImage& rounded(SceneObject& o, Color c, float corner = UiStyle::CornerRadius) {
+    UIImageDef d;
+    d.sprite = Sprite(ShapePainter::RoundedKey);
+    d.tint = c;
+    d.sliceBorder = ShapePainter::RoundedRadius;
+    d.sliceSize = corner;
+    return o.add<UIImage>(d);
+}
+
+UITextLabel& label(SceneObject& o, const std::string& text, float size, Color color = UiStyle::Text,
+                   FontFace face = FontFace::Regular, HAlign align = HAlign::Center) {
+    UITextLabelDef d;
+    d.text = text;
+    d.fontSize = size;
+    d.color = color;
+    d.face = face;
+    d.align = align;
+    d.shrinkToFit = true;
+    return o.add<UITextLabel>(d);
+}
+
+SceneObject& textObject(Engine& e, const std::string& name, SceneObject* parent, const UIRectDef& def,
+                        const std::string& text, float size, Color color = UiStyle::Text,
+                        FontFace face = FontFace::Regular, HAlign align = HAlign::Center) {
+    SceneObject& o = rectObject(e, name, parent, def);
+    label(o, text, size, color, face, align);
+    return o;
+}
+
+// A rounded button with a centred caption in a child named NAME + "Text".
+ButtonControl& button(Engine& e, const std::string& name, SceneObject* parent, const UIRectDef& def,
+                      const std::string& text, Color colour, Color textColour = UiStyle::Text,
+                      float textSize = UiStyle::BodySize, float corner = UiStyle::CornerRadius) {
+    SceneObject& b = rectObject(e, name, parent, def);
+    rounded(b, colour, corner);
+    ButtonControl& ctl = b.add<ButtonControl>();
+    textObject(e, name + "Text", &b, stretch(12), text, textSize, textColour, FontFace::Bold);
+    return ctl;
+}
+
+// A full-screen veil with a centred panel: the frame of every popup. Returns the panel.
+SceneObject& popup(Engine& e, const std::string& name, SceneObject* parent, Vec2 panelSize, const std::string& title,
+                   SceneObject** outRoot) {
+    SceneObject& root = rectObject(e, name, parent, stretch());
+    UIImageDef veil;
+    veil.tint = Color{8, 11, 15, 200};
+    root.add<UIImage>(veil);
+    SceneObject& panel = rectObject(e, name + "Panel", &root, at({0, 0}, panelSize));
+    rounded(panel, UiStyle::Panel);
+    UIRectDef t;
+    t.anchorMin = {0, 1};
+    t.anchorMax = {1, 1};
+    t.pivot = {0.5f, 1};
+    t.anchoredPosition = {0, -40};
+    t.sizeDelta = {-2 * UiStyle::Padding, 90};
+    textObject(e, name + "Title", &panel, t, title, UiStyle::TitleSize, UiStyle::Text, FontFace::Bold);
+    *outRoot = &root;
+    return panel;
+}
+
+// ---- the default wheel's pictures ---------------------------------------------------------
+
+// Long names go on two lines, split at the space nearest the middle.
+std::string twoLines(const std::string& name) {
+    if (name.size() <= 11) return name;
+    std::size_t best = std::string::npos;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (name[i] == ' ' && (best == std::string::npos ||
+                               std::abs(static_cast<int>(i) * 2 - static_cast<int>(name.size())) <
+                                   std::abs(static_cast<int>(best) * 2 - static_cast<int>(name.size()))))
+            best = i;
+    if (best == std::string::npos) return name;
+    return name.substr(0, best) + "\n" + name.substr(best + 1);
+}
+
+std::size_t longestLine(const std::string& text) {
+    std::size_t longest = 0, run = 0;
+    for (char c : text) {
+        if (c == '\n') {
+            longest = std::max(longest, run);
+            run = 0;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++run;
+        }
+    }
+    return std::max(longest, run);
+}
+
+// The club or nation picture: the painted disc, per row its name and logo at the middle of the
+// row's range, and a tick peg ("Check") at every sector border, all at radius 1 and scaled
+// by the wheel's radius; SpawnPlayer scales the copy by scaleObject.
+ObjectTemplate wheelPicture(const std::string& name, bool club, std::vector<Sprite> logos) {
+    return ObjectTemplate{name, [club, logos](SceneObject& root) {
+        Engine& e = root.engine();
+        root.setLocalScale({1, 1, 1});
+        SceneObject& art = e.createObject("Art", &root);
+        art.setLocalScale({WheelRadius, WheelRadius, 1});
+        art.add<CachedGroup>();
+        SpriteDisplayDef disc;
+        disc.sprite = Sprite(DiscSprite);
+        disc.size = {2, 2};
+        art.add<SpriteDisplay>(disc);
+        const auto& rows = DefaultWheelTable::rows();
+        for (int r = 0; r < DefaultWheelTable::RowCount; ++r) {
+            const auto span = DefaultWheelPicture::spanOf(r);
+            float angle = DefaultWheelPicture::pictureAngleAt(std::fmod(span.middle(), 360.0f));
+            SceneObject& sector = e.createObject("Sector" + std::to_string(r + 1), &art);
+            sector.setLocalRotation({0, 0, angle});
+            const std::string text = twoLines(rows[static_cast<std::size_t>(r)].name(club));
+            SceneObject& n = e.createObject("SectorName" + std::to_string(r + 1), &sector);
+            n.setLocalPosition({0.31f, 0, 0});
+            TextMeshDef td;
+            td.text = text;
+            td.size = std::min(0.072f, 0.40f / (0.56f * static_cast<float>(longestLine(text))));
+            td.face = FontFace::Bold;
+            td.color = UiStyle::Text;
+            td.align = HAlign::Center;
+            td.anchor = {HAlign::Left, VAlign::Middle};
+            td.drawOrder = 2;
+            n.add<TextMesh>(td);
+            const std::int32_t logo = rows[static_cast<std::size_t>(r)].logo(club);
+            SceneObject& l = e.createObject("SectorLogo" + std::to_string(r + 1), &sector);
+            l.setLocalPosition({0.83f, 0, 0});
+            l.setLocalRotation({0, 0, -90});
+            SpriteDisplayDef ld;
+            if (static_cast<std::size_t>(logo) < logos.size()) ld.sprite = logos[static_cast<std::size_t>(logo)];
+            ld.size = club ? Vec2{0.15f, 0.15f} : Vec2{0.17f, 0.1275f};
+            ld.drawOrder = 1;
+            l.add<SpriteDisplay>(ld);
+        }
+        const auto& borders = DefaultWheelPicture::borders();
+        for (std::size_t i = 0; i < borders.size(); ++i) {
+            float a = DefaultWheelPicture::pictureAngleAt(borders[i]) * Pi / 180.0f;
+            SceneObject& peg = e.createObject("Check" + std::to_string(i + 1), &art);
+            peg.setTag("Check");
+            peg.setLocalPosition({PegRadius * std::cos(a), PegRadius * std::sin(a), 0});
+            SpriteDisplayDef pd;
+            pd.sprite = Sprite(ShapePainter::DiscKey);
+            pd.size = {0.032f, 0.032f};
+            pd.tint = DefaultWheelPicture::BorderColour;
+            pd.drawOrder = 3;
+            peg.add<SpriteDisplay>(pd);
+            peg.add<TriggerCollider>().setCircle(0.017f);
+        }
+    }};
+}
+
+// Logo entries 1 .. 42 of ChangeLogo: the catalogue's flag or crest of the named team.
+std::vector<Sprite> defaultLogos(const Catalogue* catalogue, DebugLog& log) {
+    std::vector<Sprite> out(DefaultWheelTable::LogoCount + 1, Sprite(PlaceholderSprite));
+    if (!catalogue) return out;
+    for (std::int32_t logo = 1; logo <= DefaultWheelTable::LogoCount; ++logo) {
+        const std::string name = DefaultWheelTable::catalogueNameOfLogo(logo);
+        const bool national = logo <= 21;
+        bool found = false;
+        for (int r = 0; r < LeagueTable::RowCount && !found; ++r)
+            for (const teams& t : catalogue->row(r).listTeam)
+                if (t.nameTeam == name && t.isNational == national) {
+                    out[static_cast<std::size_t>(logo)] = t.imageTeam;
+                    found = true;
+                    break;
+                }
+        if (!found) log.write("default wheel: no catalogue team named " + name + " for logo " + std::to_string(logo));
+    }
+    return out;
+}
+
+// ---- the settings switches ----------------------------------------------------------------
+
+void settingRow(Engine& e, SceneObject* panel, const std::string& tag, const std::string& title,
+                const std::string& hint, float y) {
+    SceneObject& row = rectObject(e, "Setting" + tag, panel, at({0, y}, {800, 130}));
+    textObject(e, "Setting" + tag + "Title", &row, at({-130, 18}, {520, 60}), title, UiStyle::BodySize,
+               UiStyle::Text, FontFace::Bold, HAlign::Left);
+    textObject(e, "Setting" + tag + "Hint", &row, at({-130, -32}, {520, 44}), hint, UiStyle::SmallSize - 6,
+               UiStyle::TextMuted, FontFace::Regular, HAlign::Left);
+    SceneObject& sw = rectObject(e, "Switch" + tag, &row, at({290, 0}, {180, 92}));
+    sw.setTag(tag);
+    UIImage& track = rounded(sw, UiStyle::Off, 46);
+    ButtonControl& ctl = sw.add<ButtonControl>();
+    SceneObject& handle = rectObject(e, "Switch" + tag + "Handle", &sw, at({0, 0}, {72, 72}));
+    UIImageDef hd;
+    hd.sprite = Sprite(ShapePainter::DiscKey);
+    hd.tint = UiStyle::Text;
+    handle.add<UIImage>(hd);
+    TogleImage& toggle = sw.add<TogleImage>();
+    toggle.handle = &handle;
+    toggle.togle = sw.get<UIRect>();
+    toggle.handleOffset = 10;
+    toggle.moveSpeed = 4;
+    ctl.addClickHandler([&toggle] { toggle.Switch(); });
+    // the track lights up while the handle is on the right half
+    sw.add<FrameTicker>([&track, &handle](float) {
+        Color want = handle.localPosition().x > 0 ? UiStyle::Accent : UiStyle::Off;
+        if (track.color() != want) track.setColor(want);
+    });
+}
+
+}  // namespace
+
+void buildWheelScene(Engine& e) {
+    const AppConfig config = AppConfig::load(e.files(), e.log());
+    const Catalogue::LoadResult& cat = Catalogue::standard();
+    if (!cat.ok) e.log().write("catalogue: " + cat.error);
+    const Catalogue* catalogue = cat.ok ? cat.catalogue.get() : nullptr;
+    SpriteLibrary& sprites = e.sprites();
+    ShapePainter::registerDefaults(sprites);
+    if (catalogue) catalogue->registerSprites(sprites);
+    BackgroundPictures::registerAll(sprites);
+    if (!sprites.has(DiscSprite)) sprites.addPainted(DiscSprite, [] { return DefaultWheelPicture::paint(DiscTexels); });
+    if (!sprites.has(PointerSprite)) sprites.addPainted(PointerSprite, [] { return paintPointer(96, 132); });
+    if (!sprites.has(PlaceholderSprite)) sprites.addPainted(PlaceholderSprite, [] { return paintPlaceholder(128); });
+
+    // Process-wide state first: its first-frame step loads the settings and saved wheels.
+    SceneObject& cam = e.createObject("Main Camera");
+    cam.add<Camera>(CameraHalfHeight).setBackground(UiStyle::Background);
+    e.createObject("Variable").add<Variable>();
+    AdsManager& ads = e.createObject("AdsManager").add<AdsManager>();
+    ads.appId = config.appId;
+    ads.bannerId = config.bannerId;
+    ads.interstitialId = config.interstitialId;
+    SceneObject& lists = e.createObject(ListTeamController::ObjectName);
+    ListTeamController& ltc = lists.add<ListTeamController>();
+    if (catalogue) ltc.fillFrom(*catalogue);
+    ScenesController& scenes = e.createObject("ScenesController").add<ScenesController>();
+    VisibleManager& visible = e.createObject("VisibleManager").add<VisibleManager>();
+
+    // The background picture, behind the world.
+    SceneObject& bg = e.createObject("Background");
+    SpriteDisplayDef bgd;
+    bgd.sprite = Sprite(BackgroundPictures::key(0));
+    bgd.size = {2 * CameraHalfHeight * 0.9f, 2 * CameraHalfHeight * 1.6f};
+    bgd.drawOrder = -100;
+    bg.add<SpriteDisplay>(bgd);
+    Background& background = bg.add<Background>();
+    for (int i = 0; i < BackgroundPictures::Count; ++i) background.sprite.push_back(Sprite(BackgroundPictures::key(i)));
+
+    // The canvas and its controller: the screen fit runs before the wheels' first frames.
+    SceneObject& canvasObj = e.createObject("Canvas");
+    canvasObj.add<Canvas>();
+    UIController& ui = canvasObj.add<UIController>();
+    ui.canvas = canvasObj.get<UIRect>();
+
+    // ---- world: the default wheel and its pointer ----
+    SceneObject& world = e.createObject("World");
+    SceneObject& wheel = e.createObject("WheelControllerDefault", &world);
+    wheel.setLocalPosition({0, WheelCentreY, 0});
+    BodyDef body;
+    body.inertia = DefaultInertia;
+    body.angularDrag = DefaultDrag;
+    wheel.add<RigidBody2D>(body);
+    Controller& controller = wheel.add<Controller>();
+    controller.SoundSpin = WheelSounds::tick();
+    controller.soundWin = WheelSounds::win();
+    controller.timeColMax = TimeColMax;
+    SpawnPlayer& spawn = wheel.add<SpawnPlayer>();
+    const std::vector<Sprite> logos = defaultLogos(catalogue, e.log());
+    spawn.playerClub = wheelPicture("playerClub", true, logos);
+    spawn.playerNation = wheelPicture("playerNation", false, logos);
+
+    SceneObject& kimDefault = e.createObject("kimDefault", &world);
+    SceneObject& anchorKim = e.createObject("anchorKim", &kimDefault);
+    anchorKim.setLocalPosition({0, WheelCentreY + WheelRadius * PegRadius, 0});
+    for (int k = 1; k <= 2; ++k) {
+        SceneObject& kim = e.createObject("Kim" + std::to_string(k), &anchorKim);
+        kim.setLocalPosition({k == 1 ? -0.1f : 0.1f, 0, 0});
+        kim.add<TriggerCollider>().setCircle(0.05f);
+        CheckSound& cs = kim.add<CheckSound>();
+        cs.SoundSpin = WheelSounds::tick();
+        cs.CanPlaySound = true;
+        (k == 1 ? controller.Kim1 : controller.Kim2) = &cs;
+    }
+
+    // ---- canvas: top bar ----
+    UIRectDef barDef;
+    barDef.anchorMin = {0.5f, 1};
+    barDef.anchorMax = {0.5f, 1};
+    barDef.pivot = {0.5f, 1};
+    barDef.sizeDelta = {1080, 150};
+    SceneObject& topBar = rectObject(e, "TopBar", &canvasObj, barDef);
+    UIImageDef barImg;
+    barImg.tint = Color{UiStyle::Panel.r, UiStyle::Panel.g, UiStyle::Panel.b, 210};
+    topBar.add<UIImage>(barImg);
+    topBar.add<LinearTimer>();
+    struct Icon {
+        const char* name;
+        const char* glyph;
+        float x;
+    };
+    const Icon icons[] = {{"ButtonSetting", "\u2699", -450}, {"ButtonBackground", "\u25D0", -320},
+                          {"ButtonEdit", "\u270E", 190},    {"ButtonShare", "\u2197", 320},
+                          {"GifButton", "\u2605", 450}};
+    std::vector<ButtonControl*> iconButtons;
+    for (const Icon& ic : icons) {
+        iconButtons.push_back(&button(e, ic.name, &topBar, at({ic.x, 0}, {110, 110}), ic.glyph, UiStyle::Off,
+                                      UiStyle::Text, UiStyle::BodySize + 8));
+    }
+    textObject(e, "TitleText", &topBar, at({-65, 0}, {280, 90}), "razuvad", UiStyle::TitleSize, UiStyle::Accent,
+               FontFace::Bold);
+    iconButtons[0]->addClickHandler([&ui] { ui.ShowSettingPopUp(); });
+    iconButtons[1]->addClickHandler([&ui] { ui.OpenBgSetting(); });
+    iconButtons[2]->addClickHandler([&scenes] { scenes.LoadOption(); });
+    ShareButton& share = iconButtons[3]->object().add<ShareButton>();
+    share.linkStore = config.linkStore;
+    iconButtons[3]->addClickHandler([&share] { share.OnAndroidTextSharingClick(); });
+    GifButton& gif = iconButtons[4]->object().add<GifButton>();
+    gif.linkStoreThangBan = config.linkStoreThangBan;
+    iconButtons[4]->addClickHandler([&gif] { gif.ClickGifButton(); });
+
+    // ---- canvas: wheel-mode buttons ----
+    UIRectDef modeDef = at({0, -200}, {760, 100}, {0.5f, 1});
+    SceneObject& modes = rectObject(e, "ModeButtons", &canvasObj, modeDef);
+    ButtonControl& defaultMode = button(e, "DefaultButtonScenes", &modes, at({-190, 0}, {370, 100}), "Default",
+                                        UIController::onColor, UiStyle::Text, UiStyle::BodySize);
+    ButtonControl& customMode = button(e, "CustomButtonScenes", &modes, at({190, 0}, {370, 100}), "Custom",
+                                       UIController::offColor, UiStyle::Text, UiStyle::BodySize);
+    ui.DefaultButtonScenes = &defaultMode.object();
+    ui.CustomButtonScenes = &customMode.object();
+    ui.customButton = &customMode.object();
+    visible.customButton = &customMode.object();
+    defaultMode.addClickHandler([&ui, &visible, &scenes] {
+        ui.DefaultColor();
+        visible.EnalbleCustomButton();
+        scenes.LoadDefaul();
+    });
+    customMode.addClickHandler([&ui, &scenes] {
+        ui.CustomColor();
+        scenes.LoadCustom();
+    });
+
+    // ---- canvas: the default wheel's result, caption and wheel choice ----
+    const float hubY = viewportY(WheelCentreY);
+    SceneObject& result = rectObject(e, "imageResultDefaut", &canvasObj, at({-300, -420}, {170, 170}, {0.5f, 1}));
+    UIImageDef resultImg;
+    resultImg.sprite = Sprite(PlaceholderSprite);
+    result.add<UIImage>(resultImg);
+    ChangeLogo& changeLogo = result.add<ChangeLogo>();
+    changeLogo.sprite = logos;
+    SceneObject& textResult = textObject(e, "textResult", &result, at({415, 0}, {600, 130}, {0.5f, 0.5f}), "",
+                                         UiStyle::TitleSize, UiStyle::Text, FontFace::Bold, HAlign::Left);
+    controller.imageResult = &result;
+    controller.textResult = &textResult;
+
+    SceneObject& modeGroup = rectObject(e, "ModeButtonController", &canvasObj, stretch());
+    SceneObject& caption = textObject(e, "ClubText", &modeGroup, at({0, -300}, {900, 60}, {0.5f, 1}), "",
+                                      UiStyle::SmallSize, UiStyle::TextMuted);
+    caption.add<ClubText>();
+    ButtonControl& clubs = button(e, "ButtonClub", &modeGroup, at({-160, -580}, {290, 90}, {0.5f, 1}), "Clubs",
+                                  UiStyle::On, UiStyle::Text, UiStyle::SmallSize + 4);
+    ButtonControl& nations = button(e, "ButtonNation", &modeGroup, at({160, -580}, {290, 90}, {0.5f, 1}), "Nations",
+                                    UiStyle::Off, UiStyle::Text, UiStyle::SmallSize + 4);
+    clubs.addClickHandler([&spawn] { spawn.CreatePlayerClub(); });
+    nations.addClickHandler([&spawn] { spawn.CreatePlayerNation(); });
+    UIImage* clubsImg = clubs.object().get<UIImage>();
+    UIImage* nationsImg = nations.object().get<UIImage>();
+    modeGroup.add<FrameTicker>([clubsImg, nationsImg](float) {
+        Color c = SpawnPlayer::playerIsClub ? UiStyle::On : UiStyle::Off;
+        Color n = SpawnPlayer::playerIsClub ? UiStyle::Off : UiStyle::On;
+        if (clubsImg->color() != c) clubsImg->setColor(c);
+        if (nationsImg->color() != n) nationsImg->setColor(n);
+    });
+    // The pointer, drawn on the canvas; UIController puts its tip at anchorKim's height.
+    UIRectDef kimDef = at({0, 0}, {74, 102});
+    kimDef.pivot = {0.5f, 0.08f};
+    SceneObject& kimUI = rectObject(e, "kimUI", &modeGroup, kimDef);
+    UIImageDef kimImg;
+    kimImg.sprite = Sprite(PointerSprite);
+    kimImg.blocksTaps = false;
+    kimUI.add<UIImage>(kimImg);
+    ui.anchorKim = &anchorKim;
+    ui.kimUI = kimUI.get<UIRect>();
+
+    // ---- canvas: the force meter and the spin button on the wheel's hub ----
+    SceneObject& timer = rectObject(e, "timer", &canvasObj, at({0, 0}, {330, 330}, {0.5f, hubY}));
+    UIImageDef timerImg;
+    timerImg.sprite = Sprite(ShapePainter::DiscKey);
+    timerImg.tint = UiStyle::Accent;
+    timerImg.fill = FillMethod::Radial;
+    timerImg.fillAmount = 0;
+    timerImg.blocksTaps = false;
+    timer.add<UIImage>(timerImg);
+    timer.setActive(false);
+    ui.timer = &timer;
+
+    SceneObject& spinBtn = rectObject(e, "SpinButtonDefault", &canvasObj, at({0, 0}, {250, 250}, {0.5f, hubY}));
+    UIImageDef hub;
+    hub.sprite = Sprite(ShapePainter::DiscKey);
+    hub.tint = UiStyle::Panel;
+    spinBtn.add<UIImage>(hub);
+    ButtonControl& spinCtl = spinBtn.add<ButtonControl>();
+    SceneObject& hubFace = rectObject(e, "SpinButtonDefaultFace", &spinBtn, stretch(14));
+    UIImageDef face;
+    face.sprite = Sprite(ShapePainter::DiscKey);
+    face.tint = UiStyle::Accent;
+    face.blocksTaps = false;
+    hubFace.add<UIImage>(face);
+    SceneObject& spinLabel = textObject(e, "SpinningTex", &spinBtn, stretch(34), "", UiStyle::BodySize,
+                                        UiStyle::Background, FontFace::Bold);
+    spinLabel.add<SpinningTex>();
+    // The release freezes the meter before the click spins with its value.
+    spinCtl.addPressHandler([&ui] { ui.SetForceTouch(); });
+    spinCtl.addReleaseHandler([&ui] { ui.ResetForceTouch(); });
+    spinCtl.addClickHandler([&controller] { controller.getTouch(); });
+
+    visible.imageResultDefaut = &result;
+    visible.SpinButtonDefault = &spinBtn;
+    visible.ModeButtonController = &modeGroup;
+    visible.WheelControllerDefault = &wheel;
+    visible.kimDefault = &kimDefault;
+
+    // ---- canvas: popups (above the wheels' controls) ----
+    SceneObject* settingRoot = nullptr;
+    SceneObject& settings = popup(e, "settingPopUp", &canvasObj, {900, 820}, "Settings", &settingRoot);
+    settingRow(e, &settings, "Sound", "Sound", "Ticks and the win jingle", 190);
+    settingRow(e, &settings, "FightMode", "Fight mode", "Custom wheel: the winner leaves the wheel", 30);
+    settingRow(e, &settings, "AutoForce", "Random force", "Off: hold Spin to charge the force", -130);
+    button(e, "CloseSettingMode", &settings, at({0, -300}, {420, UiStyle::ButtonHeight}), "Done", UiStyle::Accent,
+           UiStyle::Background)
+        .addClickHandler([&ui] { ui.CloseSettingMode(); });
+    settingRoot->setActive(false);
+    ui.settingPopUp = settingRoot;
+
+    SceneObject* bgRoot = nullptr;
+    SceneObject& bgPanel = popup(e, "backgroundSetting", &canvasObj, {900, 1020}, "Background", &bgRoot);
+    for (int i = 0; i < BackgroundPictures::Count; ++i) {
+        float x = i % 2 == 0 ? -200.0f : 200.0f, y = i < 2 ? 170.0f : -240.0f;
+        const std::string name = "ChangeBg" + std::to_string(i + 1);
+        SceneObject& choice = rectObject(e, name, &bgPanel, at({x, y}, {330, 380}));
+        rounded(choice, UiStyle::Off);
+        ButtonControl& ctl = choice.add<ButtonControl>();
+        SceneObject& thumb = rectObject(e, name + "Picture", &choice, at({0, 30}, {170, 280}));
+        UIImageDef td;
+        td.sprite = Sprite(BackgroundPictures::key(i));
+        td.blocksTaps = false;
+        thumb.add<UIImage>(td);
+        textObject(e, name + "Text", &choice, at({0, -150}, {300, 56}), BackgroundPictures::title(i),
+                   UiStyle::SmallSize, UiStyle::Text);
+        void (Background::*pick)() = i == 0 ? &Background::ChangeBg1 : i == 1 ? &Background::ChangeBg2
+                                     : i == 2                         ? &Background::ChangeBg3
+                                                                      : &Background::ChangeBg4;
+        ctl.addClickHandler([&background, pick] { (background.*pick)(); });
+    }
+    button(e, "CloseBgSetting", &bgPanel, at({0, -450}, {420, 110}), "Done", UiStyle::Accent, UiStyle::Background)
+        .addClickHandler([&ui] { ui.CloseBgSetting(); });
+    bgRoot->setActive(false);
+    ui.backgroundSetting = bgRoot;
+
+    // The rating prompt: every start of this scene counts.
+    SceneObject* rateRoot = nullptr;
+    SceneObject& ratePanel = popup(e, "ratePopup", &canvasObj, {900, 700}, "Enjoying Razuvad?", &rateRoot);
+    textObject(e, "ratePopupText", &ratePanel, at({0, 120}, {780, 120}), "\u2605\u2605\u2605\u2605\u2605",
+               UiStyle::TitleSize + 20, UiStyle::Accent);
+    textObject(e, "ratePopupHint", &ratePanel, at({0, 10}, {780, 60}), "A rating helps other fans find the wheel",
+               UiStyle::SmallSize, UiStyle::TextMuted);
+    RatePopup& rate = e.createObject("RatePopup", &canvasObj).add<RatePopup>();
+    rate.linkStore = config.linkStore;
+    rate.ratePopup = rateRoot;
+    button(e, "ButtonRate", &ratePanel, at({0, -120}, {600, UiStyle::ButtonHeight}), "Rate now", UiStyle::Accent,
+           UiStyle::Background)
+        .addClickHandler([&rate] { rate.clickButtonRate(); });
+    button(e, "ButtonLater", &ratePanel, at({-160, -270}, {280, 110}), "Later", UiStyle::Off)
+        .addClickHandler([&rate] { rate.clickButtonLater(); });
+    button(e, "ButtonShareRate", &ratePanel, at({160, -270}, {280, 110}), "Share", UiStyle::On)
+        .addClickHandler([&rate] { rate.OnAndroidTextSharingClick(); });
+    rateRoot->setActive(false);
+
+    // The exit panel, opened by holding the back key; last, so it is above everything.
+    SceneObject& exitObj = rectObject(e, "ExitPanel", &canvasObj, stretch());
+    UIImageDef exitVeil;
+    exitVeil.tint = Color{8, 11, 15, 210};
+    exitObj.add<UIImage>(exitVeil);
+    exitObj.add<AnimationFlags>("Open");
+    ExitPanel& exitPanel = exitObj.add<ExitPanel>();
+    SceneObject& exitBox = rectObject(e, "ExitBox", &exitObj, at({0, 0}, {860, 480}));
+    rounded(exitBox, UiStyle::Panel);
+    textObject(e, "textExit", &exitBox, at({0, 90}, {760, 120}), "Leave the game?", UiStyle::TitleSize,
+               UiStyle::Text, FontFace::Bold);
+    button(e, "ButtonExit", &exitBox, at({-200, -110}, {340, UiStyle::ButtonHeight}), "Quit", UiStyle::On)
+        .addClickHandler([&exitPanel] { exitPanel.Exit(); });
+    button(e, "ButtonStay", &exitBox, at({200, -110}, {340, UiStyle::ButtonHeight}), "Stay", UiStyle::Accent,
+           UiStyle::Background)
+        .addClickHandler([&exitPanel] { exitPanel.ClosePanel(); });
+}

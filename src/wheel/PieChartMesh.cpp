@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include "platform/Engine.h"
 #include "platform/MeshDisplay.h"
@@ -14,6 +15,18 @@ namespace {
 // The layout works in 32-bit floats throughout; these are the float values of pi and 2 pi.
 constexpr float Pi = 3.1415927f;
 constexpr float TwoPi = 6.2831855f;
+
+// Float to int truncating toward zero; NaN and values outside int's range give int's lowest
+// value, as the processor's conversion does, instead of undefined behaviour.
+int truncToInt(float v) {
+    if (!(v > -2147483904.0f && v < 2147483648.0f)) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+
+// Int addition that wraps around like the processor's (sums of those lowest values).
+int wrappingAdd(int a, int b) {
+    return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b));
+}
 }  // namespace
 
 void PieChartMesh::Init(Data data, int /*slices*/, float /*rotatioAngle*/, float /*radius*/,
@@ -61,8 +74,8 @@ void PieChartMesh::Draw(int /*_countSlice1*/) {
     std::vector<int> counts(data.size());
     int total = 0;
     for (std::size_t j = 0; j < data.size(); ++j) {
-        counts[j] = static_cast<int>((data[j] / sum) * static_cast<float>(mSlices));
-        total += counts[j];
+        counts[j] = truncToInt((data[j] / sum) * static_cast<float>(mSlices));
+        total = wrappingAdd(total, counts[j]);
     }
     if (total == 0) {
         log.write("PieChart: Slices == 0");

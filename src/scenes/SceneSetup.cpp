@@ -1,6 +1,10 @@
 #include "scenes/SceneSetup.h"
 
 #include "platform/Engine.h"
+#include "scenes/EditorScene.h"
 #include "scenes/WheelScene.h"
 
-void registerScenes(rz::Engine& engine) { engine.registerScene(0, buildWheelScene); }
+void registerScenes(rz::Engine& engine) {
+    engine.registerScene(0, buildWheelScene);
+    engine.registerScene(1, buildEditorScene);
+}

@@ -90,6 +90,8 @@ struct Hostile {
     bool needsNoOverride = false; // permission bits must stop the reader (root drops its override)
 };
 
+void PrintTo(const Hostile& h, std::ostream* os) { *os << h.name; }
+
 std::vector<Hostile> streamCases() {
     const Bytes good = example129();
     auto stream = [](Bytes b) { return [b](const std::string& p) { writeBytes(p, b); }; };

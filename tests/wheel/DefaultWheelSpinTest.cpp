@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/RigidBody2D.h"
+#include "platform/SoundManager.h"
+#include "platform/UIImage.h"
+#include "shell/WheelSceneFixture.h"
+#include "wheel/ChangeLogo.h"
+#include "wheel/DefaultWheelTable.h"
+#include "wheel/WheelSounds.h"
+
+namespace {
+
+class DefaultWheelSpin : public rztest::WheelSceneTest {
+protected:
+    rz::RigidBody2D& body() { return *find("WheelControllerDefault")->get<rz::RigidBody2D>(); }
+    float rotation() {
+        float x = std::fmod(find("WheelControllerDefault")->worldRotationZ(), 360.0f);
+        return x < 0 ? x + 360.0f : x;
+    }
+    // The name and logo that the table gives for the wheel's rest angle.
+    void expectShownForRest(bool club) {
+        int row = rz::DefaultWheelTable::rowAt(rotation());
+        ASSERT_GE(row, 0);
+        const auto& r = rz::DefaultWheelTable::rows()[static_cast<std::size_t>(row)];
+        EXPECT_EQ(textOf("textResult"), r.name(club)) << "rest at " << rotation();
+        auto* logos = find("imageResultDefaut")->get<rz::ChangeLogo>();
+        auto* image = find("imageResultDefaut")->get<rz::UIImage>();
+        ASSERT_TRUE(logos && image);
+        EXPECT_EQ(image->sprite(), logos->sprite[static_cast<std::size_t>(r.logo(club))]);
+    }
+};
+
+TEST_F(DefaultWheelSpin, ASpinComesToRestAndShowsTheTeamUnderThePointer) {
+    setPref("SoundState", 1);
+    start();
+    EXPECT_EQ(textOf("ClubText"), "Spin to pick a random");
+    EXPECT_EQ(textOf("SpinningTex"), "Spin");
+    run("tap SpinButtonDefault\n");
+    EXPECT_GT(body().angularVelocity(), 0);
+    EXPECT_EQ(textOf("SpinningTex"), "Spinning");
+    run("seconds 0.3\n");
+    EXPECT_EQ(textOf("SpinningTex"), "Spinning");
+    EXPECT_EQ(textOf("textResult"), "");
+    run("rest WheelControllerDefault 40\nframes 1\n");
+    expectShownForRest(true);
+    EXPECT_EQ(textOf("SpinningTex"), "Spin");
+    EXPECT_EQ(engine->sound().count(rz::WheelSounds::WinName), 1u);
+    // the loop ticks at the tap, then the pegs passing the pointer
+    EXPECT_GT(engine->sound().count(rz::WheelSounds::TickName), 5u);
+    run("frames 30\n");
+    EXPECT_EQ(engine->sound().count(rz::WheelSounds::WinName), 1u) << "one result per spin";
+}
+
+TEST_F(DefaultWheelSpin, TheNationWheelAnswersFromTheNationColumn) {
+    start();
+    run("tap ButtonNation\nframes 1\ntap SpinButtonDefault\nrest WheelControllerDefault 40\nframes 1\n");
+    EXPECT_FALSE(rz::SpawnPlayer::playerIsClub);
+    expectShownForRest(false);
+}
+
+TEST_F(DefaultWheelSpin, ATapWhileTurningIsRefused) {
+    start();
+    run("tap SpinButtonDefault\nseconds 1\n");
+    float before = body().angularVelocity();
+    ASSERT_GT(before, 0);
+    run("tap SpinButtonDefault\n");
+    EXPECT_LE(body().angularVelocity(), before) << "no second impulse";
+}
+
+TEST_F(DefaultWheelSpin, SwitchingPicturesTurnsTheWheelBackAndKeepsTheResult) {
+    start();
+    run("rotate WheelControllerDefault 100\nframes 1\n");
+    find("WheelControllerDefault")->get<rz::Controller>()->isClicked = true;
+    run("frames 1\n");
+    ASSERT_EQ(textOf("textResult"), "FC Bayern Muchen");
+    run("tap ButtonNation\nframes 2\n");
+    EXPECT_NEAR(rotation(), 0.0f, 1e-4);
+    EXPECT_EQ(textOf("textResult"), "FC Bayern Muchen");
+    EXPECT_NE(find("WheelControllerDefault")->findDescendant("playerNation"), nullptr);
+    EXPECT_EQ(find("WheelControllerDefault")->findDescendant("playerClub"), nullptr);
+}
+
+TEST_F(DefaultWheelSpin, SoundOffPlaysNothingButTheLabelStillChanges) {
+    start();
+    ASSERT_EQ(rz::Variable::soundState, 0);
+    run("tap SpinButtonDefault\n");
+    EXPECT_EQ(textOf("SpinningTex"), "Spinning");
+    run("rest WheelControllerDefault 40\nframes 1\n");
+    EXPECT_EQ(textOf("SpinningTex"), "Spin");
+    EXPECT_EQ(engine->sound().plays().size(), 0u);
+}
+
+TEST_F(DefaultWheelSpin, EveryLogoEntryIsTheCataloguesPictureOfItsTeam) {
+    start();
+    auto* logos = find("imageResultDefaut")->get<rz::ChangeLogo>();
+    ASSERT_GE(logos->sprite.size(), 43u);
+    for (int l = 1; l <= rz::DefaultWheelTable::LogoCount; ++l)
+        EXPECT_EQ(logos->sprite[static_cast<std::size_t>(l)].key.rfind("team/", 0), 0u) << "logo " << l;
+}
+
+}  // namespace

@@ -4,9 +4,12 @@
 // colliders, the spin button, the result display, the empty-wheel alert, the four wheel-slot
 // buttons and the add-group popup. The wheel scene calls buildCustomWheel inside its build,
 // after Variable, the object "ListTeamController" and UIController have been created (their
-// first-frame steps must run before the wheel's), and wires what it returns into
-// VisibleManager and UIController. Clicks that leave the custom wheel (the add-group
-// button's) are bound by the wheel scene.
+// first-frame steps must run before the wheel's) and before the popups that must cover the
+// wheel's controls, and wires what it returns into VisibleManager and UIController. Clicks
+// that leave the custom wheel (the add-group button's) are bound by the wheel scene.
+// Layout: the wheel's centre at world height UIController::wheelCentreY, radius WheelRadius;
+// the result, the slot buttons, the pointer and the spin button where the default wheel has
+// its own, so that the two modes swap in place.
 #pragma once
 
 namespace rz {
@@ -30,12 +33,21 @@ struct CustomWheelObjects {
     rz::SceneObject* groupButtonController = nullptr; // "GroupButtonController": ButtonController, buttonSave1..4
     rz::SceneObject* spinButton = nullptr;            // "SpinButtonCustom"
     rz::SceneObject* buttonSaveManager = nullptr;     // "buttonSaveManager": ButtonSaveManage
-    rz::SceneObject* kimCustom = nullptr;             // "kimCustom": the UI pointer
-    rz::UIRect* kimUICustom = nullptr;                // its UI rectangle (UIController::kimUICustom)
+    rz::SceneObject* kimCustom = nullptr;             // "kimCustom": world parent of the pointer's colliders
     rz::SceneObject* anchorKimCustom = nullptr;       // "anchorKimCustom": the rim point under the pointer, with Kim1, Kim2
+    rz::UIRect* kimUICustom = nullptr;                // "kimUICustom": the UI pointer, inside GroupButtonController
     rz::SceneObject* alertPopup = nullptr;            // "alertPopup"
     rz::SceneObject* addGroupButton2 = nullptr;       // "addGroupButton2": the add-group popup's button (hidden)
-    rz::SceneObject* panelGroupButton = nullptr;      // "panelGroupButton": its veil (hidden)
+    rz::SceneObject* panelGroupButton = nullptr;      // "panelGroupButton": its panel behind the button (hidden)
+};
+
+// Scene values of the custom wheel.
+struct CustomWheelValues {
+    static constexpr float WheelRadius = 2.4f;   // world units at screen fit 1
+    // 503 / 6.764 = 74.4 rad/s stays under the physics' cap of 78.5 rad/s; with the drag of
+    // 0.8 every spin turns impulse / (inertia * drag) radians in all.
+    static constexpr float Inertia = 6.764f;
+    static constexpr float TimeColMax = 0.25f;   // seconds
 };
 
 CustomWheelObjects buildCustomWheel(rz::Engine& engine, const CustomWheelSlots& where);

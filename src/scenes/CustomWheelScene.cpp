@@ -1,0 +1,330 @@
+#include "scenes/CustomWheelScene.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/ButtonControl.h"
+#include "platform/CachedGroup.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/MeshDisplay.h"
+#include "platform/MeshHolder.h"
+#include "platform/RigidBody2D.h"
+#include "platform/SceneObject.h"
+#include "platform/ShapePainter.h"
+#include "platform/SpriteDisplay.h"
+#include "platform/TextMesh.h"
+#include "platform/TriggerCollider.h"
+#include "platform/UIImage.h"
+#include "platform/UIRect.h"
+#include "platform/UITextLabel.h"
+#include "platform/UiStyle.h"
+#include "wheel/AddGroup2Position.h"
+#include "wheel/ButtonController.h"
+#include "wheel/ButtonSaveManage.h"
+#include "wheel/CheckPegs.h"
+#include "wheel/CheckSound.h"
+#include "wheel/CircleController.h"
+#include "wheel/PieChartMeshContrller.h"
+#include "wheel/SectorColours.h"
+#include "wheel/SlicePicturePainter.h"
+#include "wheel/SpinTextWheelScene.h"
+#include "wheel/UIController.h"
+#include "wheel/WheelController.h"
+#include "wheel/WheelSounds.h"
+
+using namespace rz;
+
+namespace {
+
+// ---- scene values ---------------------------------------------------------------------
+constexpr float WheelRadius = CustomWheelValues::WheelRadius;
+constexpr float WheelCentreY = UIController::wheelCentreY;
+constexpr float CameraHalfHeight = Camera::DefaultHalfHeight;
+// The pie mesh has radius 0.3 in the pie object's units.
+constexpr float PieScale = WheelRadius / 0.3f;
+constexpr float PegRadius = 0.965f;  // pegs and the pointer's colliders, as a fraction of the radius
+constexpr float RimWidth = 0.09f;    // the ring around the disc, world units
+// Names: em size in world units; they start after the sixteen spaces, clear of the hub.
+constexpr float NameSize = 0.17f;
+// Logos: the template's box in the pie object's units; a build scales it by localScale
+// (0.025 for up to 15 teams gives 0.42 world units at screen fit 1).
+constexpr float LogoBox = 2.1f;
+// Where the default wheel has its result, choice buttons, pointer and hub (canvas units).
+constexpr float ResultTop = -420, ResultSize = 170;
+constexpr float SlotRowTop = -580, SlotWidth = 220, SlotHeight = 90, SlotGap = 30;
+constexpr float HubSize = 250;
+
+constexpr const char* PointerSprite = "wheel/pointer";
+constexpr const char* PlaceholderSprite = "wheel/result-placeholder";
+
+float viewportY(float worldY) { return (worldY + CameraHalfHeight) / (2 * CameraHalfHeight); }
+
+UIRectDef at(Vec2 pos, Vec2 size, Vec2 anchor = {0.5f, 0.5f}) {
+    UIRectDef d;
+    d.anchorMin = anchor;
+    d.anchorMax = anchor;
+    d.anchoredPosition = pos;
+    d.sizeDelta = size;
+    return d;
+}
+
+UIRectDef stretch(float inset = 0) {
+    UIRectDef d;
+    d.anchorMin = {0, 0};
+    d.anchorMax = {1, 1};
+    d.sizeDelta = {-2 * inset, -2 * inset};
+    return d;
+}
+
+SceneObject& rectObject(Engine& e, const std::string& name, SceneObject* parent, const UIRectDef& def) {
+    SceneObject& o = e.createObject(name, parent);
+    o.add<UIRect>(def);
+    return o;
+}
+
+UIImage& rounded(SceneObject& o, Color c) {
+    UIImageDef d;
+    d.sprite = Sprite(ShapePainter::RoundedKey);
+    d.tint = c;
+    d.sliceBorder = ShapePainter::RoundedRadius;
+    d.sliceSize = UiStyle::CornerRadius;
+    return o.add<UIImage>(d);
+}
+
+UITextLabel& textObject(Engine& e, const std::string& name, SceneObject* parent, const UIRectDef& def,
+                        const std::string& text, float size, Color color = UiStyle::Text,
+                        FontFace face = FontFace::Regular, HAlign align = HAlign::Center) {
+    SceneObject& o = rectObject(e, name, parent, def);
+    UITextLabelDef d;
+    d.text = text;
+    d.fontSize = size;
+    d.color = color;
+    d.face = face;
+    d.align = align;
+    d.shrinkToFit = true;
+    return o.add<UITextLabel>(d);
+}
+
+ButtonControl& button(Engine& e, const std::string& name, SceneObject* parent, const UIRectDef& def,
+                      const std::string& text, Color colour, Color textColour, float textSize) {
+    SceneObject& b = rectObject(e, name, parent, def);
+    rounded(b, colour);
+    ButtonControl& ctl = b.add<ButtonControl>();
+    textObject(e, name + "Text", &b, stretch(12), text, textSize, textColour, FontFace::Bold);
+    return ctl;
+}
+
+ObjectTemplate nameTemplate() {
+    return {"SliceName", [](SceneObject& o) {
+                TextMeshDef d;
+                d.text = "Team";
+                d.size = NameSize;
+                d.face = FontFace::Bold;
+                d.color = UiStyle::Text;
+                d.anchor = {HAlign::Left, VAlign::Middle};
+                d.drawOrder = 1;
+                o.add<TextMesh>(d);
+            }};
+}
+
+ObjectTemplate logoTemplate() {
+    return {"SliceLogo", [](SceneObject& o) {
+                SpriteDisplayDef d;
+                d.sprite = Sprite(ShapePainter::DiscKey);
+                d.size = {LogoBox, LogoBox};
+                d.drawOrder = 2;
+                o.add<SpriteDisplay>(d);
+            }};
+}
+
+}  // namespace
+
+CustomWheelObjects buildCustomWheel(Engine& e, const CustomWheelSlots& where) {
+    CustomWheelObjects out;
+    const std::vector<Sprite> slicePictures = SlicePicturePainter::registerAll(e.sprites());
+    ShapePainter::registerDefaults(e.sprites());
+    const float hubY = viewportY(WheelCentreY);
+
+    // ---- world: the turning wheel ----
+    SceneObject& wheel = e.createObject("WheelControllerCustom", where.world);
+    wheel.setLocalPosition({0, WheelCentreY, 0});
+    BodyDef body;
+    body.inertia = CustomWheelValues::Inertia;
+    body.angularDrag = 0.8f;
+    wheel.add<RigidBody2D>(body);
+    WheelController& controller = wheel.add<WheelController>();
+    controller.SoundSpin = WheelSounds::tick();
+    controller.soundWin = WheelSounds::win();
+    controller.timeColMax = CustomWheelValues::TimeColMax;
+    // The wheel and all it carries are drawn once and then turned as one picture.
+    wheel.add<CachedGroup>();
+
+    // The ready-drawn 1 to 4 slice pictures, below the pie mesh, with the wheel's rim
+    // around them; both follow the screen fit through CircleController's scale.
+    SceneObject& circle = e.createObject("CircleController", &wheel);
+    circle.setLocalScale({WheelRadius, WheelRadius, 1});
+    SpriteDisplayDef circleDef;
+    circleDef.sprite = slicePictures[0];
+    circleDef.size = {2, 2};
+    circleDef.drawOrder = -2;
+    circle.add<SpriteDisplay>(circleDef);
+    circle.add<CircleController>().sprite = slicePictures;
+    SceneObject& rim = e.createObject("WheelRimCustom", &circle);
+    SpriteDisplayDef rimDef;
+    rimDef.sprite = Sprite(ShapePainter::DiscKey);
+    const float rimDiameter = 2 * (WheelRadius + RimWidth) / WheelRadius;
+    rimDef.size = {rimDiameter, rimDiameter};
+    rimDef.tint = UiStyle::Panel;
+    rimDef.drawOrder = -3;
+    rim.add<SpriteDisplay>(rimDef);
+
+    // The pie object: its mesh begins sector 0 at 90 degrees of its own frame, so it is
+    // turned by -90 inside the wheel to put team i at i * 360 / n of the wheel's frame, where
+    // the names, logos, pegs and the result test have it.
+    SceneObject& pie = e.createObject("pieChartCtrl", &wheel);
+    pie.setLocalRotation({0, 0, -90});
+    pie.setLocalScale({PieScale, PieScale, 1});
+    pie.add<MeshHolder>();
+    pie.add<MeshDisplay>(std::vector<Color>{}, -1);
+    PieChartMeshContrller& pieCtl = pie.add<PieChartMeshContrller>();
+    pieCtl.text = nameTemplate();
+    pieCtl.image = logoTemplate();
+    pie.add<SectorColours>();
+
+    SceneObject& pegs = e.createObject("CheckPegs", &wheel);
+    CheckPegs& pegCtl = pegs.add<CheckPegs>();
+    pegCtl.rimRadius = WheelRadius * PegRadius;
+
+    // The pointer's two tick colliders, at the rim under the pointer's tip.
+    SceneObject& kim = e.createObject("kimCustom", where.world);
+    SceneObject& anchor = e.createObject("anchorKimCustom", &kim);
+    anchor.setLocalPosition({0, WheelCentreY + WheelRadius * PegRadius, 0});
+    for (int k = 1; k <= 2; ++k) {
+        SceneObject& o = e.createObject("Kim" + std::to_string(k) + "Custom", &anchor);
+        o.setLocalPosition({k == 1 ? -0.1f : 0.1f, 0, 0});
+        o.add<TriggerCollider>().setCircle(0.05f);
+        CheckSound& cs = o.add<CheckSound>();
+        cs.SoundSpin = WheelSounds::tick();
+        cs.CanPlaySound = true;
+        (k == 1 ? controller.Kim1 : controller.Kim2) = &cs;
+    }
+
+    // ---- canvas: the result ----
+    SceneObject& result = rectObject(e, "imageResult", where.canvas, at({-300, ResultTop}, {ResultSize, ResultSize}, {0.5f, 1}));
+    SpriteDisplayDef resultDef;
+    resultDef.sprite = Sprite(PlaceholderSprite);
+    resultDef.size = {ResultSize, ResultSize};
+    result.add<SpriteDisplay>(resultDef);
+    UITextLabel& name = textObject(e, "textNameClub", &result, at({415, 0}, {600, 130}), "", UiStyle::TitleSize,
+                                   UiStyle::Text, FontFace::Bold, HAlign::Left);
+    controller.imageResult = &result;
+    controller.textNameClub = &name;
+
+    // ---- canvas: the wheel-slot buttons and the pointer ----
+    SceneObject& group = rectObject(e, "GroupButtonController", where.canvas, stretch());
+    ButtonController& slots = group.add<ButtonController>();
+    ButtonSaveManage& manage = e.createObject("buttonSaveManager", where.canvas).add<ButtonSaveManage>();
+    SceneObject* slotButtons[4] = {};
+    for (int n = 1; n <= 4; ++n) {
+        const float x = (static_cast<float>(n) - 2.5f) * (SlotWidth + SlotGap);
+        ButtonControl& b = button(e, "buttonSave" + std::to_string(n), &group,
+                                  at({x, SlotRowTop}, {SlotWidth, SlotHeight}, {0.5f, 1}), "Wheel " + std::to_string(n),
+                                  Color::white(), UiStyle::Text, UiStyle::SmallSize + 4);
+        b.object().get<UIImage>()->setColor(n == 1 ? ButtonController::highlightColor : ButtonController::dimColor);
+        void (ButtonController::*light)() = n == 1   ? &ButtonController::HighLightButton1
+                                            : n == 2 ? &ButtonController::HighLightButton2
+                                            : n == 3 ? &ButtonController::HighLightButton3
+                                                     : &ButtonController::HighLightButton4;
+        b.addClickHandler([&slots, light] { (slots.*light)(); });
+        slotButtons[n - 1] = &b.object();
+    }
+    slots.button1 = slotButtons[0];
+    slots.button2 = slotButtons[1];
+    slots.button3 = slotButtons[2];
+    slots.button4 = slotButtons[3];
+    // Back on slot 1 the wheel shows saved wheel 1 again, the one the result test then reads.
+    slots.returnedToSlot1 = [] {
+        if (ButtonSaveManage::instance) ButtonSaveManage::instance->CreateWheel1();
+    };
+    manage.buttonSave1 = slotButtons[0];
+    manage.buttonSave2 = slotButtons[1];
+    manage.buttonSave3 = slotButtons[2];
+    manage.buttonSave4 = slotButtons[3];
+    manage.pieController = &pieCtl;
+    manage.pieChartCtrl = &pie;
+    manage.ojectOfPieChart = &wheel;
+
+    UIRectDef kimDef = at({0, 0}, {74, 102});
+    kimDef.pivot = {0.5f, 0.08f};
+    SceneObject& kimUI = rectObject(e, "kimUICustom", &group, kimDef);
+    UIImageDef kimImg;
+    kimImg.sprite = Sprite(PointerSprite);
+    kimImg.blocksTaps = false;
+    kimUI.add<UIImage>(kimImg);
+
+    // ---- canvas: the spin button on the hub ----
+    SceneObject& spin = rectObject(e, "SpinButtonCustom", where.canvas, at({0, 0}, {HubSize, HubSize}, {0.5f, hubY}));
+    UIImageDef hub;
+    hub.sprite = Sprite(ShapePainter::DiscKey);
+    hub.tint = UiStyle::Panel;
+    spin.add<UIImage>(hub);
+    ButtonControl& spinCtl = spin.add<ButtonControl>();
+    SceneObject& face = rectObject(e, "SpinButtonCustomFace", &spin, stretch(14));
+    UIImageDef faceImg;
+    faceImg.sprite = Sprite(ShapePainter::DiscKey);
+    faceImg.tint = UiStyle::Accent;
+    faceImg.blocksTaps = false;
+    face.add<UIImage>(faceImg);
+    UITextLabel& spinText = textObject(e, "SpinTextWheelScene", &spin, stretch(34), "Spin", UiStyle::BodySize,
+                                       UiStyle::Background, FontFace::Bold);
+    spinText.object().add<SpinTextWheelScene>();
+    // The release freezes the force meter before the click spins with its value.
+    spinCtl.addPressHandler([] {
+        if (UIController::Instance) UIController::Instance->SetForceTouch();
+    });
+    spinCtl.addReleaseHandler([] {
+        if (UIController::Instance) UIController::Instance->ResetForceTouch();
+    });
+    spinCtl.addClickHandler([&controller] { controller.getTouch(); });
+
+    // ---- canvas: the empty-wheel alert over the wheel ----
+    SceneObject& alert = rectObject(e, "alertPopup", where.canvas, at({0, 0}, {820, 330}, {0.5f, hubY}));
+    rounded(alert, Color{UiStyle::Panel.r, UiStyle::Panel.g, UiStyle::Panel.b, 235});
+    textObject(e, "alertPopupTitle", &alert, at({0, 60}, {740, 90}), "This wheel is empty", UiStyle::TitleSize,
+               UiStyle::Text, FontFace::Bold);
+    textObject(e, "alertPopupHint", &alert, at({0, -60}, {740, 110}), "Pick its teams with \u270E at the top",
+               UiStyle::SmallSize, UiStyle::TextMuted);
+    alert.setActive(false);
+    controller.alertPopup = &alert;
+    pieCtl.alertPopup = &alert;
+    manage.alertPopup = &alert;
+
+    // ---- canvas: the add-group popup, shown when fight mode has taken the last team ----
+    SceneObject& panel = rectObject(e, "panelGroupButton", where.canvas, at({0, 0}, {820, 420}, {0.5f, hubY}));
+    rounded(panel, Color{UiStyle::Panel.r, UiStyle::Panel.g, UiStyle::Panel.b, 240});
+    textObject(e, "panelGroupButtonTitle", &panel, at({0, 140}, {740, 90}), "Every team is out!", UiStyle::TitleSize,
+               UiStyle::Accent, FontFace::Bold);
+    panel.setActive(false);
+    ButtonControl& add = button(e, "addGroupButton2", where.canvas, at({0, 0}, {460, UiStyle::ButtonHeight}),
+                                "Add teams", UiStyle::Accent, UiStyle::Background, UiStyle::BodySize);
+    AddGroup2Position& place = add.object().add<AddGroup2Position>();
+    place.wheelController = &wheel;
+    place.canvas = where.canvas;
+    place.cam = where.camera;
+    add.object().setActive(false);
+
+    out.wheel = &wheel;
+    out.pie = &pie;
+    out.imageResult = &result;
+    out.groupButtonController = &group;
+    out.spinButton = &spin;
+    out.buttonSaveManager = &manage.object();
+    out.kimCustom = &kim;
+    out.anchorKimCustom = &anchor;
+    out.kimUICustom = kimUI.get<UIRect>();
+    out.alertPopup = &alert;
+    out.addGroupButton2 = &add.object();
+    out.panelGroupButton = &panel;
+    return out;
+}

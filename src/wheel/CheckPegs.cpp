@@ -1,0 +1,59 @@
+#include "wheel/CheckPegs.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/ShapePainter.h"
+#include "platform/SpriteDisplay.h"
+#include "platform/TriggerCollider.h"
+#include "state/SaveData.h"
+#include "state/Variable.h"
+#include "wheel/ButtonController.h"
+#include "wheel/SliceTest.h"
+
+namespace rz {
+
+int CheckPegs::pegCount(int n) { return n >= 2 && n <= MaxBorderPegs ? n : RingPegs; }
+
+float CheckPegs::pegAngle(int k, int n) {
+    if (n >= 2 && n <= MaxBorderPegs) return static_cast<float>(SliceTest::border(k, n));
+    return 360.0f * static_cast<float>(k) / static_cast<float>(RingPegs);
+}
+
+void CheckPegs::onFrame() {
+    const SavedWheel* shown = Variable::slot(ButtonController::buttonStateInManual);
+    const int n = shown ? static_cast<int>(shown->size()) : 0;
+    if (n == shownCount_ && SaveData::scaleObject == builtScale_) return;
+    shownCount_ = n;
+    std::vector<float> angles;
+    for (int k = 0; k < pegCount(n); ++k) angles.push_back(pegAngle(k, n));
+    // Wheels that share a layout (every large wheel) keep their pegs.
+    if (angles == builtAngles_ && SaveData::scaleObject == builtScale_) return;
+    rebuild(angles);
+}
+
+void CheckPegs::rebuild(const std::vector<float>& angles) {
+    for (SceneObject* c : object().children()) c->remove();
+    const float r = rimRadius * SaveData::scaleObject;
+    constexpr float Pi = 3.14159265f;
+    for (std::size_t k = 0; k < angles.size(); ++k) {
+        const float a = angles[k] * Pi / 180.0f;
+        SceneObject& peg = engine().createObject("Check" + std::to_string(k + 1), &object());
+        peg.setTag("Check");
+        peg.setLocalPosition({r * std::cos(a), r * std::sin(a), 0});
+        peg.add<TriggerCollider>().setCircle(pegRadius);
+        SpriteDisplayDef d;
+        d.sprite = Sprite(ShapePainter::DiscKey);
+        d.size = {studSize, studSize};
+        d.tint = studColour;
+        d.drawOrder = studDrawOrder;
+        peg.add<SpriteDisplay>(d);
+    }
+    builtAngles_ = angles;
+    builtScale_ = SaveData::scaleObject;
+}
+
+}  // namespace rz

@@ -150,8 +150,10 @@ ObjectTemplate leagueButtonTemplate(const Sizes& s) {
                 rounded(b, UiStyle::Off, s);
                 b.add<ButtonControl>();
                 auto& parts = b.add<ButtonSeasonListController>();
-                SceneObject& name = rectObject(e, "Name", &b, between(s(148), s(64)));
-                parts.textButton = &label(name, "", s(38), UiStyle::Text, FontFace::Bold, HAlign::Left, s);
+                // Two lines at most: a longer name shrinks instead.
+                SceneObject& name = rectObject(e, "Name", &b, stretch({s(148), s(16)}, {-s(64), -s(16)}));
+                parts.textButton = &label(name, "", s(36), UiStyle::Text, FontFace::Bold, HAlign::Left, s);
+                parts.textButton->setWrap(true);  // long league names take two lines
                 SceneObject& logo = rectObject(e, "Logo", &b, inRow(s(24), s(100), s(100)));
                 parts.imageButton = &picture(logo);
                 SceneObject& more = rectObject(e, "Chevron", &b, inRowFromRight(s(16), s(40), s(100)));
@@ -169,8 +171,9 @@ ObjectTemplate teamButtonTemplate(const Sizes& s) {
                 auto& parts = b.add<ButtonListPickedTeamController>();
                 SceneObject& logo = rectObject(e, "Logo", &b, inRow(s(20), s(88), s(88)));
                 parts.imageButton = &picture(logo);
-                SceneObject& name = rectObject(e, "Name", &b, between(s(126), s(92)));
+                SceneObject& name = rectObject(e, "Name", &b, stretch({s(126), s(14)}, {-s(92), -s(14)}));
                 parts.textButton = &label(name, "", s(34), UiStyle::Text, FontFace::Regular, HAlign::Left, s);
+                parts.textButton->setWrap(true);
                 SceneObject& number = rectObject(e, "Number", &b, inRowFromRight(s(16), s(72), s(88)));
                 parts.buttonIndex = &label(number, "", s(28), UiStyle::TextMuted, FontFace::Regular, HAlign::Right, s);
             }};
@@ -187,8 +190,9 @@ ObjectTemplate pickedButtonTemplate(const Sizes& s) {
                 auto& parts = b.add<ButtonListTeam>();
                 SceneObject& logo = rectObject(e, "Logo", &b, inRow(s(20), s(88), s(88)));
                 parts.imageButtonTeam = &picture(logo);
-                SceneObject& name = rectObject(e, "Name", &b, between(s(126), s(196)));
+                SceneObject& name = rectObject(e, "Name", &b, stretch({s(126), s(14)}, {-s(196), -s(14)}));
                 parts.textButtonTeam = &label(name, "", s(34), UiStyle::Text, FontFace::Regular, HAlign::Left, s);
+                parts.textButtonTeam->setWrap(true);
                 SceneObject& number = rectObject(e, ButtonListTeam::IndexChildName, &b,
                                                  inRowFromRight(s(120), s(72), s(88)));
                 parts.countButton = &label(number, "", s(28), UiStyle::TextMuted, FontFace::Regular, HAlign::Right, s);

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "platform/AdsHouseBanner.h"
+#include "platform/AdsHouseInterstitial.h"
+#include "shell/ScenesController.h"
+#include "shell/VisibleManager.h"
+#include "shell/WheelSceneFixture.h"
+
+namespace {
+
+using rz::AdsManager;
+
+// Quarter-second frames keep the clock exact, so "90 seconds later" is exactly that.
+class Navigation : public rztest::WheelSceneTest {
+protected:
+    void startWith(const std::string& ads, bool authoring = false) {
+        rz::EngineOptions o = options();
+        o.dt = 0.25;
+        o.ads = ads;
+        o.authoring = authoring;
+        start(o);
+    }
+    AdsManager& ads() { return *AdsManager::instance; }
+    bool advertShown() { return shown(rz::AdsHouseInterstitial::ObjectName); }
+    // Runs frames so that the next tap lands at clock time t.
+    void tapAt(double t, const std::string& name) {
+        runUntilClock(t - 0.25);
+        run("tap " + name + "\n");
+        ASSERT_DOUBLE_EQ(now(), t);
+    }
+};
+
+TEST_F(Navigation, WithinTheFirst90SecondsAMoveHappensAtOnce) {
+    startWith("house");
+    tapAt(60, "CustomButtonScenes");
+    EXPECT_EQ(AdsManager::WheelModeScenes, 1);
+    EXPECT_FALSE(shown("SpinButtonDefault"));
+    EXPECT_FALSE(advertShown());
+    EXPECT_EQ(ads().lastTimeShowInterstitial, 0.0);
+}
+
+TEST_F(Navigation, ALoadedInterstitialGatesTheMoveUntilTheFrameAfterItCloses) {
+    startWith("house");
+    tapAt(95, "CustomButtonScenes");
+    EXPECT_TRUE(advertShown());
+    EXPECT_EQ(AdsManager::WheelModeScenes, 0) << "the move waits for the close";
+    EXPECT_TRUE(shown("SpinButtonDefault"));
+    EXPECT_DOUBLE_EQ(ads().lastTimeShowInterstitial, 95.0);
+    run("frames 4\n");
+    EXPECT_FALSE(shown(rz::AdsHouseBanner::ObjectName)) << "the banner hides while the advert is open";
+    EXPECT_EQ(AdsManager::WheelModeScenes, 0);
+    run("tap InterstitialClose\n");
+    EXPECT_FALSE(advertShown());
+    EXPECT_EQ(AdsManager::WheelModeScenes, 0) << "not in the close frame";
+    run("frames 1\n");
+    EXPECT_EQ(AdsManager::WheelModeScenes, 1);
+    EXPECT_FALSE(shown("SpinButtonDefault"));
+    EXPECT_TRUE(shown(rz::AdsHouseBanner::ObjectName));
+
+    // 89 seconds after the showing: at once, and the timer is not reset
+    tapAt(95 + 89, "DefaultButtonScenes");
+    EXPECT_FALSE(advertShown());
+    EXPECT_EQ(AdsManager::WheelModeScenes, 0);
+    EXPECT_DOUBLE_EQ(ads().lastTimeShowInterstitial, 95.0);
+    // 90 seconds after the showing (not after the close): the fresh advert shows
+    ASSERT_TRUE(ads().interstitial && ads().interstitial->isLoaded());
+    tapAt(95 + 90, "CustomButtonScenes");
+    EXPECT_TRUE(advertShown());
+    EXPECT_DOUBLE_EQ(ads().lastTimeShowInterstitial, 185.0);
+}
+
+TEST_F(Navigation, WithoutALoadedAdvertEveryMoveIsImmediate) {
+    for (const char* provider : {"fail", "none"}) {
+        SCOPED_TRACE(provider);
+        startWith(provider);
+        run("frames 8\n");
+        EXPECT_FALSE(AdsManager::bannerLoadStatus);
+        tapAt(120, "CustomButtonScenes");
+        EXPECT_EQ(AdsManager::WheelModeScenes, 1);
+        EXPECT_FALSE(advertShown());
+        EXPECT_EQ(ads().lastTimeShowInterstitial, 0.0) << "unchanged";
+    }
+}
+
+TEST_F(Navigation, TheAuthoringToolNeverShowsInterstitials) {
+    startWith("house", true);
+    tapAt(120, "CustomButtonScenes");
+    EXPECT_EQ(AdsManager::WheelModeScenes, 1);
+    EXPECT_FALSE(advertShown());
+}
+
+TEST_F(Navigation, TheHouseBannerLoadsAtTheBottomWithTheAdaptiveHeight) {
+    rz::EngineOptions o = options();
+    o.ads = "house";
+    engine = std::make_unique<rz::Engine>(o);
+    engine->registerScene(0, buildWheelScene);
+    engine->loadSceneNow(0);
+    ASSERT_NE(AdsManager::instance, nullptr);
+    EXPECT_EQ(AdsManager::instance->GetBannerHeight(), 0.0f) << "no banner before initialisation";
+    run("frames 2\n");
+    EXPECT_FALSE(AdsManager::bannerLoadStatus);
+    EXPECT_EQ(AdsManager::instance->GetBannerHeight(), 81.0f);
+    run("seconds 1.1\n");
+    EXPECT_TRUE(AdsManager::bannerLoadStatus);
+    EXPECT_TRUE(shown(rz::AdsHouseBanner::ObjectName));
+}
+
+TEST_F(Navigation, CustomFromTheEditorLoadsTheWheelSceneInCustomModeAfterTheAdvert) {
+    startWith("house");
+    tapAt(10, "ButtonEdit");
+    run("frames 1\n");
+    ASSERT_EQ(engine->currentScene(), 1);
+    runUntilClock(100);
+    ASSERT_NE(rz::ScenesController::instance, nullptr);
+    rz::ScenesController::instance->LoadCustomFromOption();
+    EXPECT_EQ(AdsManager::WheelModeScenes, 1) << "set before the advert";
+    EXPECT_TRUE(advertShown());
+    run("frames 3\n");
+    EXPECT_EQ(engine->currentScene(), 1);
+    run("tap InterstitialClose\nframes 2\n");
+    EXPECT_EQ(engine->currentScene(), 0);
+    EXPECT_EQ(AdsManager::WheelModeScenes, 1);
+    EXPECT_FALSE(shown("SpinButtonDefault"));
+    EXPECT_FALSE(shown("WheelControllerDefault"));
+    // the one AdsManager of the process, with its timer and a fresh advert on the way
+    int managers = 0;
+    for (rz::SceneObject* o : engine->root().children()) managers += o->name() == "AdsManager";
+    EXPECT_EQ(managers, 1);
+    EXPECT_DOUBLE_EQ(AdsManager::instance->lastTimeShowInterstitial, 100.0);
+}
+
+TEST_F(Navigation, AnUnknownActionIsStoredAndDoesNothing) {
+    startWith("house");
+    runUntilClock(20);
+    AdsManager::instance->ShowInterstitial(7);
+    EXPECT_EQ(AdsManager::instance->actionAfterCloseInterstitialAds, 7);
+    run("frames 2\n");
+    EXPECT_EQ(AdsManager::WheelModeScenes, 0);
+    EXPECT_EQ(engine->currentScene(), 0);
+    EXPECT_FALSE(engine->sceneLoadPending());
+}
+
+TEST_F(Navigation, DefaultModeHidesTheEmptyWheelAlertAndCustomModeLeavesIt) {
+    startWith("none");
+    rz::VisibleManager& vm = *rz::VisibleManager::instance;
+    rz::SceneObject& alert = engine->createObject("testAlert");
+    vm.alertPopup = &alert;
+    vm.ShowCustomMode();
+    EXPECT_TRUE(alert.activeSelf());
+    vm.ShowDefaltMode();
+    EXPECT_FALSE(alert.activeSelf());
+    vm.ShowCustomMode();
+    EXPECT_FALSE(alert.activeSelf());
+    EXPECT_FALSE(vm.CheckIfRotating());
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+// Data the benchmarks run on: a fresh temporary data directory, saved wheels of the first
+// n team numbers, and a data directory holding four full saved wheels (all 436 teams in
+// each slot) written with the app's own writer.
+#pragma once
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "platform/Files.h"
+#include "state/SavedWheel.h"
+#include "state/SavedWheelFile.h"
+
+namespace rzbench {
+
+constexpr int CatalogueTeams = 436;
+
+class TempDir {
+public:
+    explicit TempDir(const std::string& prefix = "razuvad-bench") {
+        std::string tmpl = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+        if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary directory");
+        path_ = tmpl;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+// Team numbers 1 .. n in order, as texts.
+inline rz::SavedWheel wheelOfFirst(int n) {
+    rz::SavedWheel w;
+    for (int i = 1; i <= n; ++i) w.Add(std::to_string(i));
+    return w;
+}
+
+// Writes arr1.bin .. arr4.bin, each holding `teams` team numbers.
+inline void writeSavedWheels(const std::string& dataDir, int teams = CatalogueTeams) {
+    rz::Files files(dataDir);
+    const rz::SavedWheel w = wheelOfFirst(teams);
+    for (int slot = 1; slot <= 4; ++slot) {
+        const auto r = rz::SavedWheelFile::BinarySerialize(files, w, rz::SavedWheelFile::fileNameOfSlot(slot));
+        if (!r.ok) throw std::runtime_error("cannot write a saved wheel: " + r.error);
+    }
+}
+
+}  // namespace rzbench

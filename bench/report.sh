@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# Runs every benchmark program of bench/ from a build directory and writes bench/REPORT.md:
+# the machine and the date, the targets (cold start, frame times, peak memory) against what
+# was measured, each program's own section and a table of all its Google Benchmark cases.
+#   ./bench/report.sh build/release        (make bench builds the programs first)
+# Builds nothing. A program that is missing or fails is named in the report, and the script
+# then exits non-zero after writing it.
+set -u -o pipefail
+
+build=${1:?usage: bench/report.sh BUILD_DIR}
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/.." && pwd)
+case $build in /*) ;; *) build=$root/$build ;; esac
+report=$here/REPORT.md
+work=$build/bench-results
+rm -rf "$work"
+mkdir -p "$work"
+
+# ---- run -------------------------------------------------------------------------------
+status=0
+programs=()
+for src in "$here"/*.cpp; do
+  name=$(basename "$src" .cpp)
+  programs+=("$name")
+  exe=$build/$name
+  if [ ! -x "$exe" ]; then
+    echo "missing" >"$work/$name.status"
+    echo "report.sh: $exe was not built" >&2
+    status=1
+    continue
+  fi
+  echo "running $name" >&2
+  start=$(date +%s)
+  RAZUVAD_BENCH_MARKDOWN=$work/$name.md RAZUVAD_BINARY=$build/razuvad \
+    "$exe" --benchmark_out="$work/$name.json" --benchmark_out_format=json >"$work/$name.log" 2>&1
+  rc=$?
+  echo "$rc $(( $(date +%s) - start ))" >"$work/$name.status"
+  if [ "$rc" != 0 ]; then
+    echo "report.sh: $name exited with $rc (log: $work/$name.log)" >&2
+    status=1
+  fi
+done
+
+# ---- Google Benchmark JSON to rows ---------------------------------------------------------
+# One line per case: program, name, real time, cpu time, unit, iterations, error, then
+# counter=value pairs. The JSON writer puts one key per line, which is all this relies on.
+rows() {
+  awk -v prog="$1" '
+    /"benchmarks": \[/ { inb = 1; next }
+    !inb { next }
+    /^ *\{ *$/ { n = ""; rt = ""; ct = ""; tu = ""; it = ""; err = ""; cnt = ""; next }
+    /^ *"[^"]+": / {
+      line = $0
+      sub(/^ *"/, "", line); key = line; sub(/".*/, "", key)
+      val = line; sub(/^[^"]*": */, "", val); sub(/,$/, "", val); gsub(/"/, "", val)
+      if (key == "name") n = val
+      else if (key == "real_time") rt = val
+      else if (key == "cpu_time") ct = val
+      else if (key == "time_unit") tu = val
+      else if (key == "iterations") it = val
+      else if (key == "error_message") err = val
+      else if (key ~ /^(family_index|per_family_instance_index|run_name|run_type|repetitions|repetition_index|threads|aggregate_name|aggregate_unit|error_occurred|label)$/) { }
+      else {
+        if (val ~ /^-?[0-9.]+([eE][-+]?[0-9]+)?$/) val = sprintf("%.4g", val)
+        cnt = cnt (cnt == "" ? "" : " ") key "=" val
+      }
+      next
+    }
+    /^ *\},? *$/ { if (err == "") err = "-"; if (cnt == "") cnt = "-"; if (n != "") printf "%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n", prog, n, rt, ct, tu, it, err, cnt; n = "" }
+  ' "$2"
+}
+
+all=$work/all.tsv
+: >"$all"
+for name in "${programs[@]}"; do
+  [ -f "$work/$name.json" ] && rows "$name" "$work/$name.json" >>"$all"
+done
+
+# Value of a counter in a row's counter list.
+counter() { tr ' ' '\n' <<<"$1" | awk -F= -v k="$2" '$1 == k { print $2 }'; }
+num() { awk -v x="$1" -v d="${2:-2}" 'BEGIN { printf "%.*f", d, x }'; }
+meets() { awk -v x="$1" -v t="$2" 'BEGIN { print (x < t) ? "met" : "**missed**" }'; }
+
+# ---- the machine -----------------------------------------------------------------------------
+cpu=$(awk -F': *' '/^model name/ { print $2; exit }' /proc/cpuinfo 2>/dev/null)
+[ -n "$cpu" ] || cpu=$(uname -m)
+cores=$(nproc 2>/dev/null || getconf _NPROCESSORS_ONLN)
+mem=$(awk '/^MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo 2>/dev/null)
+load=$(cut -d' ' -f1-3 /proc/loadavg 2>/dev/null)
+buildtype=$(awk -F= '/^CMAKE_BUILD_TYPE:/ { print $2 }' "$build/CMakeCache.txt" 2>/dev/null)
+rev=$(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo "not a git checkout")
+dirty=$(git -C "$root" status --porcelain --untracked-files=no 2>/dev/null | head -1)
+[ -n "$dirty" ] && rev="$rev (with uncommitted changes)"
+
+# ---- the report ------------------------------------------------------------------------------
+{
+  echo "# Benchmark report"
+  echo
+  echo "Written by \`make bench\` (bench/report.sh); every figure below comes from the run named here."
+  echo
+  echo "- Date: $(date -u '+%Y-%m-%d %H:%M UTC')"
+  echo "- Machine: $cpu, $cores cores, $mem memory, $(uname -sr)"
+  echo "- Load average at the end of the run: $load"
+  echo "- Build: ${buildtype:-unknown} ($(basename "$build")), revision $rev"
+  echo
+  echo "## Targets"
+  echo
+  echo "| what | measured | target | |"
+  echo "|---|---|---|---|"
+  while IFS=$'\t' read -r prog name rt ct tu it err cnt; do
+    v=$(counter "$cnt" cold_start_ms)
+    [ -n "$v" ] && echo "| cold start to the first drawn frame (median), $name | $(num "$v" 1) ms | under 150 ms | $(meets "$v" 150) |"
+    v=$(counter "$cnt" p99_ms)
+    [ -n "$v" ] && echo "| frame time, 99th percentile, $name | $(num "$v" 2) ms | under 8 ms | $(meets "$v" 8) |"
+    v=$(counter "$cnt" peak_rss_mb)
+    [ -n "$v" ] && echo "| peak memory (RSS), $name | $(num "$v" 1) MB | under 120 MB | $(meets "$v" 120) |"
+  done <"$all"
+  echo
+  echo "Times are wall-clock on a shared machine; the load average above says how busy it was."
+  echo
+  for name in "${programs[@]}"; do
+    read -r rc secs <"$work/$name.status" || true
+    echo "## $name"
+    echo
+    if [ "$rc" = missing ]; then
+      echo "Not built: \`$name\` is missing from $(basename "$build")."
+      echo
+      continue
+    fi
+    [ "$rc" != 0 ] && { echo "**Exited with status $rc.** Last lines of its output:"; echo; echo '```'; tail -n 15 "$work/$name.log"; echo '```'; echo; }
+    [ -s "$work/$name.md" ] && { sed 's/^### /#### /; s/^## /### /' "$work/$name.md"; echo; }
+    if grep -q "^$name	" "$all"; then
+      echo "| case | time | CPU time | iterations | counters |"
+      echo "|---|---|---|---|---|"
+      awk -F'\t' -v p="$name" '$1 == p {
+        t = sprintf("%.3g %s", $3, $5); c = sprintf("%.3g %s", $4, $5)
+        if ($7 != "-") t = "error: " $7
+        printf "| %s | %s | %s | %s | %s |\n", $2, t, c, $6, ($8 == "-" ? "" : $8) }' "$all"
+      echo
+    fi
+    echo "_${secs:-?} s to run._"
+    echo
+  done
+} >"$report"
+
+echo "wrote $report" >&2
+exit $status

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "platform/Canvas.h"
+#include "platform/SpriteDisplay.h"
+#include "platform/UIRect.h"
+#include "shell/Background.h"
+#include "shell/BackgroundPictures.h"
+#include "shell/TogleImage.h"
+#include "shell/WheelSceneFixture.h"
+
+namespace {
+
+// A lone switch: a 200-wide track with a 60-wide handle, inset 10, in a small engine.
+class LoneSwitch : public ::testing::Test {
+protected:
+    void SetUp() override { rztest::resetAppState(); }
+    void TearDown() override { rztest::resetAppState(); }
+    rz::TogleImage& make(const std::string& tag, float moveSpeed, double dt) {
+        rz::EngineOptions o = rztest::testOptions(dir);
+        o.dt = dt;
+        engine = std::make_unique<rz::Engine>(o);
+        rz::TogleImage* made = nullptr;
+        engine->build([&] {
+            rz::SceneObject& canvas = engine->createObject("Canvas");
+            canvas.add<rz::Canvas>();
+            rz::SceneObject& track = engine->createObject("Switch", &canvas);
+            rz::UIRectDef td;
+            td.sizeDelta = {200, 80};
+            track.add<rz::UIRect>(td);
+            track.setTag(tag);
+            rz::SceneObject& handle = engine->createObject("Handle", &track);
+            rz::UIRectDef hd;
+            hd.sizeDelta = {60, 60};
+            handle.add<rz::UIRect>(hd);
+            made = &track.add<rz::TogleImage>();
+            made->handle = &handle;
+            made->togle = track.get<rz::UIRect>();
+            made->handleOffset = 10;
+            made->moveSpeed = moveSpeed;
+        });
+        return *made;
+    }
+    float handleX() { return engine->findAnyByName("Handle")->localPosition().x; }
+    rztest::TempDir dir;
+    std::unique_ptr<rz::Engine> engine;
+};
+
+TEST_F(LoneSwitch, GeometryAndASlideThatFlipsOnTheFrameAfterItArrives) {
+    rz::Variable::soundState = 1;
+    rz::TogleImage& sw = make("Sound", 2, 0.125);
+    EXPECT_FLOAT_EQ(sw.onPosX, 60);
+    EXPECT_FLOAT_EQ(sw.offPosX, -60);
+    engine->runFrame();
+    EXPECT_FLOAT_EQ(handleX(), 60) << "sound on rests at the right end";
+    sw.Switch();
+    for (int f = 1; f <= 4; ++f) engine->runFrame();
+    EXPECT_FLOAT_EQ(sw.t, 1.0f);
+    EXPECT_FLOAT_EQ(handleX(), -60);
+    EXPECT_EQ(rz::Variable::soundState, 1) << "not yet";
+    EXPECT_FALSE(engine->prefs().has("SoundState"));
+    sw.Switch();  // a tap during the slide changes nothing
+    engine->runFrame();
+    EXPECT_FALSE(sw.switching);
+    EXPECT_FLOAT_EQ(sw.t, 0);
+    EXPECT_FLOAT_EQ(handleX(), -60);
+    EXPECT_EQ(rz::Variable::soundState, 0);
+    EXPECT_EQ(engine->prefs().get("SoundState", -1), 0);
+    engine->runFrames(5);
+    EXPECT_FLOAT_EQ(handleX(), -60) << "no second slide";
+}
+
+TEST_F(LoneSwitch, AnUnknownTagIgnoresTaps) {
+    rz::TogleImage& sw = make("Volume", 2, 0.125);
+    engine->runFrame();
+    sw.Switch();
+    engine->runFrames(10);
+    EXPECT_TRUE(sw.switching);
+    EXPECT_FLOAT_EQ(handleX(), 0);
+    EXPECT_TRUE(engine->prefs().values().empty());
+}
+
+TEST_F(LoneSwitch, AValueOtherThan0Or1SlidesButIsNotStored) {
+    rz::Variable::fightModeState = 2;
+    rz::TogleImage& sw = make("FightMode", 2, 0.125);
+    engine->runFrame();
+    EXPECT_FLOAT_EQ(handleX(), -60);
+    sw.Switch();
+    engine->runFrames(5);
+    EXPECT_FALSE(sw.switching);
+    EXPECT_EQ(rz::Variable::fightModeState, 2);
+    EXPECT_FALSE(engine->prefs().has("FightModeState"));
+}
+
+class SettingsScene : public rztest::WheelSceneTest {
+protected:
+    float handleX(const std::string& tag) { return find("Switch" + tag + "Handle")->localPosition().x; }
+};
+
+TEST_F(SettingsScene, SwitchesRestByTheirSettingAndStoreTheFlippedValue) {
+    setPref("SoundState", 1);
+    start();
+    run("tap ButtonSetting\nframes 1\n");
+    ASSERT_TRUE(shown("settingPopUp"));
+    auto* sound = find("SwitchSound")->get<rz::TogleImage>();
+    ASSERT_GT(sound->onPosX, 0);
+    EXPECT_FLOAT_EQ(handleX("Sound"), sound->onPosX);
+    // random-force mode (0): the automatic-force switch is on, at the right end
+    EXPECT_FLOAT_EQ(handleX("AutoForce"), sound->onPosX);
+    EXPECT_FLOAT_EQ(handleX("FightMode"), sound->offPosX);
+
+    run("tap SwitchSound\nseconds 0.5\n");
+    EXPECT_FLOAT_EQ(handleX("Sound"), sound->offPosX);
+    EXPECT_EQ(rz::Variable::soundState, 0);
+    EXPECT_EQ(engine->prefs().get("SoundState", -1), 0);
+
+    run("tap #AutoForce\nseconds 0.5\n");
+    EXPECT_FLOAT_EQ(handleX("AutoForce"), sound->offPosX);
+    EXPECT_EQ(rz::Variable::autoRotateState, 1) << "force-meter mode";
+    EXPECT_EQ(engine->prefs().get("AutoRotateState", -1), 1);
+
+    run("tap CloseSettingMode\n");
+    EXPECT_FALSE(shown("settingPopUp"));
+    // the next start reads them back
+    start();
+    EXPECT_EQ(rz::Variable::soundState, 0);
+    EXPECT_EQ(rz::Variable::autoRotateState, 1);
+}
+
+TEST_F(SettingsScene, TheChosenBackgroundIsStoredAndShownAtTheNextStart) {
+    start();
+    auto* display = find("Background")->get<rz::SpriteDisplay>();
+    EXPECT_EQ(display->sprite().key, rz::BackgroundPictures::key(0));
+    run("tap ButtonBackground\nframes 1\ntap ChangeBg3\n");
+    EXPECT_EQ(engine->prefs().get("Background", -1), 2);
+    EXPECT_EQ(display->sprite().key, rz::BackgroundPictures::key(2));
+    run("tap CloseBgSetting\n");
+    EXPECT_FALSE(shown("backgroundSetting"));
+    start();
+    run("frames 1\n");
+    EXPECT_EQ(find("Background")->get<rz::SpriteDisplay>()->sprite().key, rz::BackgroundPictures::key(2));
+}
+
+TEST_F(SettingsScene, AStoredBackgroundOutOfRangeKeepsTheScenesPicture) {
+    setPref("Background", 9);
+    start();
+    EXPECT_EQ(find("Background")->get<rz::SpriteDisplay>()->sprite().key, rz::BackgroundPictures::key(0));
+}
+
+}  // namespace

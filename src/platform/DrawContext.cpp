@@ -15,7 +15,57 @@ constexpr float Eps = 1e-4f;
 SDL_Color sdl(Color c) { return {c.r, c.g, c.b, c.a}; }
 }  // namespace
 
-DrawContext::DrawContext(SDL_Renderer* renderer, TextureCache& textures) : renderer_(renderer), textures_(textures) {}
+constexpr int MinPrescaledArea = 96 * 96;  // smaller copies scale cheaply enough
+constexpr std::uint64_t PrescaledKeepFrames = 120;
+
+DrawContext::DrawContext(SDL_Renderer* renderer, TextureCache& textures) : renderer_(renderer), textures_(textures) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+DrawContext::~DrawContext() {
+    for (auto& [k, p] : prescaled_)
+        if (p.texture) SDL_DestroyTexture(p.texture);
+}
+
+void DrawContext::endFrame() {
+    ++frame_;
+    for (auto it = prescaled_.begin(); it != prescaled_.end();) {
+        if (frame_ - it->second.lastUsed > PrescaledKeepFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = prescaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+SDL_Texture* DrawContext::prescaled(const TextureInfo& tex, int sx, int sy, int sw, int sh, int dw, int dh) {
+    std::uint64_t key = tex.id;
+    for (int v : {sx, sy, sw, sh, dw, dh}) key = key * 1000003ULL ^ static_cast<std::uint64_t>(static_cast<std::uint32_t>(v));
+    auto it = prescaled_.find(key);
+    if (it != prescaled_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
+    }
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, dw, dh);
+    if (!t) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, t);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(tex.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex.texture, 255);
+    SDL_Rect s{sx, sy, sw, sh};
+    SDL_RenderCopy(renderer_, tex.texture, &s, nullptr);
+    SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, previous);
+    applyClip();
+    prescaled_[key] = {t, frame_};
+    return t;
+}
 
 FontLibrary& DrawContext::fonts() const { return textures_.fonts(); }
 
@@ -39,6 +89,7 @@ void DrawContext::texturedQuad(const TextureInfo& tex, const Rect& src, const Af
     bool mirrored = det > 0;
     bool axisAligned = std::fabs(m.b) < Eps && std::fabs(m.c) < Eps;
     bool orthogonal = std::fabs(m.a * m.c + m.b * m.d) < Eps * (std::fabs(m.a) + std::fabs(m.b)) * (std::fabs(m.c) + std::fabs(m.d)) + 1e-9f;
+    SDL_BlendMode blend = tex.replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (axisAligned) {
         Vec2 p0 = m.apply({quad.x0, quad.y1});
         Vec2 p1 = m.apply({quad.x1, quad.y0});
@@ -46,12 +97,28 @@ void DrawContext::texturedQuad(const TextureInfo& tex, const Rect& src, const Af
         bool fy = flipY != (p1.y < p0.y);
         SDL_FRect d{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
         int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
+        SDL_Texture* source = tex.texture;
+        SDL_Rect* srcRect = &s;
+        if (software_ && tex.id != 0 && (std::fabs(d.w - s.w) > 0.5f || std::fabs(d.h - s.h) > 0.5f) &&
+            d.w * d.h >= MinPrescaledArea) {
+            int dw = static_cast<int>(std::lround(d.w)), dh = static_cast<int>(std::lround(d.h));
+            if (SDL_Texture* p = prescaled(tex, s.x, s.y, s.w, s.h, dw, dh)) {
+                source = p;
+                srcRect = nullptr;
+                d = {std::round(d.x), std::round(d.y), static_cast<float>(dw), static_cast<float>(dh)};
+                SDL_SetTextureColorMod(p, tint.r, tint.g, tint.b);
+                SDL_SetTextureAlphaMod(p, tint.a);
+            }
+        }
+        if (tex.opaque && tint.a == 255) blend = SDL_BLENDMODE_NONE;
+        SDL_SetTextureBlendMode(source, blend);
         if (flip == 0)
-            SDL_RenderCopyF(renderer_, tex.texture, &s, &d);
+            SDL_RenderCopyF(renderer_, source, srcRect, &d);
         else
-            SDL_RenderCopyExF(renderer_, tex.texture, &s, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderCopyExF(renderer_, source, srcRect, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
+    SDL_SetTextureBlendMode(tex.texture, blend);
     if (orthogonal && rotated_ == RotatedQuads::RotatedCopy) {
         float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
         float w = quad.width() * sx, h = quad.height() * sy;
@@ -102,6 +169,7 @@ void DrawContext::triangles(SDL_Texture* texture, const SDL_Vertex* vertices, in
                             int indexCount) {
     if (count <= 0 || (indices && indexCount <= 0)) return;
     if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
     }

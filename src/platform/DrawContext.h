@@ -1,8 +1,12 @@
 // The drawing primitives that drawables use, over one SDL renderer: textured and solid quads
 // placed by an affine transform (axis-aligned ones are plain copies, rotated ones rotated
 // copies, skewed ones two textured triangles), raw triangle lists, and a clip stack. It also
-// carries the renderer's texture cache and the frame's time (caret blink).
+// carries the renderer's texture cache and the frame's time (caret blink). On the software
+// renderer, which would rescale a picture on every copy, large upright scaled copies are
+// scaled once into a texture of the size drawn and then copied as they are.
 #pragma once
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Affine2.h"
@@ -25,6 +29,12 @@ public:
     enum class RotatedQuads { RotatedCopy, Triangles };
 
     DrawContext(SDL_Renderer* renderer, TextureCache& textures);
+    ~DrawContext();
+    DrawContext(const DrawContext&) = delete;
+    DrawContext& operator=(const DrawContext&) = delete;
+    // Once per drawn frame: lets go of scaled copies that were not used for a while.
+    void endFrame();
+    std::size_t prescaledCount() const { return prescaled_.size(); }
 
     SDL_Renderer* renderer() const { return renderer_; }
     TextureCache& textures() const { return textures_; }
@@ -57,6 +67,14 @@ public:
 
 private:
     void applyClip();
+    SDL_Texture* prescaled(const TextureInfo& tex, int sx, int sy, int sw, int sh, int dw, int dh);
+    struct Prescaled {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    bool software_ = false;
+    std::uint64_t frame_ = 0;
+    std::unordered_map<std::uint64_t, Prescaled> prescaled_;
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     double time_ = 0;

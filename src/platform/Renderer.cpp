@@ -64,6 +64,7 @@ void Renderer::drawFrame(Engine& engine) {
         if (!f.hidden) drawUi(c->object(), f);
     }
     textures_.endFrame();
+    context_.endFrame();
     for (auto it = groups_.begin(); it != groups_.end();) {
         if (frame_ - it->second.lastUsed > GroupKeepFrames) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
@@ -259,12 +260,10 @@ void Renderer::drawPosed(GroupCache& cache, const Affine2& m, const Rect& quad, 
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         SDL_RenderClear(renderer_);
         // Copied, not blended, so the posed picture keeps the group's own transparency.
-        SDL_SetTextureBlendMode(cache.texture, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(cache.texture, SDL_ScaleModeLinear);
-        TextureInfo tex{cache.texture, cache.width, cache.height};
+        TextureInfo tex{cache.texture, cache.width, cache.height, 0, false, true};
         Affine2 shift{1, 0, 0, 1, static_cast<float>(-px), static_cast<float>(-py)};
         context_.texturedQuad(tex, shift * m, quad, Color::white());
-        SDL_SetTextureBlendMode(cache.texture, SDL_BLENDMODE_BLEND);
         SDL_SetRenderTarget(renderer_, previous);
         cache.posedValid = true;
     }

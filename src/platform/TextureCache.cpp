@@ -11,6 +11,25 @@
 
 namespace rz {
 
+namespace {
+bool opaqueSurface(SDL_Surface* s) {
+    if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format) && !s->format->palette) return true;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!c) return false;
+    bool opaque = true;
+    for (int y = 0; y < c->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(c->pixels) + y * c->pitch);
+        for (int x = 0; x < c->w; ++x)
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_FreeSurface(c);
+    return opaque;
+}
+}  // namespace
+
 TextureCache::TextureCache(SDL_Renderer* renderer, const SpriteLibrary& sprites, FontLibrary& fonts)
     : renderer_(renderer), sprites_(sprites), fonts_(fonts) {}
 
@@ -50,6 +69,7 @@ const TextureInfo* TextureCache::sprite(const std::string& key) {
             e.info.texture = SDL_CreateTextureFromSurface(renderer_, s);
             e.info.width = s->w;
             e.info.height = s->h;
+            e.info.opaque = opaqueSurface(s);
             SDL_FreeSurface(s);
             if (e.info.texture) {
                 SDL_SetTextureBlendMode(e.info.texture, SDL_BLENDMODE_BLEND);
@@ -61,7 +81,10 @@ const TextureInfo* TextureCache::sprite(const std::string& key) {
         e.info.texture = makeTexture(img);
         e.info.width = img.width;
         e.info.height = img.height;
+        e.info.opaque = !img.empty();
+        for (std::size_t i = 3; i < img.rgba.size() && e.info.opaque; i += 4) e.info.opaque = img.rgba[i] == 255;
     }
+    e.info.id = nextId_++;
     ++spriteLoads_;
     auto& slot = sprite_[key] = e;
     return slot.info.texture ? &slot.info : nullptr;
@@ -94,6 +117,7 @@ const TextureInfo* TextureCache::text(const std::string& utf8, FontFace face, in
             e.info.texture = SDL_CreateTextureFromSurface(renderer_, s);
             e.info.width = s->w;
             e.info.height = s->h;
+            e.info.id = nextId_++;
             SDL_FreeSurface(s);
             if (e.info.texture) {
                 SDL_SetTextureBlendMode(e.info.texture, SDL_BLENDMODE_BLEND);

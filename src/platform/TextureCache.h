@@ -23,6 +23,9 @@ struct TextureInfo {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    std::uint64_t id = 0;  // unique per cached texture (0: not cached, never prescaled)
+    bool opaque = false;   // every texel fully opaque: upright copies need no blending
+    bool replace = false;  // drawn replacing what lies under it, transparency and all
 };
 
 class TextureCache {
@@ -61,6 +64,7 @@ private:
     std::unordered_map<std::string, Entry> text_;
     std::string keyScratch_;
     std::uint64_t frame_ = 0;
+    std::uint64_t nextId_ = 1;
     std::uint64_t textRenders_ = 0;
     std::uint64_t spriteLoads_ = 0;
 };

@@ -1,0 +1,225 @@
+// The custom wheel as the wheel scene builds it: names and logos at their slice angles, the
+// disc or the ready-drawn picture behind them, and the proof that the team whose sector,
+// name and logo stand under the pointer is the team the result check announces.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "CustomWheelFixture.h"
+#include "catalogue/TeamLookup.h"
+#include "platform/MeshDisplay.h"
+#include "platform/MeshHolder.h"
+#include "platform/ShapePainter.h"
+#include "platform/SpriteDisplay.h"
+#include "platform/TextMesh.h"
+#include "platform/UITextLabel.h"
+#include "wheel/CircleController.h"
+#include "wheel/SectorPalette.h"
+#include "wheel/SlicePicturePainter.h"
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+double norm(double a) {
+    a = std::fmod(a, 360.0);
+    return a < 0 ? a + 360 : a;
+}
+// Distance between two directions, degrees.
+double apart(double a, double b) {
+    double d = norm(a - b);
+    return d > 180 ? 360 - d : d;
+}
+double directionOf(rz::Vec3 p, rz::Vec3 centre) { return norm(std::atan2(p.y - centre.y, p.x - centre.x) * 180 / Pi); }
+
+class CustomWheelLayout : public rztest::CustomWheelTest {
+protected:
+    const rz::teams& team(int number) {
+        static rz::TeamLookup::Result r;
+        r = rz::TeamLookup::fromNumber(*engine, number);
+        EXPECT_TRUE(r.isTeam()) << number;
+        return *r.team;
+    }
+    std::vector<rz::SceneObject*> names() const {
+        std::vector<rz::SceneObject*> out;
+        for (auto* c : labels())
+            if (c->get<rz::TextMesh>()) out.push_back(c);
+        return out;
+    }
+    std::vector<rz::SceneObject*> logos() const {
+        std::vector<rz::SceneObject*> out;
+        for (auto* c : labels())
+            if (c->get<rz::SpriteDisplay>()) out.push_back(c);
+        return out;
+    }
+    // The sub-mesh of the drawn disc that covers the pointer's direction, or -1.
+    int sectorUnderPointer() const {
+        const rz::MeshHolder* m = pie().get<rz::MeshHolder>();
+        const rz::Affine2 w = pie().worldMatrix();
+        const rz::Vec3 c = pie().worldPosition();
+        for (int j = 0; j < m->subMeshCount(); ++j) {
+            const auto& t = m->triangles(j);
+            for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+                const rz::Vec3& p1 = m->vertices()[static_cast<std::size_t>(t[i + 1])];
+                const rz::Vec3& p2 = m->vertices()[static_cast<std::size_t>(t[i + 2])];
+                rz::Vec2 a = w.apply({p1.x, p1.y}), b = w.apply({p2.x, p2.y});
+                double from = directionOf({a.x, a.y, 0}, c), to = directionOf({b.x, b.y, 0}, c);
+                if (norm(90 - from) <= norm(to - from) && norm(to - from) < 180) return j;
+            }
+        }
+        return -1;
+    }
+    // The slice of the shown ready-drawn picture under the pointer, read from its pixels.
+    int pictureSliceUnderPointer(int k) const {
+        auto* circle = find("CircleController");
+        EXPECT_EQ(circle->get<rz::SpriteDisplay>()->sprite().key, rz::SlicePicturePainter::key(k));
+        const double p = norm(90 - circle->worldRotationZ()) * Pi / 180;  // in the picture's frame
+        static rz::Image img;
+        static int painted = 0;
+        if (painted != k) img = rz::SlicePicturePainter::paint(k, 101), painted = k;
+        const int x = static_cast<int>(50.5 + 40 * std::cos(p)), y = static_cast<int>(50.5 - 40 * std::sin(p));
+        for (int i = 0; i < k; ++i)
+            if (img.at(x, y) == rz::SectorPalette::colourOf(i, k)) return i;
+        return -1;
+    }
+    static int nearest(const std::vector<double>& directions) {
+        int best = -1;
+        for (std::size_t i = 0; i < directions.size(); ++i)
+            if (best < 0 || apart(directions[i], 90) < apart(directions[static_cast<std::size_t>(best)], 90))
+                best = static_cast<int>(i);
+        return best;
+    }
+};
+
+TEST_F(CustomWheelLayout, FiveTeamsGetNamesAndLogosOnTheirSlicesAndADiscOfFiveSectors) {
+    writeTeams(1, 5, 20);
+    start();
+    const auto ns = names(), ls = logos();
+    ASSERT_EQ(ns.size(), 5u);
+    ASSERT_EQ(ls.size(), 5u);
+    const rz::Vec3 c = pie().worldPosition();
+    EXPECT_NEAR(c.y, -1.67f, 1e-6);
+    const float angles[] = {36, 108, 180, 252, 324};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE("entry " + std::to_string(i));
+        const auto& t = team(20 + i);
+        rz::SceneObject* n = ns[static_cast<std::size_t>(i)];
+        rz::SceneObject* l = ls[static_cast<std::size_t>(i)];
+        EXPECT_EQ(n->get<rz::TextMesh>()->text(), "                " + t.nameTeam);
+        EXPECT_NEAR(apart(n->worldRotationZ(), angles[i]), 0, 1e-3);
+        EXPECT_NEAR(n->worldPosition().x, c.x, 1e-4);
+        EXPECT_NEAR(n->worldPosition().y, c.y, 1e-4);
+        EXPECT_EQ(l->get<rz::SpriteDisplay>()->sprite(), t.imageTeam);
+        EXPECT_NEAR(apart(l->worldRotationZ(), angles[i] - 90), 0, 1e-3);
+        EXPECT_FLOAT_EQ(l->localScale().x, 0.025f);
+        EXPECT_NEAR(directionOf(l->worldPosition(), c), angles[i], 1e-3);
+        const rz::Vec3 p = l->worldPosition();
+        EXPECT_NEAR(std::hypot(p.x - c.x, p.y - c.y), 2.0, 1e-4);
+    }
+    const auto* mesh = pie().get<rz::MeshHolder>();
+    ASSERT_EQ(mesh->subMeshCount(), 5);
+    for (int j = 0; j < 5; ++j) EXPECT_EQ(mesh->triangles(j).size(), 90u);
+    EXPECT_EQ(pie().get<rz::MeshDisplay>()->colors(), rz::SectorPalette::colours(5));
+    EXPECT_FALSE(shown("alertPopup"));
+    EXPECT_EQ(rz::ButtonController::buttonStateInManual, 1);
+}
+
+TEST_F(CustomWheelLayout, OneToFourTeamsShowTheReadyDrawnPictureAndNoDisc) {
+    const std::vector<std::vector<float>> angles = {{180}, {90, 270}, {60, 180, 300}, {45, 135, 225, 315}};
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE("teams: " + std::to_string(k));
+        writeTeams(1, k, 100);
+        start();
+        EXPECT_EQ(find("CircleController")->get<rz::SpriteDisplay>()->sprite().key, rz::SlicePicturePainter::key(k));
+        EXPECT_EQ(pie().get<rz::MeshHolder>()->subMeshCount(), 0);
+        EXPECT_TRUE(pie().get<rz::MeshHolder>()->vertices().empty());
+        const auto ns = names();
+        ASSERT_EQ(ns.size(), static_cast<std::size_t>(k));
+        for (int i = 0; i < k; ++i)
+            EXPECT_NEAR(apart(ns[static_cast<std::size_t>(i)]->worldRotationZ(), angles[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(i)]), 0, 1e-3);
+    }
+}
+
+TEST_F(CustomWheelLayout, EntriesWithoutATeamKeepTheTemplateAndAnUnreadableOneEndsTheBuild) {
+    writeWheel(1, {"3", "437", "5", "6", "7", "8"});
+    start();
+    auto ns = names();
+    auto ls = logos();
+    ASSERT_EQ(ns.size(), 6u);
+    EXPECT_EQ(ns[1]->get<rz::TextMesh>()->text(), "Team");
+    EXPECT_EQ(ls[1]->get<rz::SpriteDisplay>()->sprite().key, rz::ShapePainter::DiscKey);
+    EXPECT_EQ(ns[2]->get<rz::TextMesh>()->text(), "                " + team(5).nameTeam);
+    EXPECT_EQ(pie().get<rz::MeshHolder>()->subMeshCount(), 6) << "the disc counts the entry";
+
+    // An entry that does not parse ends the build there; the disc keeps its old sectors.
+    rz::Variable::arr2 = {};
+    for (const char* t : {"9", "10", "x1", "12", "13", "14", "15"}) rz::Variable::arr2.Add(t);
+    run("tap buttonSave2\nframes 1\n");
+    ns = names();
+    ASSERT_EQ(ns.size(), 3u);
+    EXPECT_EQ(ns[1]->get<rz::TextMesh>()->text(), "                " + team(10).nameTeam);
+    EXPECT_EQ(ns[2]->get<rz::TextMesh>()->text(), "Team");
+    EXPECT_EQ(pie().get<rz::MeshHolder>()->subMeshCount(), 6);
+}
+
+TEST_F(CustomWheelLayout, ANarrowScreenShrinksTheWheelAndBringsTheLogosIn) {
+    writeTeams(1, 24);
+    rz::EngineOptions o = rztest::testOptions(dir);
+    o.width = 540;
+    o.height = 1400;  // aspect 0.386: screen fit 0.85
+    start(o);
+    ASSERT_FLOAT_EQ(rz::SaveData::scaleObject, 0.85f);
+    const rz::Vec3 c = pie().worldPosition();
+    for (rz::SceneObject* l : logos()) {
+        const rz::Vec3 p = l->worldPosition();
+        EXPECT_NEAR(std::hypot(p.x - c.x, p.y - c.y), 1.7, 1e-4);
+        EXPECT_FLOAT_EQ(l->localScale().x, 0.017f);
+    }
+    EXPECT_NEAR(pie().worldScale().x, 8.0f * 0.85f, 1e-4);
+    EXPECT_NEAR(find("CircleController")->worldScale().x, 2.4f * 0.85f, 1e-4);
+}
+
+TEST_F(CustomWheelLayout, TheTeamUnderThePointerIsTheTeamAnnounced) {
+    std::mt19937 rng(99);
+    std::uniform_real_distribution<float> angle(0.0f, 360.0f);
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 24, 40, 150}) {
+        SCOPED_TRACE("teams: " + std::to_string(n));
+        writeTeams(1, n, 30);
+        start();
+        ASSERT_EQ(names().size(), static_cast<std::size_t>(n));
+        int checked = 0;
+        for (int t = 0; t < 400 && checked < 30; ++t) {
+            const float g = angle(rng);
+            if (g >= 360.0f) continue;
+            // The pointer in the wheel's frame; the disc's borders lie on i * 360 / n, the
+            // result test's on whole degrees up to 1 below: keep clear of both.
+            const double p = norm(90.0 - g);
+            const double slice = 360.0 / n;
+            const double off = std::fmod(p, slice);
+            if (n > 1 && (off < 1.05 || off > slice - 1.05)) continue;
+            const int expected = static_cast<int>(p / slice);
+            ++checked;
+            find("textNameClub")->get<rz::UITextLabel>()->setText("");
+            restAt(g);
+            ASSERT_EQ(body().angularVelocity(), 0.0f);
+            const std::string where = "rest at " + std::to_string(g);
+            EXPECT_EQ(textOf("textNameClub"), team(30 + expected).nameTeam) << where;
+            std::vector<double> nameDirs, logoDirs;
+            const rz::Vec3 c = pie().worldPosition();
+            for (auto* o : names()) nameDirs.push_back(o->worldRotationZ());
+            for (auto* o : logos()) logoDirs.push_back(directionOf(o->worldPosition(), c));
+            EXPECT_EQ(nearest(nameDirs), expected) << where;
+            EXPECT_EQ(nearest(logoDirs), expected) << where;
+            if (n >= 5)
+                EXPECT_EQ(sectorUnderPointer(), expected) << where;
+            else
+                EXPECT_EQ(pictureSliceUnderPointer(n), expected) << where;
+        }
+        EXPECT_EQ(checked, 30);
+    }
+}
+
+}  // namespace

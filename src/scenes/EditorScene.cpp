@@ -57,14 +57,26 @@ UIRectDef stretch(Vec2 offsetMin = {0, 0}, Vec2 offsetMax = {0, 0}) {
     return d;
 }
 
-// A rectangle hung from the top edge of its parent: x from the left edge, y down from the top.
-UIRectDef fromTop(float x, float y, float w, float h) {
+// A rectangle hung from the top edge of its parent at the horizontal fraction `ax` (0 left,
+// 0.5 centre, 1 right): x from that point, y down from the top.
+UIRectDef fromTop(float ax, float x, float y, float w, float h) {
     UIRectDef d;
-    d.anchorMin = {0, 1};
-    d.anchorMax = {0, 1};
-    d.pivot = {0, 1};
+    d.anchorMin = {ax, 1};
+    d.anchorMax = {ax, 1};
+    d.pivot = {ax, 1};
     d.anchoredPosition = {x, -y};
     d.sizeDelta = {w, h};
+    return d;
+}
+
+// A band across the top of its parent, `left` and `right` in from its sides, y down from the top.
+UIRectDef topBand(float left, float right, float y, float h) {
+    UIRectDef d;
+    d.anchorMin = {0, 1};
+    d.anchorMax = {1, 1};
+    d.pivot = {0.5f, 1};
+    d.anchoredPosition = {(left - right) * 0.5f, -y};
+    d.sizeDelta = {-(left + right), h};
     return d;
 }
 
@@ -238,33 +250,26 @@ void buildEditorScene(Engine& e) {
     }
 
     // Top: the two ways back to the wheel, the group selector, the search.
-    const float w = Canvas::ReferenceSize.x;
     SceneObject& top = rectObject(e, "TopBar", &canvasObject, stretch());
-    ButtonControl& toDefault = textButton(e, "ButtonDefaultWheel", &top, fromTop(s(24), s(28), s(300), s(120)),
+    ButtonControl& toDefault = textButton(e, "ButtonDefaultWheel", &top, fromTop(0, s(24), s(28), s(300), s(120)),
                                           "\u2039 Default", UiStyle::Off, UiStyle::Text, s);
     toDefault.addClickHandler([&navigation] { navigation.LoadDefaultFromOption(); });
-    ButtonControl& toCustom = textButton(e, "ButtonCustomWheel", &top, fromTop(s(w - 324), s(28), s(300), s(120)),
+    ButtonControl& toCustom = textButton(e, "ButtonCustomWheel", &top, fromTop(1, -s(24), s(28), s(300), s(120)),
                                          "Spin \u203A", UiStyle::Accent, UiStyle::Background, s);
     toCustom.addClickHandler([&navigation] { navigation.LoadCustomFromOption(); });
     UITextLabel* groupLabel = nullptr;
-    ButtonControl& opener = textButton(e, "SelectGroup", &top, fromTop(s(348), s(28), s(384), s(120)), "Group 1",
+    ButtonControl& opener = textButton(e, "SelectGroup", &top, fromTop(0.5f, 0, s(28), s(384), s(120)), "Group 1",
                                        UiStyle::On, UiStyle::Text, s, &groupLabel, "groupButtonText");
 
-    SceneObject& search = rectObject(e, "inputTeamName", &top, fromTop(s(24), s(172), s(w - 312), s(116)));
+    SceneObject& search = rectObject(e, "inputTeamName", &top, topBand(s(24), s(288), s(172), s(116)));
     rounded(search, UiStyle::Off, s);
     InputFieldDef fieldDef;
     fieldDef.placeholder = "Search teams";
     fieldDef.fontSize = s(UiStyle::SmallSize + 4);
     fieldDef.padding = s(UiStyle::Padding);
     InputField& field = search.add<InputField>(fieldDef);
-    ButtonControl& searchButton = textButton(e, "SearchButton", &top, fromTop(s(w - 264), s(172), s(240), s(116)),
+    ButtonControl& searchButton = textButton(e, "SearchButton", &top, fromTop(1, -s(24), s(172), s(240), s(116)),
                                              "Search", UiStyle::On, UiStyle::Text, s);
-
-    SceneObject& leftTitle = rectObject(e, "LeftTitle", &top, fromTop(s(32), s(300), s(w / 2 - 48), s(60)));
-    label(leftTitle, "Leagues and teams", s(UiStyle::SmallSize - 4), UiStyle::TextMuted, FontFace::Bold, HAlign::Left,
-          s);
-    SceneObject& rightTitle = rectObject(e, "RightTitle", &top, fromTop(s(w / 2 + 20), s(300), s(w / 2 - 48), s(60)));
-    label(rightTitle, "On the wheel", s(UiStyle::SmallSize - 4), UiStyle::TextMuted, FontFace::Bold, HAlign::Left, s);
 
     // The two halves, each exactly half the screen wide; their scroll views sit inside.
     SceneObject& leftHalf = rectObject(e, "LeftPanel", &canvasObject, UIRectDef{{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
@@ -273,6 +278,12 @@ void buildEditorScene(Engine& e) {
     auto& divide = divider.add<DivideScreenFor2Panel>();
     divide.leftPanel = leftHalf.get<UIRect>();
     divide.rightPanel = rightHalf.get<UIRect>();
+
+    SceneObject& leftTitle = rectObject(e, "LeftTitle", &leftHalf, topBand(s(32), s(12), s(300), s(60)));
+    label(leftTitle, "Leagues and teams", s(UiStyle::SmallSize - 4), UiStyle::TextMuted, FontFace::Bold, HAlign::Left,
+          s);
+    SceneObject& rightTitle = rectObject(e, "RightTitle", &rightHalf, topBand(s(20), s(24), s(300), s(60)));
+    label(rightTitle, "On the wheel", s(UiStyle::SmallSize - 4), UiStyle::TextMuted, FontFace::Bold, HAlign::Left, s);
 
     const ScrollViewDef listDef{s(16), s(8), s(120), 0.1f};
     SceneObject& leftView = rectObject(e, "ScrollViewLeft", &leftHalf, stretch({s(24), 0}, {-s(12), -s(TopArea)}));
@@ -353,11 +364,11 @@ void buildEditorScene(Engine& e) {
     SceneObject& card = rectObject(e, "SelectGroupCard", &groups, UIRectDef{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
                                                                             {0, 0}, {s(720), s(840)}});
     rounded(card, UiStyle::Panel, s);
-    SceneObject& cardTitle = rectObject(e, "SelectGroupTitle", &card, fromTop(s(48), s(40), s(624), s(100)));
+    SceneObject& cardTitle = rectObject(e, "SelectGroupTitle", &card, topBand(s(48), s(48), s(40), s(100)));
     label(cardTitle, "Edit which wheel?", s(UiStyle::BodySize), UiStyle::Text, FontFace::Bold, HAlign::Center, s);
     for (int k = 1; k <= 4; ++k) {
         const std::string name = "SelectGroup" + std::to_string(k);
-        ButtonControl& choice = textButton(e, name, &card, fromTop(s(72), s(170 + 156 * (k - 1)), s(576), s(132)),
+        ButtonControl& choice = textButton(e, name, &card, topBand(s(72), s(72), s(170 + 156 * (k - 1)), s(132)),
                                            "Group " + std::to_string(k), UiStyle::On, UiStyle::Text, s);
         choice.addClickHandler([&selector, &saver, k] {
             switch (k) {

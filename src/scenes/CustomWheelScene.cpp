@@ -46,7 +46,7 @@ constexpr float PieScale = WheelRadius / 0.3f;
 constexpr float PegRadius = 0.965f;  // pegs and the pointer's colliders, as a fraction of the radius
 constexpr float RimWidth = 0.09f;    // the ring around the disc, world units
 // Names: em size in world units; they start after the sixteen spaces, clear of the hub.
-constexpr float NameSize = 0.17f;
+constexpr float NameSize = 0.15f;
 // Logos: the template's box in the pie object's units; a build scales it by localScale
 // (0.025 for up to 15 teams gives 0.42 world units at screen fit 1).
 constexpr float LogoBox = 2.1f;

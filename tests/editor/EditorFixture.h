@@ -39,6 +39,7 @@ protected:
         rz::ListTeamController::index = 0;
         options = testOptions(dir);
         options.ads = "none";
+        options.locale = "en_US";  // the search lower-cases by locale; tests pick theirs
     }
 
     // Writes a saved wheel file before the app starts.

@@ -1,0 +1,94 @@
+// The custom wheel's ticks: the timed loop of the first spin, pointer contacts after
+// timeColMax, one loop tick on later spins, and silence with sound off.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CustomWheelFixture.h"
+#include "platform/SoundManager.h"
+#include "wheel/CheckSound.h"
+
+namespace {
+
+class CustomWheelTicks : public rztest::CustomWheelTest {
+protected:
+    // Tells the loop's ticks from the pointer's by giving them clips of their own.
+    void nameClips() {
+        rz::SoundClip loop{"loop", std::vector<std::int16_t>(64, 100)};
+        rz::SoundClip contact{"contact", std::vector<std::int16_t>(64, 100)};
+        controller().SoundSpin = loop;
+        controller().Kim1->SoundSpin = contact;
+        controller().Kim2->SoundSpin = contact;
+    }
+    std::vector<double> timesOf(const std::string& clip, double from = 0) const {
+        std::vector<double> out;
+        for (const auto& p : engine->sound().plays())
+            if (p.clip == clip && p.time >= from - 1e-9) out.push_back(p.time);
+        return out;
+    }
+    void spinWith(float force) {  // in force-meter mode
+        rz::UIController::spinForce = force;
+        run("tap SpinButtonCustom\n");
+    }
+};
+
+TEST_F(CustomWheelTicks, TheFirstSpinTicksByTheLoopThenByThePointerLaterSpinsByThePointerAtOnce) {
+    setPref("SoundState", 1);
+    setPref("AutoRotateState", 1);
+    writeTeams(1, 12, 70);
+    start();
+    nameClips();
+    ASSERT_FLOAT_EQ(controller().timeColMax, 0.25f);
+    const double tap1 = engine->clock().time();
+    spinWith(200);
+    EXPECT_EQ(timesOf("loop").size(), 1u) << "a tick at the tap";
+    run("rest WheelControllerCustom 60\n");
+    const auto loop1 = timesOf("loop"), contact1 = timesOf("contact");
+    ASSERT_GE(loop1.size(), 1u);
+    EXPECT_LE(loop1.size(), 2u) << "the loop ends within its second wait";
+    for (double t : loop1) EXPECT_LE(t, tap1 + 0.25 + 2.0 / 60);
+    ASSERT_GT(contact1.size(), 3u);
+    EXPECT_GE(contact1.front(), tap1 + 0.25 - 1e-9) << "contacts are silent while the loop ticks";
+    EXPECT_TRUE(controller().enChangeSoundMode);
+
+    run("frames 5\n");
+    const double tap2 = engine->clock().time();
+    spinWith(200);
+    EXPECT_EQ(timesOf("loop", tap2).size(), 1u);
+    run("frames 1\n");
+    EXPECT_TRUE(controller().Kim1->CanPlaySound) << "contacts tick from the next frame";
+    EXPECT_TRUE(controller().Kim2->CanPlaySound);
+    run("rest WheelControllerCustom 60\n");
+    EXPECT_EQ(timesOf("loop", tap2).size(), 1u);
+    EXPECT_GT(timesOf("contact", tap2).size(), 3u);
+}
+
+TEST_F(CustomWheelTicks, WithSoundOffNothingPlays) {
+    writeTeams(1, 12, 70);
+    start();
+    run("tap SpinButtonCustom\nrest WheelControllerCustom 60\nframes 2\n");
+    EXPECT_NE(textOf("textNameClub"), "");
+    EXPECT_TRUE(engine->sound().plays().empty());
+    EXPECT_FALSE(controller()._IsPlayLoop);
+    EXPECT_FALSE(controller().inCountDown);
+}
+
+TEST_F(CustomWheelTicks, AResultBeforeTheCountdownEndsLeavesTheLoopTicking) {
+    setPref("SoundState", 1);
+    writeTeams(1, 3, 70);
+    start();
+    nameClips();
+    controller().timeColMax = 0.5f;
+    run("tap SpinButtonCustom\n");
+    body().setAngularVelocity(0);  // the wheel stops at once: the result comes before 0.5 s
+    run("frames 2\n");
+    EXPECT_NE(textOf("textNameClub"), "");
+    EXPECT_FALSE(controller().inCountDown) << "the result stopped the countdown";
+    run("seconds 1.6\n");
+    EXPECT_GE(timesOf("loop").size(), 4u) << "the loop goes on every timeColMax at rest";
+    EXPECT_TRUE(timesOf("contact").empty());
+    EXPECT_FALSE(controller().enChangeSoundMode);
+}
+
+}  // namespace

@@ -27,11 +27,6 @@ public:
     void invisibleBackButton();
     void ResetYPosOfPanelLeft();
 
-    // For tests and the dump: the last placement's state.
-    bool isDisplayFull() const { return displayFull; }
-    bool isNormalHeigh() const { return normalHeigh; }
-    float lastBannerHeight() const { return bannerHeight; }
-
 private:
     void setLowerOffset(float v);
     bool backButtonShown() const;

@@ -26,6 +26,7 @@
 #include "platform/UIRect.h"
 #include "platform/UITextLabel.h"
 #include "platform/UiStyle.h"
+#include "scenes/CustomWheelScene.h"
 #include "shell/AdsManager.h"
 #include "shell/AppConfig.h"
 #include "shell/Background.h"
@@ -547,6 +548,28 @@ void buildWheelScene(Engine& e) {
     visible.ModeButtonController = &modeGroup;
     visible.WheelControllerDefault = &wheel;
     visible.kimDefault = &kimDefault;
+
+    // ---- the custom wheel, in its own layer under the popups ----
+    SceneObject& customLayer = rectObject(e, "CustomLayer", &canvasObj, stretch());
+    const CustomWheelObjects custom = buildCustomWheel(e, CustomWheelSlots{&world, &customLayer, cam.get<Camera>()});
+    visible.imageResultCustom = custom.imageResult;
+    visible.GroupButtonController = custom.groupButtonController;
+    visible.SpinButtonCustom = custom.spinButton;
+    visible.WheelControllerCustom = custom.wheel;
+    visible.buttonSaveManager = custom.buttonSaveManager;
+    visible.kimCustom = custom.kimCustom;
+    visible.alertPopup = custom.alertPopup;
+    ui.anchorKimCustom = custom.anchorKimCustom;
+    ui.kimUICustom = custom.kimUICustom;
+    ui.addGroupButton2 = custom.addGroupButton2;
+    ui.panelGroupButton = custom.panelGroupButton;
+    // The add-group popup's button takes the user to the editor to fill the wheel again.
+    if (custom.addGroupButton2)
+        if (auto* add = custom.addGroupButton2->get<ButtonControl>())
+            add->addClickHandler([&ui, &scenes] {
+                ui.CloseAddGroupButton();
+                scenes.LoadOption();
+            });
 
     // ---- canvas: popups (above the wheels' controls) ----
     SceneObject* settingRoot = nullptr;

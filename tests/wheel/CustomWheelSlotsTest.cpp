@@ -1,0 +1,171 @@
+// Choosing the saved wheel: the four slot buttons rebuild the wheel and record the shown
+// slot, the empty-wheel alert, the add-group popup closing, the return to slot 1 when custom
+// mode comes back, the editor's group selector and the placing of the add-group button.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CustomWheelFixture.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/MeshHolder.h"
+#include "platform/SpriteDisplay.h"
+#include "platform/TextMesh.h"
+#include "platform/UIImage.h"
+#include "platform/UITextLabel.h"
+#include "catalogue/TeamLookup.h"
+#include "wheel/AddGroup2Position.h"
+#include "wheel/SlicePicturePainter.h"
+
+namespace {
+
+using rz::ButtonController;
+
+class CustomWheelSlots : public rztest::CustomWheelTest {
+protected:
+    rz::Color tintOf(int slot) const {
+        return find("buttonSave" + std::to_string(slot))->get<rz::UIImage>()->color();
+    }
+    void expectHighlighted(int slot) const {
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_EQ(tintOf(k), k == slot ? ButtonController::highlightColor : ButtonController::dimColor)
+                << "button " << k;
+        EXPECT_EQ(ButtonController::buttonStateInManual, slot);
+    }
+    std::vector<std::string> shownNames() const {
+        std::vector<std::string> out;
+        for (auto* c : labels())
+            if (auto* t = c->get<rz::TextMesh>()) out.push_back(t->text());
+        return out;
+    }
+};
+
+TEST_F(CustomWheelSlots, ASlotButtonRebuildsTheWheelFromItsSavedWheel) {
+    writeTeams(1, 5, 1);
+    writeTeams(3, 6, 50);
+    start();
+    expectHighlighted(1);
+    run("rotate WheelControllerCustom 100\n");
+    ASSERT_EQ(pie().childCount(), 10u);
+    run("tap buttonSave3\nframes 1\n");
+    ASSERT_EQ(pie().childCount(), 12u) << "the old names and logos are gone";
+    ASSERT_EQ(labels().size(), 12u);
+    const auto shown3 = shownNames();
+    for (int i = 0; i < 6; ++i) EXPECT_NE(shown3[static_cast<std::size_t>(i)].find(rz::TeamLookup::fromNumber(*engine, 50 + i).team->nameTeam), std::string::npos);
+    EXPECT_EQ(wheel().localRotation().z, 0.0f);
+    EXPECT_EQ(pie().get<rz::MeshHolder>()->subMeshCount(), 6);
+    EXPECT_FALSE(shown("alertPopup"));
+    expectHighlighted(3);
+    const auto names3 = shownNames();
+
+    run("tap buttonSave3\nframes 1\n");  // the shown slot again: built again just the same
+    EXPECT_EQ(shownNames(), names3);
+    EXPECT_EQ(labels().size(), 12u);
+}
+
+TEST_F(CustomWheelSlots, AnEmptySlotShowsTheAlertAndAnEmptyWheel) {
+    writeTeams(1, 3, 1);
+    start();
+    EXPECT_FALSE(shown("alertPopup"));
+    run("tap buttonSave2\nframes 1\n");
+    EXPECT_TRUE(labels().empty());
+    EXPECT_EQ(pie().get<rz::MeshHolder>()->subMeshCount(), 0);
+    EXPECT_TRUE(shown("alertPopup"));
+    expectHighlighted(2);
+    EXPECT_EQ(find("CircleController")->get<rz::SpriteDisplay>()->sprite().key, rz::SlicePicturePainter::key(3))
+        << "the picture is not changed";
+    run("tap buttonSave1\nframes 1\n");
+    EXPECT_FALSE(shown("alertPopup"));
+    EXPECT_EQ(labels().size(), 6u);
+}
+
+TEST_F(CustomWheelSlots, AnEmptyFirstWheelShowsTheAlertFromTheStart) {
+    start();
+    EXPECT_TRUE(shown("alertPopup"));
+    EXPECT_TRUE(labels().empty());
+    EXPECT_TRUE(rz::ButtonSaveManage::enableWheelFunction);
+}
+
+TEST_F(CustomWheelSlots, AnySlotTapClosesTheAddGroupPopup) {
+    writeTeams(1, 5);
+    start();
+    for (int slot = 1; slot <= 4; ++slot) {
+        rz::UIController::Instance->OpenAddGroupButton();
+        run("frames 1\n");
+        ASSERT_TRUE(shown("addGroupButton2"));
+        run("tap buttonSave" + std::to_string(slot) + "\nframes 1\n");
+        EXPECT_FALSE(shown("addGroupButton2")) << "slot " << slot;
+        EXPECT_FALSE(shown("panelGroupButton")) << "slot " << slot;
+    }
+}
+
+TEST_F(CustomWheelSlots, BackInCustomModeTheWheelShowsSlotOneAgainLikeTheHighlight) {
+    writeTeams(1, 5, 10);
+    writeTeams(4, 7, 80);
+    rz::EngineOptions o = rztest::testOptions(dir);
+    o.ads = "none";
+    start(o);
+    const auto names1 = shownNames();
+    run("tap buttonSave4\nframes 1\n");
+    ASSERT_EQ(ButtonController::buttonStateInManual, 4);
+    run("tap DefaultButtonScenes\nframes 3\n");
+    ASSERT_FALSE(shown("WheelControllerCustom"));
+    run("tap CustomButtonScenes\nframes 3\n");
+    ASSERT_TRUE(shown("WheelControllerCustom"));
+    expectHighlighted(1);
+    EXPECT_EQ(shownNames(), names1) << "the wheel shown is the saved wheel the result test reads";
+    restAt(20);  // the pointer at 70 of the wheel: slice 0 of five (0 .. 72), team 10 of saved wheel 1
+    EXPECT_EQ(textOf("textNameClub"), rz::TeamLookup::fromNumber(*engine, 10).team->nameTeam);
+}
+
+TEST(SelectGroupPanel, AChoiceHidesThePanelLabelsTheButtonAndRecordsTheSlot) {
+    rztest::TempDir dir;
+    rz::Engine engine{rztest::testOptions(dir)};
+    rz::SceneObject& label = engine.createObject("groupButtonText");
+    label.add<rz::UITextLabel>();
+    rz::SceneObject& panel = engine.createObject("SelectGroupPanel");
+    auto& select = panel.add<rz::SelectGroupPanel>();
+    select.groupButtonText = &label;
+    struct Row { void (rz::SelectGroupPanel::*op)(); int slot; };
+    for (Row r : {Row{&rz::SelectGroupPanel::SelectGroup4, 4}, Row{&rz::SelectGroupPanel::SelectGroup2, 2},
+                  Row{&rz::SelectGroupPanel::SelectGroup1, 1}, Row{&rz::SelectGroupPanel::SelectGroup3, 3}}) {
+        select.SelectGroup();
+        EXPECT_TRUE(panel.activeSelf());
+        (select.*r.op)();
+        EXPECT_FALSE(panel.activeSelf());
+        EXPECT_EQ(label.get<rz::UITextLabel>()->text(), "Group " + std::to_string(r.slot));
+        EXPECT_EQ(rz::SelectGroupPanel::selectedGroup, r.slot);
+    }
+    rz::SelectGroupPanel::selectedGroup = 0;
+}
+
+TEST(AddGroup2Position, TheButtonSitsOverTheWheelsCentre) {
+    rztest::TempDir dir;
+    rz::EngineOptions o = rztest::testOptions(dir);
+    o.width = 1080;
+    o.height = 1920;
+    rz::Engine engine{o};
+    rz::SceneObject& cam = engine.createObject("Main Camera");
+    rz::Camera& camera = cam.add<rz::Camera>();
+    rz::SceneObject& wheel = engine.createObject("wheel");
+    wheel.setLocalPosition({0, 1.0f, 0});  // viewport (0.5, 0.6) on a 10-unit high view
+    rz::SceneObject& canvas = engine.createObject("Canvas");
+    canvas.add<rz::Canvas>();
+    rz::SceneObject& button = engine.createObject("addGroupButton2", &canvas);
+    button.add<rz::UIRect>();
+    auto& place = button.add<rz::AddGroup2Position>();
+    place.wheelController = &wheel;
+    place.canvas = &canvas;
+    place.cam = &camera;
+    engine.runFrame();
+    EXPECT_NEAR(button.get<rz::UIRect>()->anchoredPosition().x, 0, 1e-3);
+    EXPECT_NEAR(button.get<rz::UIRect>()->anchoredPosition().y, 192, 1e-2);
+    // shown again after the wheel moved: placed again
+    button.setActive(false);
+    wheel.setLocalPosition({0, -1.67f, 0});
+    button.setActive(true);
+    EXPECT_NEAR(button.get<rz::UIRect>()->anchoredPosition().y, (3.33f / 10 - 0.5f) * 1920, 0.5f);
+}
+
+}  // namespace

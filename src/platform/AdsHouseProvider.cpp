@@ -73,9 +73,14 @@ Image AdsHouseProvider::paintInterstitial(int width, int height) {
             img.set(x, y, mix(top, bottom, static_cast<float>(y) / static_cast<float>(height)));
     // soft confetti
     static constexpr Color dots[] = {{242, 183, 61}, {233, 87, 87}, {88, 178, 120}, {74, 144, 226}};
+    std::uint32_t seed = 0x2545F491u;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
     for (int i = 0; i < 36; ++i) {
-        float px = std::fmod(static_cast<float>(i) * 0.618034f, 1.0f) * static_cast<float>(width);
-        float py = std::fmod(static_cast<float>(i) * 0.381966f + 0.11f, 1.0f) * static_cast<float>(height) * 0.55f;
+        float px = next() * static_cast<float>(width);
+        float py = next() * static_cast<float>(height) * 0.6f;
         float pr = static_cast<float>(width) * (0.006f + 0.004f * static_cast<float>(i % 3));
         Color c = dots[i % 4];
         for (int y = std::max(0, static_cast<int>(py - pr - 1)); y < std::min(height, static_cast<int>(py + pr + 1)); ++y)

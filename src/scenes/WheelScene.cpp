@@ -575,7 +575,7 @@ void buildWheelScene(Engine& e) {
     SceneObject* settingRoot = nullptr;
     SceneObject& settings = popup(e, "settingPopUp", &canvasObj, {900, 820}, "Settings", &settingRoot);
     settingRow(e, &settings, "Sound", "Sound", "Ticks and the win jingle", 190);
-    settingRow(e, &settings, "FightMode", "Fight mode", "Custom wheel: the winner leaves the wheel", 30);
+    settingRow(e, &settings, "FightMode", "Fight mode", "Custom wheel: winners leave it", 30);
     settingRow(e, &settings, "AutoForce", "Random force", "Off: hold Spin to charge the force", -130);
     button(e, "CloseSettingMode", &settings, at({0, -300}, {420, UiStyle::ButtonHeight}), "Done", UiStyle::Accent,
            UiStyle::Background)

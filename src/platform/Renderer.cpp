@@ -284,14 +284,32 @@ void Renderer::drawUi(const SceneObject& o, const UiFrame& f) {
     if (auto* sv = o.get<ScrollView>()) const_cast<ScrollView*>(sv)->layout();
     const UIRect* r = o.get<UIRect>();
     bool clip = r && r->clipsChildren();
-    if (clip) context_.pushClip(item.toPixels, f.rect);
+    auto pixelBox = [](const Affine2& m, const Rect& local) {
+        Vec2 a = m.apply({local.x0, local.y0}), b = m.apply({local.x1, local.y0});
+        Vec2 c = m.apply({local.x1, local.y1}), d = m.apply({local.x0, local.y1});
+        return Rect{std::min({a.x, b.x, c.x, d.x}), std::min({a.y, b.y, c.y, d.y}),
+                    std::max({a.x, b.x, c.x, d.x}), std::max({a.y, b.y, c.y, d.y})};
+    };
+    if (clip) {
+        context_.pushClip(item.toPixels, f.rect);
+        Rect box = pixelBox(item.toPixels, f.rect);
+        pixelClips_.push_back(pixelClips_.empty() ? box : pixelClips_.back().intersected(box));
+    }
     for (const SceneObject* c : o.children()) {
         if (!c->shownInHierarchy()) continue;
         UiFrame cf = ScreenSpace::childFrame(f, *c);
         if (cf.hidden) continue;
+        if (!pixelClips_.empty() && !cf.rect.empty()) {
+            Rect box = pixelBox(ScreenSpace::toPixels(cf), cf.rect);
+            const Rect& in = pixelClips_.back();
+            if (box.x1 < in.x0 || box.x0 > in.x1 || box.y1 < in.y0 || box.y0 > in.y1) continue;
+        }
         drawUi(*c, cf);
     }
-    if (clip) context_.popClip();
+    if (clip) {
+        context_.popClip();
+        pixelClips_.pop_back();
+    }
 }
 
 }  // namespace rz

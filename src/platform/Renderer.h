@@ -76,6 +76,9 @@ private:
     void drawGroup(const SceneObject& root, const DrawItem& item);
     std::uint64_t signatureOf(const SceneObject& root, float resolution) const;
     void drawUi(const SceneObject& o, const UiFrame& frame);
+    // Pixel boxes of the clipping rectangles drawUi is inside; a child whose own rectangle
+    // lies wholly outside the innermost one is not drawn (a long list draws only what shows).
+    std::vector<Rect> pixelClips_;
 
     SDL_Renderer* renderer_;
     FontLibrary fonts_;

@@ -2,6 +2,7 @@
 // inertia, and returns to its start when reset.
 #include <gtest/gtest.h>
 
+#include "platform/Renderer.h"
 #include "platform/ScrollView.h"
 #include "UiScene.h"
 
@@ -113,6 +114,22 @@ TEST(UiScrollView, HiddenRowsTakeNoPlaceAndShorterContentClampsTheScroll) {
     EXPECT_FLOAT_EQ(s.view->scrollPosition(), 0);
     s.tapAt(UiScene::px(0, 250));
     EXPECT_EQ(s.clicks[14], 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UiScrollView, RowsOutsideTheViewportAreNotDrawn) {
+    ListScene s;
+    // 600 of viewport over 100-high rows: rows 0..5 show (6 partly at the edge at most).
+    int shown = s.display->renderer().stats().uiDrawables;
+    EXPECT_GE(shown, 6);
+    EXPECT_LE(shown, 8);  // the list's own image, if any, plus the visible rows
+    s.view->setScrollPosition(1400);
+    s.engine->runFrame();
+    EXPECT_TRUE(rztest::near(s.pixel(270, 480 + 125), {0, 0, 220}));  // row 19 at the bottom
+    EXPECT_LE(s.display->renderer().stats().uiDrawables, 8);
 }
 
 }  // namespace

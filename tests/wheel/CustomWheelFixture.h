@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "catalogue/TeamNumber.h"
-#include "platform/Camera.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
@@ -20,12 +19,9 @@
 #include "platform/RigidBody2D.h"
 #include "platform/SceneObject.h"
 #include "platform/ScriptDriver.h"
-#include "platform/UIRect.h"
-#include "scenes/CustomWheelScene.h"
 #include "scenes/WheelScene.h"
 #include "shell/AdsManager.h"
 #include "shell/ScenesController.h"
-#include "shell/VisibleManager.h"
 #include "shell/WheelSceneFixture.h"
 #include "state/SavedWheelFile.h"
 #include "state/Variable.h"
@@ -90,36 +86,9 @@ protected:
         engine->registerScene(0, buildWheelScene);
         engine->registerScene(1, [](rz::Engine& e) { e.createObject("ScenesController").add<rz::ScenesController>(); });
         engine->loadSceneNow(0);
-        if (!engine->findAnyByName("WheelControllerCustom")) addCustomWheel();
         engine->runFrame();
     }
     void start() { start(testOptions(dir)); }
-
-    // Until the wheel scene builds the custom wheel itself: add it as the scene would.
-    void addCustomWheel() {
-        engine->build([this] {
-            CustomWheelSlots where;
-            where.world = engine->findAnyByName("World");
-            where.canvas = engine->findAnyByName("Canvas");
-            where.camera = engine->mainCamera();
-            CustomWheelObjects o = buildCustomWheel(*engine, where);
-            if (rz::VisibleManager* v = rz::VisibleManager::instance) {
-                v->imageResultCustom = o.imageResult;
-                v->GroupButtonController = o.groupButtonController;
-                v->SpinButtonCustom = o.spinButton;
-                v->WheelControllerCustom = o.wheel;
-                v->buttonSaveManager = o.buttonSaveManager;
-                v->kimCustom = o.kimCustom;
-                v->alertPopup = o.alertPopup;
-            }
-            if (rz::UIController* ui = rz::UIController::Instance) {
-                ui->anchorKimCustom = o.anchorKimCustom;
-                ui->kimUICustom = o.kimUICustom;
-                ui->addGroupButton2 = o.addGroupButton2;
-                ui->panelGroupButton = o.panelGroupButton;
-            }
-        });
-    }
 
     void run(const std::string& script) {
         std::ostringstream out, err;

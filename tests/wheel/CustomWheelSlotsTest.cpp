@@ -13,6 +13,7 @@
 #include "platform/SpriteDisplay.h"
 #include "platform/TextMesh.h"
 #include "platform/UIImage.h"
+#include "platform/UIRect.h"
 #include "platform/UITextLabel.h"
 #include "catalogue/TeamLookup.h"
 #include "wheel/AddGroup2Position.h"

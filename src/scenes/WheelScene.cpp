@@ -451,14 +451,24 @@ void buildWheelScene(Engine& e) {
     // ---- canvas: wheel-mode buttons ----
     UIRectDef modeDef = at({0, -200}, {760, 100}, {0.5f, 1});
     SceneObject& modes = rectObject(e, "ModeButtons", &canvasObj, modeDef);
-    ButtonControl& defaultMode = button(e, "DefaultButtonScenes", &modes, at({-190, 0}, {370, 100}), "Default",
-                                        UIController::onColor, UiStyle::Text, UiStyle::BodySize);
-    ButtonControl& customMode = button(e, "CustomButtonScenes", &modes, at({190, 0}, {370, 100}), "Custom",
-                                       UIController::offColor, UiStyle::Text, UiStyle::BodySize);
-    ui.DefaultButtonScenes = &defaultMode.object();
-    ui.CustomButtonScenes = &customMode.object();
-    ui.customButton = &customMode.object();
-    visible.customButton = &customMode.object();
+    SceneObject& defaultLook = rectObject(e, "DefaultButtonScenes", &modes, at({-190, 0}, {370, 100}));
+    rounded(defaultLook, UIController::onColor);
+    textObject(e, "DefaultButtonScenesText", &defaultLook, stretch(12), "Default", UiStyle::BodySize, UiStyle::Text,
+               FontFace::Bold);
+    ButtonControl& defaultMode = rectObject(e, "defaultButton", &defaultLook, stretch()).add<ButtonControl>();
+    // The custom-mode button's picture and its control are two objects: the control takes no
+    // taps in custom mode, and a switched-off control is drawn faded, which must not make the
+    // mode that is on look off.
+    SceneObject& customLook = rectObject(e, "CustomButtonScenes", &modes, at({190, 0}, {370, 100}));
+    rounded(customLook, UIController::offColor);
+    textObject(e, "CustomButtonScenesText", &customLook, stretch(12), "Custom", UiStyle::BodySize, UiStyle::Text,
+               FontFace::Bold);
+    SceneObject& customCtl = rectObject(e, "customButton", &customLook, stretch());
+    ButtonControl& customMode = customCtl.add<ButtonControl>();
+    ui.DefaultButtonScenes = &defaultLook;
+    ui.CustomButtonScenes = &customLook;
+    ui.customButton = &customCtl;
+    visible.customButton = &customCtl;
     defaultMode.addClickHandler([&ui, &visible, &scenes] {
         ui.DefaultColor();
         visible.EnalbleCustomButton();
@@ -468,6 +478,9 @@ void buildWheelScene(Engine& e) {
         ui.CustomColor();
         scenes.LoadCustom();
     });
+    // The button of the mode that is on takes no taps, so tapping it never spends an advert
+    // on a move to where the user already is.
+    modes.add<FrameTicker>([&defaultMode](float) { defaultMode.setEnabled(AdsManager::WheelModeScenes != 0); });
 
     // ---- canvas: the default wheel's result, caption and wheel choice ----
     const float hubY = viewportY(WheelCentreY);

@@ -41,6 +41,9 @@ TEST_F(Navigation, WithinTheFirst90SecondsAMoveHappensAtOnce) {
 
 TEST_F(Navigation, ALoadedInterstitialGatesTheMoveUntilTheFrameAfterItCloses) {
     startWith("house");
+    tapAt(94, "DefaultButtonScenes");
+    EXPECT_FALSE(advertShown()) << "the button of the mode that is on takes no taps";
+    EXPECT_EQ(ads().lastTimeShowInterstitial, 0.0);
     tapAt(95, "CustomButtonScenes");
     EXPECT_TRUE(advertShown());
     EXPECT_EQ(AdsManager::WheelModeScenes, 0) << "the move waits for the close";

@@ -136,7 +136,7 @@ TEST_F(ForceMeter, AWheelSceneOpenedInCustomModeTintsTheCustomButtonAndDisablesI
     auto* customImg = find("CustomButtonScenes")->get<rz::UIImage>();
     EXPECT_EQ(customImg->color(), UIController::onColor);
     EXPECT_EQ(find("DefaultButtonScenes")->get<rz::UIImage>()->color(), UIController::offColor);
-    EXPECT_FALSE(find("CustomButtonScenes")->get<rz::ButtonControl>()->enabled());
+    EXPECT_FALSE(find("customButton")->get<rz::ButtonControl>()->enabled());
 }
 
 }  // namespace

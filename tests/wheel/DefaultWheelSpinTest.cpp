@@ -92,6 +92,20 @@ TEST_F(DefaultWheelSpin, SoundOffPlaysNothingButTheLabelStillChanges) {
     EXPECT_EQ(engine->sound().plays().size(), 0u);
 }
 
+// Hiding the wheel (custom mode) ends its routines, the one that clears the touch flag
+// included; the label must not stay on "Spinning" once the wheel is back and has stopped.
+TEST_F(DefaultWheelSpin, LeavingDefaultModeMidTapDoesNotPinTheLabel) {
+    start();
+    run("tap SpinButtonDefault\nseconds 0.3\n");
+    ASSERT_TRUE(rz::Controller::isTouch);
+    run("tap CustomButtonScenes\nframes 2\n");
+    ASSERT_EQ(rz::AdsManager::WheelModeScenes, 1);
+    EXPECT_FALSE(rz::Controller::isTouch);
+    run("tap DefaultButtonScenes\nframes 2\nrest WheelControllerDefault 40\nframes 2\n");
+    EXPECT_EQ(textOf("SpinningTex"), "Spin");
+    expectShownForRest(true);
+}
+
 TEST_F(DefaultWheelSpin, EveryLogoEntryIsTheCataloguesPictureOfItsTeam) {
     start();
     auto* logos = find("imageResultDefaut")->get<rz::ChangeLogo>();

@@ -13,27 +13,20 @@
 #include "platform/RigidBody2D.h"
 #include "platform/SceneObject.h"
 #include "wheel/DefaultWheelTable.h"
+#include "wheel/SliceTest.h"
 
 namespace rzfair {
 
 // The slice of an n-slice custom wheel under the pointer (90 degrees) at rotation g, or -1
-// for a border on the pointer. Slice i owns the whole degrees 360*i/n to 360*(i+1)/n
-// (integer division) of the wheel's frame; the tests are those of the wheel's result check.
+// for a border on the pointer: the first slice the wheel's own result check accepts.
 inline int customSliceAt(int n, float g) {
-    if (n == 1) return 0;
-    for (int i = 0; i < n; ++i) {
-        const float lo = static_cast<float>(360 * i / n);
-        const float hi = static_cast<float>(360 * (i + 1) / n);
-        float f = g + lo;
-        if (f >= 360.0f) f -= 360.0f;
-        float e = g + hi;
-        if (e >= 360.0f) e -= 360.0f;
-        if ((f < 90.0f && e > 90.0f) || (e > 90.0f && 360.0f - f + e <= 180.0f)) return i;
-    }
+    for (int i = 0; i < n; ++i)
+        if (rz::SliceTest::underPointer(g, i, n)) return i;
     return -1;
 }
 
-// Width in degrees of each slice of an n-slice custom wheel: its expected share of wins.
+// Width in degrees of each slice of an n-slice custom wheel (whole-degree borders): its
+// expected share of wins.
 inline std::vector<double> customSliceShares(int n) {
     std::vector<double> w;
     for (int i = 0; i < n; ++i) w.push_back(360 * (i + 1) / n - 360 * i / n);

@@ -4,18 +4,27 @@
 // often as its share of the turn says. Pearson's chi-square test with a fixed seed per case,
 // at the 0.1% level. The wheels are fair by design (the force spread turns them a whole
 // number of turns), so this holds for every seed; an inertia whose spread is not a whole
-// number of turns fails it, which the last case checks so the test keeps its teeth.
-// Each n is its own test case so ctest runs them in parallel.
+// number of turns fails it, which the control cases check so the test keeps its teeth.
+// The bodies' settings are read from the real wheel scene, and bare bodies with those
+// settings are checked to come to rest exactly where the scene's wheels do and to give the
+// winner the scene announces. Each n is its own test case so ctest runs them in parallel.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "catalogue/TeamLookup.h"
 #include "fairness/ChiSquare.h"
+#include "fairness/SceneWheels.h"
 #include "fairness/SpinRig.h"
+#include "platform/ObjectDump.h"
+#include "platform/PhysicsWorld.h"
 #include "platform/Random.h"
 #include "wheel/DefaultWheelTable.h"
+#include "wheel/SliceTest.h"
 
 namespace {
 
@@ -38,9 +47,13 @@ constexpr double Alpha = 0.001;
 constexpr float MinForce = 50.0f;   // the random-force mode's range
 constexpr float MaxForce = 220.0f;
 
-// The settings the wheel scene gives its wheels.
-rzfair::WheelSettings customWheel() { return {6.764f, 0.8f, 1.0f}; }
-rzfair::WheelSettings defaultWheel() { return {6.764f, 0.8f, 1.0f}; }
+// The settings the wheel scene gives its wheels, read once per process.
+const rzfair::SceneWheelSettings& scene() {
+    static const rzfair::SceneWheelSettings s = rzfair::readSceneWheels();
+    return s;
+}
+rzfair::WheelSettings customWheel() { return scene().custom; }
+rzfair::WheelSettings defaultWheel() { return scene().defaultWheel; }
 
 // Rest rotations of `spins` spins from rotation 0 with forces drawn by the app's random source.
 std::vector<float> restRotations(const rzfair::WheelSettings& settings, std::uint32_t seed, int spins) {
@@ -78,6 +91,7 @@ std::string describe(const rzfair::ChiSquareResult& r, double critical) {
 class CustomWheelFairness : public ::testing::TestWithParam<int> {};
 
 TEST_P(CustomWheelFairness, EverySliceWinsItsShareFromRotationZero) {
+    ASSERT_TRUE(scene().ok) << scene().error;
     const int n = GetParam();
     const auto r = customWheelTest(customWheel(), n, 20260u + static_cast<std::uint32_t>(n));
     const double critical = rzfair::chiSquareCritical(r.degreesOfFreedom, Alpha);
@@ -91,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Slices, CustomWheelFairness, ::testing::Range(2, 25),
                          [](const ::testing::TestParamInfo<int>& info) { return "n" + std::to_string(info.param); });
 
 TEST(DefaultWheelFairness, EveryRowWinsTheWidthOfItsRange) {
+    ASSERT_TRUE(scene().ok) << scene().error;
     std::vector<long long> wins(rz::DefaultWheelTable::RowCount, 0);
     for (float x : restRotations(defaultWheel(), 4242u, Spins)) {
         const int row = rz::DefaultWheelTable::rowAt(x);
@@ -103,6 +118,34 @@ TEST(DefaultWheelFairness, EveryRowWinsTheWidthOfItsRange) {
     RecordProperty("p_value", std::to_string(r.pValue));
     EXPECT_EQ(r.degreesOfFreedom, rz::DefaultWheelTable::RowCount - 1);
     EXPECT_LT(r.statistic, critical) << describe(r, critical);
+}
+
+// The design rule behind the chi-square cases: the random force's spread turns each wheel by a
+// whole number of turns (measured on the body, sleeping included), and the force meter's top
+// force stays under the physics' rotation cap. For drag d, the inertia 170 / (d * 2 pi * k)
+// gives k turns.
+TEST(WheelFairnessDesign, TheForceSpreadTurnsEachWheelAWholeNumberOfTurns) {
+    ASSERT_TRUE(scene().ok) << scene().error;
+    constexpr double TwoPi = 2 * 3.14159265358979323846;
+    const double cap = rz::PhysicsWorld::MaxAngularSpeedDegrees * TwoPi / 360.0;
+    for (const auto& [name, s] : {std::pair{"custom wheel", customWheel()}, std::pair{"default wheel", defaultWheel()}}) {
+        SCOPED_TRACE(name);
+        // the whole turn of a spin from rotation 0 in degrees: its rest rotation plus the whole
+        // turns the ideal turn says it made (sleeping loses a degree or two, never half a turn)
+        auto turned = [&](float force) {
+            rzfair::BareWheel w(s);
+            const double rest = w.spin(force);
+            const double ideal = rzfair::idealTurnRadians(s, force) * 360.0 / TwoPi;
+            return rest + 360.0 * std::round((ideal - rest) / 360.0);
+        };
+        const double spreadTurns = (turned(MaxForce) - turned(MinForce)) / 360.0;
+        const int whole = static_cast<int>(std::lround(spreadTurns));
+        const double designed = 170.0 / (s.drag * TwoPi * std::max(whole, 1));
+        EXPECT_NEAR(spreadTurns, whole, 0.5 / 360.0)
+            << "inertia " << s.inertia << " with drag " << s.drag << " turns the force spread by " << spreadTurns
+            << " turns; inertia " << designed << " makes it " << whole << " whole turns";
+        EXPECT_LT(503.0f / s.inertia, cap) << "the force meter's top force would be clipped";
+    }
 }
 
 TEST(DefaultWheelFairness, RowSharesAreTheWidthsOfTheTable) {
@@ -130,6 +173,58 @@ TEST_P(WheelFairnessControl, AnInertiaWithoutWholeTurnsFails) {
 
 INSTANTIATE_TEST_SUITE_P(Slices, WheelFairnessControl, ::testing::Values(2, 7, 24),
                          [](const ::testing::TestParamInfo<int>& info) { return "n" + std::to_string(info.param); });
+
+// The bare bodies stand in for the scene's wheels: same rest rotation for the same force, and
+// the winner the scene announces is the one the rig's rules pick.
+TEST(WheelFairnessScene, ABareBodyRestsWhereTheCustomWheelRestsAndPicksItsWinner) {
+    ASSERT_TRUE(scene().ok) << scene().error;
+    constexpr int Teams = 7;
+    rzfair::WheelSceneRun run(1, Teams);
+    rz::RigidBody2D* body = run.body("WheelControllerCustom");
+    ASSERT_NE(body, nullptr);
+    for (float force : {MinForce, 97.25f, 163.5f, MaxForce}) {
+        SCOPED_TRACE("force " + std::to_string(force));
+        rz::SceneObject* wheel = run.object("WheelControllerCustom");
+        wheel->setLocalRotation({0, 0, 0});  // from rotation 0, as after a fight-mode removal
+        run.engine().runFrame();
+        ASSERT_TRUE(run.spinCustom(force));
+        ASSERT_TRUE(run.engine().runUntil([&] { return body->angularVelocity() == 0.0f; }, 60));
+        run.engine().runFrame();
+        const float rest = body->rotation();
+        rzfair::BareWheel bare(customWheel());
+        EXPECT_EQ(bare.spin(force), rest);
+        const int slice = rzfair::customSliceAt(Teams, rest);
+        ASSERT_GE(slice, 0);
+        const auto team = rz::TeamLookup::fromNumber(run.engine(), slice + 1);
+        ASSERT_TRUE(team.isTeam());
+        const std::string* shown = rz::ObjectDump::textOf(*run.object("textNameClub"));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(*shown, team.team->nameTeam);
+    }
+}
+
+TEST(WheelFairnessScene, ABareBodyRestsWhereTheDefaultWheelRestsAndPicksItsRow) {
+    ASSERT_TRUE(scene().ok) << scene().error;
+    rzfair::WheelSceneRun run(0);
+    rz::RigidBody2D* body = run.body("WheelControllerDefault");
+    ASSERT_NE(body, nullptr);
+    for (float force : {MinForce, 121.0f, MaxForce}) {
+        SCOPED_TRACE("force " + std::to_string(force));
+        body->setRotation(0);
+        run.engine().runFrame();
+        ASSERT_TRUE(run.spinDefault(force));
+        ASSERT_TRUE(run.engine().runUntil([&] { return body->angularVelocity() == 0.0f; }, 60));
+        run.engine().runFrame();
+        const float rest = body->rotation();
+        rzfair::BareWheel bare(defaultWheel());
+        EXPECT_EQ(bare.spin(force), rest);
+        const int row = rz::DefaultWheelTable::rowAt(rest);
+        ASSERT_GE(row, 0);
+        const std::string* shown = rz::ObjectDump::textOf(*run.object("textResult"));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(*shown, rz::DefaultWheelTable::rows()[static_cast<std::size_t>(row)].club);
+    }
+}
 
 TEST(WheelFairnessRules, SliceUnderThePointerFollowsTheWholeDegreeBorders) {
     EXPECT_EQ(rzfair::customSliceAt(3, 10.0f), 0);

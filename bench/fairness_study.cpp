@@ -13,10 +13,12 @@
 #include <cstdint>
 #include <future>
 #include <numbers>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "../tests/fairness/ChiSquare.h"
+#include "../tests/fairness/SceneWheels.h"
 #include "../tests/fairness/SpinRig.h"
 #include "BenchReport.h"
 #include "platform/PhysicsWorld.h"
@@ -37,11 +39,46 @@ struct Config {
     rzfair::WheelSettings settings;
 };
 
-// The custom wheel's drag is set by each spin (0.8); the default wheel keeps its body's.
-const Config CustomBefore{"inertia 6.0 (spread not a whole number of turns)", {6.0f, 0.8f, 1.0f}};
-const Config CustomAfter{"inertia 6.764 (5 whole turns)", {6.764f, 0.8f, 1.0f}};
-const Config DefaultBefore{"inertia 6.8, drag 0.75 (scene values before)", {6.8f, 0.75f, 1.0f}};
-const Config DefaultAfter{"inertia 7.215, drag 0.75 (5 whole turns)", {7.215f, 0.75f, 1.0f}};
+// Inertia that turns the force spread by a whole number of turns at drag d: the whole
+// number nearest to the present spread whose meter-top speed stays under the cap.
+float wholeTurnInertia(const rzfair::WheelSettings& s) {
+    const double cap = rz::PhysicsWorld::MaxAngularSpeedDegrees * std::numbers::pi / 180.0;
+    const double spread = (MaxForce - MinForce) / (s.inertia * s.drag) / TwoPi;
+    for (long k = std::max(1L, std::lround(spread)); k >= 1; --k) {
+        const double inertia = (MaxForce - MinForce) / (s.drag * TwoPi * static_cast<double>(k));
+        if (MeterTopForce / inertia < cap) return static_cast<float>(inertia);
+    }
+    return s.inertia;
+}
+
+std::string describe(const rzfair::WheelSettings& s) {
+    return "inertia " + rzbench::fixed(s.inertia, 3) + ", drag " + rzbench::fixed(s.drag, 2);
+}
+
+// The configurations compared: values before the whole-turn design, the scene's values as
+// read from the wheel scene now, and the whole-turn value where the scene does not have it.
+struct Configs {
+    std::vector<Config> custom, defaults;
+};
+
+Configs configs() {
+    const rzfair::SceneWheelSettings scene = rzfair::readSceneWheels();
+    if (!scene.ok) throw std::runtime_error(scene.error);
+    Configs c;
+    c.custom.push_back({"before: inertia 6.000, drag 0.80", {6.0f, 0.8f, 1.0f}});
+    c.custom.push_back({"scene now: " + describe(scene.custom), scene.custom});
+    c.defaults.push_back({"before: inertia 6.800, drag 0.75", {6.8f, 0.75f, 1.0f}});
+    c.defaults.push_back({"scene now: " + describe(scene.defaultWheel), scene.defaultWheel});
+    for (auto* list : {&c.custom, &c.defaults}) {
+        const rzfair::WheelSettings now = list->back().settings;
+        const float designed = wholeTurnInertia(now);
+        if (std::fabs(designed - now.inertia) > 5e-4f) {
+            const rzfair::WheelSettings d{std::round(designed * 1000.0f) / 1000.0f, now.drag, now.mass};
+            list->push_back({"whole turns: " + describe(d), d});
+        }
+    }
+    return c;
+}
 
 enum class Start { Zero, PreviousRest, PreviousRestWrapped };
 
@@ -122,69 +159,94 @@ void settingsTable(std::ostringstream& md, const std::vector<Config>& configs) {
 
 void study() {
     auto& md = rzbench::markdown().out();
-    const std::vector<Config> configs{CustomBefore, CustomAfter, DefaultBefore, DefaultAfter};
+    const Configs cs = configs();
+    std::vector<Config> all = cs.custom;
+    all.insert(all.end(), cs.defaults.begin(), cs.defaults.end());
     const std::vector<Start> starts{Start::Zero, Start::PreviousRest, Start::PreviousRestWrapped};
 
-    // 12 samples of 20,000 spins, each in its own engine on its own thread.
-    std::vector<std::vector<std::future<std::vector<float>>>> jobs(configs.size());
-    for (std::size_t c = 0; c < configs.size(); ++c)
+    // Samples of 20,000 spins, each in its own engine on its own thread.
+    std::vector<std::vector<std::future<std::vector<float>>>> jobs(all.size());
+    for (std::size_t c = 0; c < all.size(); ++c)
         for (std::size_t s = 0; s < starts.size(); ++s)
-            jobs[c].push_back(std::async(std::launch::async, sample, configs[c].settings, starts[s],
-                                         static_cast<std::uint32_t>(9000 + 10 * c + s)));
-    std::vector<std::vector<std::vector<float>>> rest(configs.size());
-    for (std::size_t c = 0; c < configs.size(); ++c)
+            jobs[c].push_back(std::async(std::launch::async, sample, all[c].settings, starts[s],
+                                         static_cast<std::uint32_t>(9000 + 10 * s)));
+    std::vector<std::vector<std::vector<float>>> rest(all.size());
+    for (std::size_t c = 0; c < all.size(); ++c)
         for (auto& j : jobs[c]) rest[c].push_back(j.get());
 
     md << "## Fairness\n\n";
     md << "Random-force spins (force uniform from 50 to 220, the app's random source with a fixed seed), "
-       << Spins << " spins per sample, stepped by the physics at 0.02 s until the body is at rest, "
-          "winners by the custom wheel's whole-degree slices (pointer at 90 degrees) and by the default "
-          "wheel's result table (expected share of a row: the width of the range it wins, the later row "
-          "winning where two overlap). Pearson's chi-square against those shares; **unfair** marks a "
-          "statistic at or above the 0.1% critical value. The rest position of the body does not depend "
-          "on the number of slices, so one sample of each configuration serves every n.\n\n";
-    settingsTable(md, configs);
+       << Spins << " spins per sample, stepped by the physics at 0.02 s until the body is at rest. The bodies "
+          "have the inertia and drag read from the real wheel scene (\"scene now\"), or the values named. "
+          "Winners by the custom wheel's own slice test (whole-degree slices, pointer at 90 degrees) and "
+          "by the default wheel's result table (expected share of a row: the width of the range it wins, "
+          "the later row winning where two overlap). Pearson's chi-square against those shares, as "
+          "statistic (p-value); **unfair** marks a statistic at or above the 0.1% critical value. The rest "
+          "position of a body does not depend on the number of slices, so one sample of each "
+          "configuration serves every n (the test in tests/fairness draws its own sample per n).\n\n";
+    settingsTable(md, all);
 
-    md << "### Custom wheel\n\n"
-       << "| n | 0.1% critical | from 0, " << CustomBefore.label << " | from 0, " << CustomAfter.label
-       << " | from previous rest, 6.0 | from previous rest, 6.764 | from previous rest, 6.764, angle wrapped |\n"
-       << "|---|---|---|---|---|---|---|\n";
-    int failsBefore = 0, failsAfter = 0;
+    const std::size_t nc = cs.custom.size();
+    md << "### Custom wheel, from rotation 0 (the state after every fight-mode removal)\n\n| n | 0.1% critical |";
+    for (const Config& c : cs.custom) md << " " << c.label << " |";
+    md << "\n|---|---|";
+    for (std::size_t c = 0; c < nc; ++c) md << "---|";
+    md << "\n";
+    std::vector<int> fails(nc, 0);
     for (int n = 2; n <= 24; ++n) {
-        const auto b0 = customTest(rest[0][0], n), a0 = customTest(rest[1][0], n);
-        const auto br = customTest(rest[0][1], n), ar = customTest(rest[1][1], n), aw = customTest(rest[1][2], n);
         const double crit = rzfair::chiSquareCritical(n - 1, Alpha);
-        failsBefore += b0.statistic >= crit;
-        failsAfter += a0.statistic >= crit;
-        md << "| " << n << " | " << rzbench::fixed(crit, 1) << " | " << cell(b0) << " | " << cell(a0) << " | " << cell(br)
-           << " | " << cell(ar) << " | " << cell(aw) << " |\n";
+        md << "| " << n << " | " << rzbench::fixed(crit, 1) << " |";
+        for (std::size_t c = 0; c < nc; ++c) {
+            const auto r = customTest(rest[c][0], n);
+            fails[c] += r.statistic >= crit;
+            md << " " << cell(r) << " |";
+        }
+        md << "\n";
     }
-    md << "\nFrom rotation 0: " << failsBefore << " of 23 slice counts unfair before, " << failsAfter << " after.\n\n";
+    md << "\nUnfair slice counts (of 23):";
+    for (std::size_t c = 0; c < nc; ++c) md << (c ? ";" : "") << " " << cs.custom[c].label << ": " << fails[c];
+    md << ".\n\n";
 
-    md << "### Default wheel (21 rows)\n\n"
+    md << "### Custom wheel, from the rest position of the previous spin\n\n"
+       << "| n | 0.1% critical |";
+    for (const Config& c : cs.custom) md << " " << c.label << " | " << c.label << ", angle wrapped |";
+    md << "\n|---|---|";
+    for (std::size_t c = 0; c < nc; ++c) md << "---|---|";
+    md << "\n";
+    for (int n = 2; n <= 24; ++n) {
+        md << "| " << n << " | " << rzbench::fixed(rzfair::chiSquareCritical(n - 1, Alpha), 1) << " |";
+        for (std::size_t c = 0; c < nc; ++c)
+            md << " " << cell(customTest(rest[c][1], n)) << " | " << cell(customTest(rest[c][2], n)) << " |";
+        md << "\n";
+    }
+
+    md << "\n### Default wheel (21 rows)\n\n"
        << "| settings | 0.1% critical | from 0 | from previous rest | from previous rest, angle wrapped |\n"
        << "|---|---|---|---|---|\n";
-    for (std::size_t c : {std::size_t{2}, std::size_t{3}})
-        md << "| " << configs[c].label << " | " << rzbench::fixed(rzfair::chiSquareCritical(20, Alpha), 1) << " | "
+    for (std::size_t c = nc; c < all.size(); ++c)
+        md << "| " << all[c].label << " | " << rzbench::fixed(rzfair::chiSquareCritical(20, Alpha), 1) << " | "
            << cell(defaultTest(rest[c][0])) << " | " << cell(defaultTest(rest[c][1])) << " | "
            << cell(defaultTest(rest[c][2])) << " |\n";
 
     // How far the unwrapped angle of a wheel that is never reset has gone, and what that does
     // to the resolution of its rest positions.
-    rzfair::BareWheel chain(CustomAfter.settings);
+    rzfair::BareWheel chain(cs.custom[1].settings);
     rz::Random random(4711);
     for (int k = 0; k < Spins; ++k) chain.spin(random.range(MinForce, MaxForce));
     const float angle = chain.body().body()->GetAngle();
     const double ulpDegrees = (std::nextafter(angle, 2 * angle) - angle) * 180.0 / std::numbers::pi;
-    md << "\nAfter " << Spins << " spins without a reset the body's own angle stands at "
-       << rzbench::fixed(angle, 0) << " rad, where a single-precision angle moves in steps of "
-       << rzbench::fixed(ulpDegrees, 2) << " degrees: rest positions bunch on that grid, which whole-degree "
-          "slice borders then cut unevenly. Wrapping the body's angle into one turn when it comes to rest "
-          "keeps the full resolution (last column).\n\n";
+    md << "\nFrom the previous rest the start is itself spread over the turn, so even an unfair spread "
+          "mixes towards even shares. What shows there instead is the body's own angle: Box2D keeps it "
+          "unwrapped, and after "
+       << Spins << " spins without a reset it stands at " << rzbench::fixed(angle, 0)
+       << " rad, where a single-precision angle moves in steps of " << rzbench::fixed(ulpDegrees, 2)
+       << " degrees. Rest positions bunch on that grid, which whole-degree borders cut unevenly. "
+          "Wrapping the body's angle into one turn when it comes to rest keeps the full resolution "
+          "(the \"angle wrapped\" columns).\n\n";
 }
 
 void BM_SpinToRest(benchmark::State& state) {
-    rzfair::BareWheel wheel(CustomAfter.settings);
+    rzfair::BareWheel wheel({6.764f, 0.8f, 1.0f});
     rz::Random random(1);
     long long steps = 0;
     for (auto _ : state) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/Catalogue.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "robustness/support/ChildProcess.h"
@@ -328,5 +330,106 @@ TEST(HostileStartupLoad, MillionReferencesToALongTextDoNotExhaustMemory) {
         1024);
     EXPECT_TRUE(outcome.exited && outcome.code == 0) << "the start-up load " << outcome.describe();
 }
+
+// The same through the real app: the razuvad binary starts on a data directory with one
+// hostile thing in it, its script checks the debug log, opens the editor on the damaged
+// slot and saves one team there. The app must run the script through (exit 0), the slot
+// must have been empty (the file then holds that one team), the good slot 1 must show its
+// teams, and the hostile thing must be kept aside, or for the app's settings file left alone.
+struct AppCase {
+    std::string name;
+    std::string file;                                   // what is made hostile
+    std::function<void(const std::string& path)> make;
+    std::string logged;                                 // a fragment the app's log must show
+    std::string keptAs;                                 // where it must be kept ("" = left in place)
+};
+
+void PrintTo(const AppCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<AppCase> appCases() {
+    const Bytes good = example129();
+    std::vector<AppCase> v;
+    v.push_back({"TruncatedSlotFile", "arr2.bin",
+                 [good](const std::string& p) { writeBytes(p, Bytes(good.begin(), good.begin() + 100)); },
+                 "arr2.bin is malformed", "arr2.bin.unreadable"});
+    for (const Hostile& h : fileSystemCases()) {
+        if (h.needsNoOverride) continue;  // needs this process's capabilities dropped, covered above
+        v.push_back({"Slot" + h.name, "arr2.bin", h.make, h.why, "arr2.bin.unreadable"});
+    }
+    v.push_back({"PreferencesNotJson", "preferences.json", [](const std::string& p) { std::ofstream(p) << "{\"SoundState\": 1,"; },
+                 "not valid JSON", "preferences.json.unreadable"});
+    v.push_back({"PreferencesDirectory", "preferences.json", [](const std::string& p) { fs::create_directory(p); },
+                 "not a regular file", "preferences.json.unreadable"});
+    v.push_back({"PreferencesHundredMegabytes", "preferences.json",
+                 [](const std::string& p) {
+                     const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+                     ASSERT_GE(fd, 0);
+                     ASSERT_EQ(::ftruncate(fd, 100LL * 1024 * 1024), 0);
+                     ::close(fd);
+                 },
+                 "too large", "preferences.json.unreadable"});
+    v.push_back({"SettingsFileNotJson", "config.json", [](const std::string& p) { std::ofstream(p) << "\x01\x02[[["; },
+                 "config.json: not a JSON object", ""});
+    v.push_back({"SettingsFileSymlinkLoop", "config.json",
+                 [](const std::string& p) { ASSERT_EQ(::symlink("config.json", p.c_str()), 0); }, "config: cannot open", ""});
+    return v;
+}
+
+class HostileStartupOfTheApp : public ::testing::TestWithParam<AppCase> {};
+
+TEST_P(HostileStartupOfTheApp, StartsRunsItsScriptAndKeepsTheThingAside) {
+    const AppCase& c = GetParam();
+    const auto& cat = *rz::Catalogue::standard().catalogue;
+    const auto& league = cat.leagues().front();
+    const auto& team = cat.byName(league.list)->listTeam.front();
+    const auto& slot1Team = cat.byName(cat.leagues()[2].list)->listTeam.front();
+    const std::string slot1Number = std::to_string(slot1Team.countTeam);
+    rztest::TempDir dir;
+    const std::string data = dir.file("data");
+    fs::create_directory(data);
+    {
+        rz::Files files(data);
+        SavedWheel slot1;
+        slot1.Add(slot1Number);
+        slot1.Add("60");
+        ASSERT_TRUE(rz::SavedWheelFile::BinarySerialize(files, slot1, "arr1.bin").ok);
+        ASSERT_TRUE(rz::SavedWheelFile::BinarySerialize(files, wheelOf({"1", "2", "3"}), "arr2.bin").ok);
+        fs::remove(data + "/" + c.file);
+    }
+    ASSERT_NO_FATAL_FAILURE(c.make(data + "/" + c.file));
+    const bool regular = fs::is_regular_file(fs::symlink_status(data + "/" + c.file)) &&
+                         fs::file_size(data + "/" + c.file) < 1024 * 1024;
+    const std::string original = regular ? slurp(data + "/" + c.file) : std::string();
+
+    std::string script = "frames 2\nexpect-log " + std::string("\"") + c.logged + "\"\nscene 1\nframes 2\n";
+    script += "expect-text \"Picked " + slot1Team.nameTeam + "\" \"" + slot1Team.nameTeam + "\"\n";
+    script += "tap SelectGroup\ntap SelectGroup2\ntap \"League " + league.season.nameSeason + "\"\n";
+    script += "tap \"Team " + team.nameTeam + "\"\nframes 2\n";
+    std::ofstream(dir.file("script.txt")) << script;
+    const std::string cmd = std::string(RAZUVAD_BINARY) + " --headless --ads none --data-dir " + data + " --script " +
+                            dir.file("script.txt") + " > " + dir.file("app.log") + " 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << script << "\n" << slurp(dir.file("app.log"));
+
+    rz::Files files(data);
+    const auto slot2 = rz::SavedWheelFile::BinaryDeserialize(files, "arr2.bin");
+    ASSERT_TRUE(slot2.ok) << slot2.error;
+    const std::vector<std::string> wantSlot2 =
+        c.file == "arr2.bin" ? std::vector<std::string>{std::to_string(team.countTeam)}
+                             : std::vector<std::string>{std::to_string(team.countTeam), "1", "2", "3"};
+    EXPECT_EQ(slot2.wheel.items(), wantSlot2);
+    const auto slot1 = rz::SavedWheelFile::BinaryDeserialize(files, "arr1.bin");
+    ASSERT_TRUE(slot1.ok) << slot1.error;
+    EXPECT_EQ(slot1.wheel.items(), (std::vector<std::string>{slot1Number, "60"}));
+    if (c.keptAs.empty()) {
+        ASSERT_TRUE(present(data + "/" + c.file));
+        if (regular) { EXPECT_EQ(slurp(data + "/" + c.file), original); }
+    } else {
+        ASSERT_TRUE(present(data + "/" + c.keptAs)) << c.keptAs;
+        if (regular) { EXPECT_EQ(slurp(data + "/" + c.keptAs), original); }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Robustness, HostileStartupOfTheApp, ::testing::ValuesIn(appCases()),
+                         [](const ::testing::TestParamInfo<AppCase>& i) { return i.param.name; });
 
 }  // namespace

@@ -1,0 +1,185 @@
+// The save faults of SaveFaults.h hit the editor's own saves in the real app scenes: a team
+// tap and a delete while the fault is there, then the fault goes away. The slot file keeps
+// its old bytes all along; the saved wheel in memory holds the panel's contents (the tapped
+// team on top, then the deletion); the app keeps running; a deletion whose save failed is
+// retried each frame and goes through once the fault is gone, and the next tap saves too.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "catalogue/Catalogue.h"
+#include "catalogue/ListTeamController.h"
+#include "editor/PanelRight.h"
+#include "platform/Engine.h"
+#include "platform/ScriptDriver.h"
+#include "robustness/support/SaveFaults.h"
+#include "scenes/SceneSetup.h"
+#include "shell/AdsManager.h"
+#include "state/SavedWheelFile.h"
+#include "state/Variable.h"
+#include "support/EngineFixture.h"
+#include "wheel/SelectGroupPanel.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Items = std::vector<std::string>;
+using rztest::saveFaults::Fault;
+using rztest::saveFaults::Guard;
+using rztest::saveFaults::Place;
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string quoted(const std::string& s) {
+    std::string q = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') q += '\\';
+        q += c;
+    }
+    return q + "\"";
+}
+
+// Every fault of the table that stops a save of a few teams (about 120 bytes).
+std::vector<Fault> editorFaults() {
+    std::vector<Fault> v;
+    for (const Fault& f : rztest::saveFaults::faults())
+        if (f.byteLimit < 100) v.push_back(f);
+    return v;
+}
+
+class EditorSaveFaults : public ::testing::TestWithParam<Fault> {
+protected:
+    void SetUp() override {
+        for (int k = 1; k <= 4; ++k) *rz::Variable::slot(k) = rz::SavedWheel{};
+        rz::Variable::Instance = nullptr;
+        rz::SelectGroupPanel::selectedGroup = 0;
+        rz::PanelRight::deleteButtonflag = false;
+        rz::AdsManager::bannerLoadStatus = false;
+        rz::ListTeamController::name.clear();
+        rz::ListTeamController::logo = {};
+        rz::ListTeamController::index = 0;
+        dataDir = dir.file("data");
+        fs::create_directory(dataDir);
+        if (GetParam().smallDisk) {
+            disk = std::make_unique<rztest::SmallDisk>(dataDir, 64 * 1024);
+            if (!disk->available()) GTEST_SKIP() << "no small file system for this case: " << disk->why();
+        }
+    }
+    void TearDown() override {
+        engine.reset();
+        disk.reset();
+    }
+    void startApp() {
+        rz::EngineOptions o = rztest::testOptions(dir);
+        o.dataDir = dataDir;
+        o.ads = "none";
+        engine = std::make_unique<rz::Engine>(o);
+        registerScenes(*engine);
+        engine->loadSceneNow(0);
+        engine->runFrames(2);
+        run("scene 1");
+        run("frames 2");
+    }
+    // Runs script lines; the result is checked by the caller (a fault may be armed).
+    std::string run(const std::string& lines) {
+        std::ostringstream out, err;
+        rz::ScriptDriver(*engine, out, err).runText(lines + "\n", "test");
+        return err.str();
+    }
+    Items fileOf(int slot) {
+        rz::Files files(dataDir);
+        const auto r = rz::SavedWheelFile::BinaryDeserialize(files, rz::SavedWheelFile::fileNameOfSlot(slot));
+        EXPECT_TRUE(r.ok) << r.error;
+        return r.wheel.items();
+    }
+    rztest::TempDir dir;
+    std::string dataDir;
+    std::unique_ptr<rztest::SmallDisk> disk;
+    std::unique_ptr<rz::Engine> engine;
+};
+
+TEST_P(EditorSaveFaults, TapAndDeleteDuringTheFaultLoseNothingAndCatchUpAfterIt) {
+    const Fault& fault = GetParam();
+    const auto& cat = *rz::Catalogue::standard().catalogue;
+    const auto& league = cat.leagues().front();
+    const auto& teams = cat.byName(league.list)->listTeam;
+    ASSERT_GE(teams.size(), 4u);
+    const auto num = [&](std::size_t i) { return std::to_string(teams[i].countTeam); };
+    {
+        rz::Files files(dataDir);
+        rz::SavedWheel w;
+        w.Add(num(2));
+        w.Add(num(3));
+        ASSERT_TRUE(rz::SavedWheelFile::BinarySerialize(files, w, "arr1.bin").ok);
+    }
+    startApp();
+    ASSERT_EQ(rz::Variable::arr1.items(), (Items{num(2), num(3)}));
+    ASSERT_EQ(run("tap " + quoted("League " + league.season.nameSeason)), "");
+    const std::string oldBytes = slurp(dataDir + "/arr1.bin");
+    std::vector<std::string> namesBefore;
+    for (const auto& e : fs::directory_iterator(dataDir)) namesBefore.push_back(e.path().filename().string());
+
+    // While the fault is there: a tap, then a delete. Only values are taken here; the
+    // checks come after the fault is gone (it may stop the test's own output files too).
+    std::string tapError, deleteError;
+    std::string bytesAfterTap, bytesAfterDelete;
+    Items memoryAfterTap, memoryAfterDelete;
+    bool waitingAfterDelete = false;
+    {
+        Place place{*engine, dataDir, disk.get()};
+        Guard armed = fault.arm(place);
+        tapError = run("tap " + quoted("Team " + teams[0].nameTeam));
+        bytesAfterTap = slurp(dataDir + "/arr1.bin");
+        memoryAfterTap = rz::Variable::arr1.items();
+        deleteError = run("tap DeleteButton\nseconds 0.3");
+        bytesAfterDelete = slurp(dataDir + "/arr1.bin");
+        memoryAfterDelete = rz::Variable::arr1.items();
+        waitingAfterDelete = rz::PanelRight::deleteButtonflag;
+        run("frames 10");  // retried and failing every frame
+    }
+    EXPECT_EQ(tapError, "");
+    EXPECT_EQ(deleteError, "");
+    EXPECT_EQ(bytesAfterTap, oldBytes);
+    EXPECT_EQ(bytesAfterDelete, oldBytes);
+    EXPECT_EQ(memoryAfterTap, (Items{num(0), num(2), num(3)}));
+    EXPECT_EQ(memoryAfterDelete, (Items{num(2), num(3)}));
+    EXPECT_TRUE(waitingAfterDelete) << "a deletion whose save failed must stay pending";
+    EXPECT_TRUE(engine->log().contains("saving slot 1 failed")) << fault.name;
+    EXPECT_TRUE(engine->log().contains(fault.why)) << fault.name;
+    std::vector<std::string> namesNow;
+    for (const auto& e : fs::directory_iterator(dataDir)) namesNow.push_back(e.path().filename().string());
+    std::sort(namesBefore.begin(), namesBefore.end());
+    std::sort(namesNow.begin(), namesNow.end());
+    EXPECT_EQ(namesNow, namesBefore) << "a failed save leaves no file behind";
+
+    // The fault is gone: the pending deletion is saved on the next frame, the next tap too.
+    ASSERT_EQ(run("frames 1"), "");
+    EXPECT_FALSE(rz::PanelRight::deleteButtonflag);
+    EXPECT_EQ(fileOf(1), (Items{num(2), num(3)}));
+    ASSERT_EQ(run("tap " + quoted("Team " + teams[1].nameTeam)), "");
+    EXPECT_EQ(fileOf(1), (Items{num(1), num(2), num(3)}));
+    EXPECT_EQ(rz::Variable::arr1.items(), (Items{num(1), num(2), num(3)}));
+
+    // And the next start of the app loads it.
+    engine.reset();
+    for (int k = 1; k <= 4; ++k) *rz::Variable::slot(k) = rz::SavedWheel{};
+    rz::Variable::Instance = nullptr;
+    startApp();
+    EXPECT_EQ(rz::Variable::arr1.items(), (Items{num(1), num(2), num(3)}));
+    EXPECT_FALSE(engine->log().contains("unreadable"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Robustness, EditorSaveFaults, ::testing::ValuesIn(editorFaults()),
+                         [](const ::testing::TestParamInfo<Fault>& i) { return i.param.name; });
+
+}  // namespace

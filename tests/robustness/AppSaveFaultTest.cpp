@@ -1,8 +1,14 @@
-// The save faults of SaveFaults.h hit the editor's own saves in the real app scenes: a team
-// tap and a delete while the fault is there, then the fault goes away. The slot file keeps
-// its old bytes all along; the saved wheel in memory holds the panel's contents (the tapped
-// team on top, then the deletion); the app keeps running; a deletion whose save failed is
-// retried each frame and goes through once the fault is gone, and the next tap saves too.
+// The save faults of SaveFaults.h hit the app's own saves in its real scenes.
+//
+// Editor: a team tap and a delete while the fault is there, then the fault goes away. The
+// slot file keeps its old bytes all along; the saved wheel in memory holds the panel's
+// contents (the tapped team on top, then the deletion); the app keeps running; a deletion
+// whose save failed is retried each frame and goes through once the fault is gone, and the
+// next tap saves too.
+//
+// Fight mode: a custom-wheel spin whose winner is removed while the fault is there. The
+// file keeps its old bytes, the saved wheel in memory has lost the winner, and the next
+// spin after the fault saves the shortened wheel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,7 +23,9 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/ListTeamController.h"
 #include "editor/PanelRight.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
+#include "platform/PreferencesStore.h"
 #include "platform/ScriptDriver.h"
 #include "robustness/support/SaveFaults.h"
 #include "scenes/SceneSetup.h"
@@ -57,7 +65,7 @@ std::vector<Fault> editorFaults() {
     return v;
 }
 
-class EditorSaveFaults : public ::testing::TestWithParam<Fault> {
+class AppSaveFaults : public ::testing::TestWithParam<Fault> {
 protected:
     void SetUp() override {
         for (int k = 1; k <= 4; ++k) *rz::Variable::slot(k) = rz::SavedWheel{};
@@ -108,7 +116,7 @@ protected:
     std::unique_ptr<rz::Engine> engine;
 };
 
-TEST_P(EditorSaveFaults, TapAndDeleteDuringTheFaultLoseNothingAndCatchUpAfterIt) {
+TEST_P(AppSaveFaults, TapAndDeleteDuringTheFaultLoseNothingAndCatchUpAfterIt) {
     const Fault& fault = GetParam();
     const auto& cat = *rz::Catalogue::standard().catalogue;
     const auto& league = cat.leagues().front();
@@ -179,7 +187,54 @@ TEST_P(EditorSaveFaults, TapAndDeleteDuringTheFaultLoseNothingAndCatchUpAfterIt)
     EXPECT_FALSE(engine->log().contains("unreadable"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Robustness, EditorSaveFaults, ::testing::ValuesIn(editorFaults()),
+TEST_P(AppSaveFaults, FightModeRemovalDuringTheFaultKeepsTheFileAndTheNextSpinSavesIt) {
+    const Fault& fault = GetParam();
+    const Items three{"59", "60", "61"};
+    {
+        rz::Files files(dataDir);
+        rz::SavedWheel w;
+        for (const auto& t : three) w.Add(t);
+        ASSERT_TRUE(rz::SavedWheelFile::BinarySerialize(files, w, "arr1.bin").ok);
+        rz::DebugLog log;
+        rz::PreferencesStore prefs(files, log);
+        ASSERT_TRUE(prefs.set("FightModeState", 1));
+    }
+    rz::EngineOptions o = rztest::testOptions(dir);
+    o.dataDir = dataDir;
+    o.ads = "none";
+    engine = std::make_unique<rz::Engine>(o);
+    registerScenes(*engine);
+    engine->loadSceneNow(0);
+    engine->runFrames(2);
+    ASSERT_EQ(rz::Variable::fightModeState, 1);
+    ASSERT_EQ(run("tap CustomButtonScenes\nframes 2\ntap buttonSave1\nframes 1"), "");
+    const std::string oldBytes = slurp(dataDir + "/arr1.bin");
+
+    std::string spinError;
+    std::string bytesAfterSpin;
+    Items memoryAfterSpin;
+    {
+        Place place{*engine, dataDir, disk.get()};
+        Guard armed = fault.arm(place);
+        spinError = run("tap SpinButtonCustom\nrest WheelControllerCustom 60\nframes 2");
+        bytesAfterSpin = slurp(dataDir + "/arr1.bin");
+        memoryAfterSpin = rz::Variable::arr1.items();
+        run("frames 10");
+    }
+    EXPECT_EQ(spinError, "");
+    EXPECT_EQ(bytesAfterSpin, oldBytes);
+    ASSERT_EQ(memoryAfterSpin.size(), 2u) << "the winner leaves the saved wheel in memory";
+    EXPECT_TRUE(std::includes(three.begin(), three.end(), memoryAfterSpin.begin(), memoryAfterSpin.end()));
+    EXPECT_TRUE(engine->log().contains(fault.why)) << fault.name;
+    EXPECT_EQ(fileOf(1), three);
+
+    // The fault is gone: the next spin removes its winner and the file follows.
+    ASSERT_EQ(run("frames 30\ntap SpinButtonCustom\nrest WheelControllerCustom 60\nframes 2"), "");
+    ASSERT_EQ(rz::Variable::arr1.size(), 1u);
+    EXPECT_EQ(fileOf(1), rz::Variable::arr1.items());
+}
+
+INSTANTIATE_TEST_SUITE_P(Robustness, AppSaveFaults, ::testing::ValuesIn(editorFaults()),
                          [](const ::testing::TestParamInfo<Fault>& i) { return i.param.name; });
 
 }  // namespace

@@ -184,12 +184,23 @@ void BM_ColdStart(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdStart)->UseManualTime()->Iterations(25)->Unit(benchmark::kMillisecond);
 
-// Both scenes, the custom wheel with 436 teams spun to rest, the editor's list of all teams.
+// Both scenes: the default wheel spun, custom mode with the 436 teams of saved wheel 1 spun
+// to rest, every slot shown, the editor with its list of all 436 picked teams and a search
+// for "a", and back to the custom wheel.
 const char* BothScenesScript =
     "frames 2\n"
+    "tap SpinButtonDefault\n"
+    "rest WheelControllerDefault 30\n"
+    "tap CustomButtonScenes\n"
+    "frames 10\n"
+    "tap SpinButtonCustom\n"
+    "rest WheelControllerCustom 30\n"
+    "tap buttonSave2\nframes 2\ntap buttonSave3\nframes 2\ntap buttonSave4\nframes 2\ntap buttonSave1\nframes 2\n"
     "scene 1\n"
     "frames 30\n"
-    "scene 0\n"
+    "type inputTeamName a\n"
+    "frames 30\n"
+    "tap ButtonCustomWheel\n"
     "frames 30\n";
 
 void BM_PeakMemoryBothScenes(benchmark::State& state) {

@@ -362,6 +362,15 @@ SavedWheelCodec::Decoded SavedWheelCodec::decode(const Bytes& bytes) {
     std::vector<std::string> texts;  // every string record seen, by order of appearance
     std::unordered_map<std::int32_t, std::size_t> textIds;  // id -> index into texts
     std::int64_t filled = 0;
+    std::size_t elementBytes = 0;  // the texts handed back so far
+    auto tooMuchText = [&](std::size_t at, std::size_t more) {
+        if (more <= MaxElementBytes - elementBytes) {
+            elementBytes += more;
+            return false;
+        }
+        r.fail(at, "the elements' texts come to more than " + std::to_string(MaxElementBytes) + " bytes");
+        return true;
+    };
     const std::int64_t cap = *capacity;
     const std::int64_t want = *size;
     auto emptyInsideSize = [&](std::size_t at, std::int64_t slot) {
@@ -382,7 +391,10 @@ SavedWheelCodec::Decoded SavedWheelCodec::decode(const Bytes& bytes) {
                     r.fail(idAt, "object id " + std::to_string(*id) + " is used twice");
                     return finish();
                 }
-                if (filled < want) items.push_back(*s);
+                if (filled < want) {
+                    if (tooMuchText(at, s->size())) return finish();
+                    items.push_back(*s);
+                }
                 textIds.emplace(*id, texts.size());
                 texts.push_back(std::move(*s));
                 ++filled;
@@ -402,7 +414,10 @@ SavedWheelCodec::Decoded SavedWheelCodec::decode(const Bytes& bytes) {
                                          std::to_string(*id));
                     return finish();
                 }
-                if (filled < want) items.push_back(texts[it->second]);
+                if (filled < want) {
+                    if (tooMuchText(at, texts[it->second].size())) return finish();
+                    items.push_back(texts[it->second]);
+                }
                 ++filled;
                 break;
             }

@@ -23,6 +23,10 @@ public:
     // Largest capacity a saved wheel may declare. The catalogue has 436 teams; a file that
     // claims far more slots is damaged, even when a null run makes the slots cheap.
     static constexpr std::int32_t MaxCapacity = 1 << 20;
+    // Largest total of the elements' texts. A member reference costs five bytes of file but
+    // hands back a copy of the text it names, so a small file could otherwise ask for
+    // terabytes (one long text and a million references to it).
+    static constexpr std::size_t MaxElementBytes = std::size_t{16} << 20;
 
     struct Decoded {
         bool ok = false;

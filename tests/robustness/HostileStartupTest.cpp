@@ -331,6 +331,29 @@ TEST(HostileStartupLoad, MillionReferencesToALongTextDoNotExhaustMemory) {
     EXPECT_TRUE(outcome.exited && outcome.code == 0) << "the start-up load " << outcome.describe();
 }
 
+// The bound on the elements' texts sits exactly where it says: sixteen references to a
+// 1 MiB text (16 MiB in all) still read, seventeen do not, and the error names the limit.
+TEST(HostileStartupLoad, ElementTextsAreBoundedExactlyAtTheLimit) {
+    constexpr std::uint32_t TextLength = 1u << 20;
+    static_assert(rz::SavedWheelCodec::MaxElementBytes == 16u * TextLength);
+    auto file = [&](std::int32_t elements) {
+        Bytes b = upToSlots(elements, elements);
+        b.insert(b.end(), {0x06, 3, 0, 0, 0});
+        rz::SavedWheelCodec::writeLengthPrefix(b, TextLength);
+        b.insert(b.end(), TextLength, static_cast<unsigned char>('7'));
+        for (std::int32_t i = 1; i < elements; ++i) b.insert(b.end(), {0x09, 3, 0, 0, 0});
+        b.push_back(0x0b);
+        return b;
+    };
+    const auto fits = rz::SavedWheelCodec::decode(file(16));
+    ASSERT_TRUE(fits.ok) << fits.error;
+    EXPECT_EQ(fits.wheel.size(), 16u);
+    EXPECT_EQ(fits.wheel[15].size(), TextLength);
+    const auto over = rz::SavedWheelCodec::decode(file(17));
+    EXPECT_FALSE(over.ok);
+    EXPECT_NE(over.error.find("more than 16777216 bytes"), std::string::npos) << over.error;
+}
+
 // The same through the real app: the razuvad binary starts on a data directory with one
 // hostile thing in it, its script checks the debug log, opens the editor on the damaged
 // slot and saves one team there. The app must run the script through (exit 0), the slot

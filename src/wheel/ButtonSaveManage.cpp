@@ -25,7 +25,10 @@ void ButtonSaveManage::LoadSlot(int n) {
     if (!list) return;
     DeleteAllChild();
     ResetRotationOfPie();
-    if (pieController) pieController->AddTextImageToWheel(*list);
+    if (pieController) {
+        pieController->AddTextImageToWheel(*list);
+        if (!pieController->lastBuildComplete) return;  // a build that ended early leaves the alert
+    }
     if (alertPopup) alertPopup->setActive(list->empty());
 }
 

@@ -32,6 +32,7 @@ void PieChartMeshContrller::onFirstFrame() {
     object().setLocalScale({myScale * s, myScale * s, 1});
     if (Variable::arr1.size() >= 1) {
         AddTextImageToWheel(Variable::arr1);
+        if (!lastBuildComplete) return;
         if (alertPopup) alertPopup->setActive(false);
     } else if (alertPopup) {
         alertPopup->setActive(true);
@@ -58,6 +59,7 @@ std::vector<float> PieChartMeshContrller::GenerateRandomValues(int length) {
 
 void PieChartMeshContrller::AddTextImageToWheel(const SavedWheel& arr) {
     const int n = static_cast<int>(arr.size());
+    lastBuildComplete = false;
     localScale = LogoScaleFor(arr.size());
     distanceToCenter = SaveData::scaleObject * 2;
     SceneObject& pie = object();
@@ -81,7 +83,7 @@ void PieChartMeshContrller::AddTextImageToWheel(const SavedWheel& arr) {
             lists ? TeamLookup::fromText(*lists, arr[static_cast<std::size_t>(i)]) : TeamLookup::Result{};
         // An entry that cannot be resolved ends the build here: the entries before it keep
         // their names and logos, this one the templates', and the disc stays as it was.
-        if (found.outcome == TeamLookup::Outcome::Error) return;
+        if (found.outcome == TeamLookup::Outcome::Error) return;  // lastBuildComplete stays false
         if (found.outcome == TeamLookup::Outcome::NoTeam) continue;
         if (auto* t = name.getInChildren<TextMesh>()) t->setText(NameIndent + found.team->nameTeam);
         if (auto* d = logo.getInChildren<SpriteDisplay>()) d->setSprite(found.team->imageTeam);
@@ -102,6 +104,7 @@ void PieChartMeshContrller::AddTextImageToWheel(const SavedWheel& arr) {
         mData = GenerateRandomValues(n);
         mPieChart->Draw(mData, n);
     }
+    lastBuildComplete = true;
 }
 
 }  // namespace rz

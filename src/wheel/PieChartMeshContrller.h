@@ -29,6 +29,9 @@ public:
     float localScale = 0;
     SceneObject* alertPopup = nullptr;
     float myScale = 0;
+    // False when the last build ended at an entry it could not resolve (no number, or a
+    // number outside its list): the callers then leave out what they meant to do after it.
+    bool lastBuildComplete = true;
 
     void onCreate() override;
     void onFirstFrame() override;

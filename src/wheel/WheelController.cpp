@@ -102,7 +102,11 @@ void WheelController::DeleteElemenArr(SavedWheel& arr, std::int32_t numResult) {
         manage->ResetRotationOfPie();
         manage->DeleteAllChild();
     }
-    if (PieChartMeshContrller* pie = PieChartMeshContrller::Instance) pie->AddTextImageToWheel(*list);
+    if (PieChartMeshContrller* pie = PieChartMeshContrller::Instance) {
+        pie->AddTextImageToWheel(*list);
+        if (!pie->lastBuildComplete) return;
+    }
+    // The alert is hidden after a removal in every slot.
     if (alertPopup) alertPopup->setActive(false);
 }
 

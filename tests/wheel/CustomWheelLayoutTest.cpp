@@ -154,15 +154,19 @@ TEST_F(CustomWheelLayout, EntriesWithoutATeamKeepTheTemplateAndAnUnreadableOneEn
     EXPECT_EQ(ns[2]->get<rz::TextMesh>()->text(), "                " + team(5).nameTeam);
     EXPECT_EQ(pie().get<rz::MeshHolder>()->subMeshCount(), 6) << "the disc counts the entry";
 
-    // An entry that does not parse ends the build there; the disc keeps its old sectors.
+    // An entry that does not parse ends the build there; the disc keeps its old sectors and
+    // the alert (shown for the empty slot 4 just before) stays as it was.
     rz::Variable::arr2 = {};
     for (const char* t : {"9", "10", "x1", "12", "13", "14", "15"}) rz::Variable::arr2.Add(t);
+    run("tap buttonSave4\nframes 1\n");
+    ASSERT_TRUE(shown("alertPopup"));
     run("tap buttonSave2\nframes 1\n");
+    EXPECT_TRUE(shown("alertPopup"));
     ns = names();
     ASSERT_EQ(ns.size(), 3u);
     EXPECT_EQ(ns[1]->get<rz::TextMesh>()->text(), "                " + team(10).nameTeam);
     EXPECT_EQ(ns[2]->get<rz::TextMesh>()->text(), "Team");
-    EXPECT_EQ(pie().get<rz::MeshHolder>()->subMeshCount(), 6);
+    EXPECT_EQ(pie().get<rz::MeshHolder>()->subMeshCount(), 0) << "slot 4 emptied the disc; slot 2 left it";
 }
 
 TEST_F(CustomWheelLayout, ANarrowScreenShrinksTheWheelAndBringsTheLogosIn) {

@@ -305,6 +305,8 @@ CustomWheelObjects buildCustomWheel(Engine& e, const CustomWheelSlots& where) {
     rounded(panel, Color{UiStyle::Panel.r, UiStyle::Panel.g, UiStyle::Panel.b, 240});
     textObject(e, "panelGroupButtonTitle", &panel, at({0, 140}, {740, 90}), "Every team is out!", UiStyle::TitleSize,
                UiStyle::Accent, FontFace::Bold);
+    textObject(e, "panelGroupButtonHint", &panel, at({0, -140}, {740, 60}), "Fill the wheel again with new teams",
+               UiStyle::SmallSize, UiStyle::TextMuted);
     panel.setActive(false);
     ButtonControl& add = button(e, "addGroupButton2", where.canvas, at({0, 0}, {460, UiStyle::ButtonHeight}),
                                 "Add teams", UiStyle::Accent, UiStyle::Background, UiStyle::BodySize);

@@ -56,14 +56,15 @@ using namespace rz;
 namespace {
 
 // ---- scene values ---------------------------------------------------------------------
-// The default wheel: radius in world units, centre height, body and tick timing. With
-// inertia 6.8 a random force of 50 to 220 starts the wheel at 7.4 to 32.4 rad/s; drag 0.75
-// brings it to rest after about 1.6 to 7 turns in 7 to 9 seconds; the meter's top force 503
-// gives 74 rad/s, under the physics' cap of 78.5 rad/s per 0.02 s step.
+// The default wheel: radius in world units, centre height, body and tick timing. A spin
+// turns impulse / (inertia * drag) radians in all, so inertia 170 / (0.8 * 2 pi * 5) = 6.764
+// with drag 0.8 turns the random force's spread (50 to 220) by exactly 5 turns: every rest
+// angle is equally likely. A random spin makes 1.5 to 6.5 turns in 7 to 9 seconds; the
+// meter's top force 503 gives 74.4 rad/s, under the physics' cap of 78.5 rad/s.
 constexpr float WheelRadius = 2.4f;
 constexpr float WheelCentreY = UIController::wheelCentreY;
-constexpr float DefaultInertia = 6.8f;
-constexpr float DefaultDrag = 0.75f;
+constexpr float DefaultInertia = 6.764f;
+constexpr float DefaultDrag = 0.8f;
 constexpr float TimeColMax = 0.25f;
 constexpr float PegRadius = 0.965f;  // fraction of the wheel radius
 constexpr int DiscTexels = 1024;

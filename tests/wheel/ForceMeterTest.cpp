@@ -53,7 +53,7 @@ TEST_F(ForceMeter, HoldingRunsUpTo503AndBackDownTo20) {
     run("release SpinButtonDefault\n");
     EXPECT_FALSE(shown("timer"));
     EXPECT_FLOAT_EQ(UIController::spinForce, 90);
-    EXPECT_NEAR(body().angularVelocity(), 90.0f / 6.8f * 180.0f / 3.14159265f, 2.0f);
+    EXPECT_NEAR(body().angularVelocity(), 90.0f / body().inertia() * 180.0f / 3.14159265f, 2.0f);
     run("frames 5\n");
     EXPECT_FLOAT_EQ(UIController::spinForce, 90);
 }
@@ -64,7 +64,7 @@ TEST_F(ForceMeter, PressAndReleaseInOneFrameSpinsWith20) {
     EXPECT_FLOAT_EQ(UIController::spinForce, 20);
     EXPECT_FALSE(shown("timer"));
     // one physics step of drag has already acted in the tap frame
-    EXPECT_NEAR(body().angularVelocity(), 20.0f / 6.8f * 180.0f / 3.14159265f, 3.0f);
+    EXPECT_NEAR(body().angularVelocity(), 20.0f / body().inertia() * 180.0f / 3.14159265f, 3.0f);
 }
 
 TEST_F(ForceMeter, APressWhileTheWheelTurnsDoesNothing) {
@@ -104,7 +104,7 @@ TEST_F(ForceMeter, TheStrongestForceIsNotClippedByThePhysics) {
     UIController::spinForce = 503;
     find("WheelControllerDefault")->get<rz::Controller>()->getTouch();
     run("frames 1\n");
-    EXPECT_NEAR(body().angularVelocity(), 503.0f / 6.8f * 180.0f / 3.14159265f, 0.03f * 503.0f / 6.8f * 57.3f);
+    EXPECT_NEAR(body().angularVelocity(), 503.0f / body().inertia() * 180.0f / 3.14159265f, 0.03f * 503.0f / body().inertia() * 57.3f);
     EXPECT_LT(body().angularVelocity() * 3.14159265f / 180.0f, 78.5f);
 }
 

@@ -92,7 +92,7 @@ void BM_AddTextImageToWheel(benchmark::State& state) {
     }
     state.counters["objects"] = static_cast<double>(pie->object().childCount());
 }
-BENCHMARK(BM_AddTextImageToWheel)->Arg(5)->Arg(24)->Arg(150)->Arg(436)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddTextImageToWheel)->Arg(5)->Arg(24)->Arg(150)->Arg(436)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 void BM_CustomWheelFrameSpinning436(benchmark::State& state) {
     CustomWheelApp app(436);

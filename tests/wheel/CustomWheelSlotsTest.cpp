@@ -17,6 +17,7 @@
 #include "platform/UITextLabel.h"
 #include "catalogue/TeamLookup.h"
 #include "wheel/AddGroup2Position.h"
+#include "wheel/ButtonControllerAuto.h"
 #include "wheel/SlicePicturePainter.h"
 
 namespace {
@@ -167,6 +168,30 @@ TEST(AddGroup2Position, TheButtonSitsOverTheWheelsCentre) {
     wheel.setLocalPosition({0, -1.67f, 0});
     button.setActive(true);
     EXPECT_NEAR(button.get<rz::UIRect>()->anchoredPosition().y, (3.33f / 10 - 0.5f) * 1920, 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ButtonControllerAuto, OneOfThePairIsHighlightedTheOtherDim) {
+    ButtonController::buttonStateInManual = 0;
+    rztest::TempDir dir;
+    rz::Engine engine{rztest::testOptions(dir)};
+    rz::SceneObject& a = engine.createObject("button1");
+    rz::SceneObject& b = engine.createObject("button2");
+    a.add<rz::UIImage>();
+    b.add<rz::UIImage>();
+    auto& pair = engine.createObject("pair").add<rz::ButtonControllerAuto>();
+    pair.button1 = &a;
+    pair.button2 = &b;
+    engine.runFrame();  // the first frame highlights the first
+    EXPECT_EQ(a.get<rz::UIImage>()->color(), ButtonController::highlightColor);
+    EXPECT_EQ(b.get<rz::UIImage>()->color(), ButtonController::dimColor);
+    pair.HighLightButton2();
+    EXPECT_EQ(a.get<rz::UIImage>()->color(), ButtonController::dimColor);
+    EXPECT_EQ(b.get<rz::UIImage>()->color(), ButtonController::highlightColor);
+    EXPECT_EQ(ButtonController::buttonStateInManual, 0) << "the pair keeps no state";
 }
 
 }  // namespace

@@ -218,7 +218,9 @@ TEST_P(HostileStartup, AppStartsSlotIsEmptyFileKeptAsideAndLogged) {
     std::unique_ptr<rztest::WithoutAccessOverride> noOverride;
     if (c.needsNoOverride) {
         noOverride = std::make_unique<rztest::WithoutAccessOverride>();
-        ASSERT_TRUE(noOverride->ok()) << "cannot make permission bits count for this test: " << noOverride->error();
+        if (!noOverride->ok())
+            GTEST_SKIP() << "running as root and the access override cannot be dropped (" << noOverride->error()
+                         << "): permission bits do not stop root, so this case means nothing here";
     }
     rz::Engine engine(rztest::testOptions(dir));
     engine.build([&] { engine.createObject("Variable").add<Variable>(); });

@@ -29,8 +29,11 @@ test: deps
 	cd build/asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-bench: build
-	cmake --build build/release -j $(JOBS) --target benchmarks
+# bench: builds the app and the benchmark programs (bench/*.cpp) in Release, runs them all
+# and writes bench/REPORT.md. Only what the benchmarks run is built, not the tests.
+bench: deps
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build build/release -j $(JOBS) --target razuvad benchmarks
 	./bench/report.sh build/release
 
 # fuzz: builds the libFuzzer targets (clang, ASan + UBSan) in build/fuzz and runs each for

@@ -3,8 +3,8 @@
 # the machine and the date, the targets (cold start, frame times, peak memory) against what
 # was measured, each program's own section and a table of all its Google Benchmark cases.
 #   ./bench/report.sh build/release        (make bench builds the programs first)
-# Builds nothing. A program that is missing or fails is named in the report, and the script
-# then exits non-zero after writing it.
+# Builds nothing. A program that is missing, fails or runs longer than BENCH_TIMEOUT seconds
+# (default 900) is named in the report, and the script then exits non-zero after writing it.
 set -u -o pipefail
 
 build=${1:?usage: bench/report.sh BUILD_DIR}
@@ -17,6 +17,7 @@ rm -rf "$work"
 mkdir -p "$work"
 
 # ---- run -------------------------------------------------------------------------------
+limit=${BENCH_TIMEOUT:-900}  # seconds a program may run before it is stopped and reported
 status=0
 programs=()
 for src in "$here"/*.cpp; do
@@ -32,8 +33,9 @@ for src in "$here"/*.cpp; do
   echo "running $name" >&2
   start=$(date +%s)
   RAZUVAD_BENCH_MARKDOWN=$work/$name.md RAZUVAD_BINARY=$build/razuvad \
-    "$exe" --benchmark_out="$work/$name.json" --benchmark_out_format=json >"$work/$name.log" 2>&1
+    timeout "$limit" "$exe" --benchmark_out="$work/$name.json" --benchmark_out_format=json >"$work/$name.log" 2>&1
   rc=$?
+  [ "$rc" = 124 ] && echo "(stopped after $limit s)" >>"$work/$name.log"
   echo "$rc $(( $(date +%s) - start ))" >"$work/$name.status"
   if [ "$rc" != 0 ]; then
     echo "report.sh: $name exited with $rc (log: $work/$name.log)" >&2
@@ -118,6 +120,8 @@ dirty=$(git -C "$root" status --porcelain --untracked-files=no 2>/dev/null | hea
   echo
   echo "Times are wall-clock on a shared machine; the load average above says how busy it was."
   echo
+  # The analysis of the targets (causes, fixes, figures before and after) is kept by hand.
+  [ -f "$here/NOTES.md" ] && { sed 's/^# /## /' "$here/NOTES.md"; echo; }
   for name in "${programs[@]}"; do
     read -r rc secs <"$work/$name.status" || true
     echo "## $name"

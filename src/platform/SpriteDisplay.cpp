@@ -11,7 +11,15 @@ Rect SpriteDisplay::quad(DrawContext& ctx, const TextureInfo** tex) const {
     *tex = def_.sprite ? ctx.textures().sprite(def_.sprite.key) : nullptr;
     if (!*tex) return {};
     Vec2 s = def_.size;
-    if (s.x <= 0 || s.y <= 0) s = {(*tex)->width / def_.pixelsPerUnit, (*tex)->height / def_.pixelsPerUnit};
+    if (s.x <= 0 || s.y <= 0) {
+        s = {(*tex)->width / def_.pixelsPerUnit, (*tex)->height / def_.pixelsPerUnit};
+    } else if (def_.fitInside && (*tex)->width > 0 && (*tex)->height > 0) {
+        float aspect = static_cast<float>((*tex)->width) / static_cast<float>((*tex)->height);
+        if (aspect > s.x / s.y)
+            s.y = s.x / aspect;
+        else
+            s.x = s.y * aspect;
+    }
     return {-s.x * 0.5f, -s.y * 0.5f, s.x * 0.5f, s.y * 0.5f};
 }
 

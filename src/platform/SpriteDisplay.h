@@ -16,6 +16,7 @@ struct SpriteDisplayDef {
     int drawOrder = 0;
     Vec2 size{0, 0};          // world units; 0: from the picture
     float pixelsPerUnit = 100;
+    bool fitInside = false;   // with a size: keep the picture's proportions inside that box
 };
 
 class SpriteDisplay : public Component, public Drawable {
@@ -31,6 +32,8 @@ public:
     bool flipY() const { return def_.flipY; }
     void setFlip(bool x, bool y) { def_.flipX = x; def_.flipY = y; touch(); }
     void setSize(Vec2 worldUnits) { def_.size = worldUnits; touch(); }
+    void setFitInside(bool on) { def_.fitInside = on; touch(); }
+    Vec2 size() const { return def_.size; }  // 0, 0: from the picture
 
     void draw(DrawContext& ctx, const DrawItem& item) const override;
     Rect localBounds(DrawContext& ctx, const DrawItem& item) const override;

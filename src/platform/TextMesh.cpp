@@ -1,5 +1,6 @@
 #include "platform/TextMesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -18,6 +19,18 @@ const TextureInfo* TextMesh::texture(DrawContext& ctx, const DrawItem& item, Rec
     if (!tex) return nullptr;
     float unit = def_.size / static_cast<float>(px < 1 ? 1 : px);  // local units per texel
     float w = tex->width * unit, h = tex->height * unit;
+    if (def_.maxWidth > 0 && w > def_.maxWidth) {
+        // rasterise again at the smaller size, so a shrunk text stays crisp
+        float fit = def_.maxWidth / w;
+        int smaller = std::max(1, static_cast<int>(std::floor(static_cast<float>(px) * fit)));
+        if (const TextureInfo* t2 = ctx.textures().text(def_.text, def_.face, smaller, def_.align)) {
+            tex = t2;
+            unit = def_.size * fit / static_cast<float>(smaller);
+            w = std::min(def_.maxWidth, tex->width * unit);
+            unit = w / static_cast<float>(tex->width);
+            h = tex->height * unit;
+        }
+    }
     float x = def_.anchor.h == HAlign::Left ? 0 : def_.anchor.h == HAlign::Right ? -w : -w * 0.5f;
     float y = def_.anchor.v == VAlign::Top ? -h : def_.anchor.v == VAlign::Bottom ? 0 : -h * 0.5f;
     q = {x, y, x + w, y + h};

@@ -20,6 +20,7 @@ struct TextMeshDef {
     HAlign align = HAlign::Left;
     TextAnchor anchor{HAlign::Center, VAlign::Middle};
     int drawOrder = 0;
+    float maxWidth = 0;  // local units; a longer text is drawn smaller to fit (0: no limit)
 };
 
 class TextMesh : public Component, public Drawable {
@@ -39,6 +40,8 @@ public:
     void setAlign(HAlign a) { def_.align = a; touch(); }
     TextAnchor anchor() const { return def_.anchor; }
     void setAnchor(TextAnchor a) { def_.anchor = a; touch(); }
+    float maxWidth() const { return def_.maxWidth; }
+    void setMaxWidth(float w) { def_.maxWidth = w; touch(); }
 
     const std::string* shownText() const override { return &def_.text; }
     void describe(nlohmann::json& out) const override;

@@ -133,6 +133,7 @@ ObjectTemplate logoTemplate() {
                 SpriteDisplayDef d;
                 d.sprite = Sprite(ShapePainter::DiscKey);
                 d.size = {LogoBox, LogoBox};
+                d.fitInside = true;  // flags keep their proportions
                 d.drawOrder = 2;
                 o.add<SpriteDisplay>(d);
             }};
@@ -215,6 +216,7 @@ CustomWheelObjects buildCustomWheel(Engine& e, const CustomWheelSlots& where) {
     SpriteDisplayDef resultDef;
     resultDef.sprite = Sprite(PlaceholderSprite);
     resultDef.size = {ResultSize, ResultSize};
+    resultDef.fitInside = true;
     result.add<SpriteDisplay>(resultDef);
     UITextLabel& name = textObject(e, "textNameClub", &result, at({415, 0}, {600, 130}), "", UiStyle::TitleSize,
                                    UiStyle::Text, FontFace::Bold, HAlign::Left);

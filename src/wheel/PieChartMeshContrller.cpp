@@ -85,8 +85,16 @@ void PieChartMeshContrller::AddTextImageToWheel(const SavedWheel& arr) {
         // their names and logos, this one the templates', and the disc stays as it was.
         if (found.outcome == TeamLookup::Outcome::Error) return;  // lastBuildComplete stays false
         if (found.outcome == TeamLookup::Outcome::NoTeam) continue;
-        if (auto* t = name.getInChildren<TextMesh>()) t->setText(NameIndent + found.team->nameTeam);
-        if (auto* d = logo.getInChildren<SpriteDisplay>()) d->setSprite(found.team->imageTeam);
+        auto* d = logo.getInChildren<SpriteDisplay>();
+        if (d) d->setSprite(found.team->imageTeam);
+        if (auto* t = name.getInChildren<TextMesh>()) {
+            t->setText(NameIndent + found.team->nameTeam);
+            // a long name is drawn smaller so that it ends before its logo, not under it
+            const float logoHalf = d ? d->size().x * logo.worldScale().x * 0.5f : 0.0f;
+            const float room = distanceToCenter - logoHalf - 0.04f * SaveData::scaleObject;
+            const float unit = name.worldScale().x;
+            if (room > 0 && unit > 0) t->setMaxWidth(room / unit);
+        }
     }
 
     mPieChart = pie.get<PieChartMesh>();

@@ -13,7 +13,8 @@ root=$(cd "$here/.." && pwd)
 case $build in /*) ;; *) build=$root/$build ;; esac
 report=$here/REPORT.md
 work=$build/bench-results
-rm -rf "$work"
+# REPORT_ONLY=1 writes the report again from the last run's results without running anything.
+[ -n "${REPORT_ONLY:-}" ] || rm -rf "$work"
 mkdir -p "$work"
 
 # ---- run -------------------------------------------------------------------------------
@@ -30,6 +31,7 @@ for src in "$here"/*.cpp; do
     status=1
     continue
   fi
+  if [ -n "${REPORT_ONLY:-}" ] && [ -f "$work/$name.status" ]; then continue; fi
   echo "running $name" >&2
   start=$(date +%s)
   RAZUVAD_BENCH_MARKDOWN=$work/$name.md RAZUVAD_BINARY=$build/razuvad \
@@ -78,6 +80,8 @@ for name in "${programs[@]}"; do
   [ -f "$work/$name.json" ] && rows "$name" "$work/$name.json" >>"$all"
 done
 
+# A case's name without the run settings Google Benchmark appends.
+short() { sed -E 's#/iterations:[0-9]+##; s#/manual_time##' <<<"$1"; }
 # Value of a counter in a row's counter list.
 counter() { tr ' ' '\n' <<<"$1" | awk -F= -v k="$2" '$1 == k { print $2 }'; }
 num() { awk -v x="$1" -v d="${2:-2}" 'BEGIN { printf "%.*f", d, x }'; }
@@ -110,6 +114,7 @@ dirty=$(git -C "$root" status --porcelain --untracked-files=no 2>/dev/null | hea
   echo "| what | measured | target | |"
   echo "|---|---|---|---|"
   while IFS=$'\t' read -r prog name rt ct tu it err cnt; do
+    name=$(short "$name")
     v=$(counter "$cnt" cold_start_ms)
     [ -n "$v" ] && echo "| cold start to the first drawn frame (median), $name | $(num "$v" 1) ms | under 150 ms | $(meets "$v" 150) |"
     v=$(counter "$cnt" p99_ms)
@@ -139,7 +144,8 @@ dirty=$(git -C "$root" status --porcelain --untracked-files=no 2>/dev/null | hea
       awk -F'\t' -v p="$name" '$1 == p {
         t = sprintf("%.3g %s", $3, $5); c = sprintf("%.3g %s", $4, $5)
         if ($7 != "-") t = "error: " $7
-        printf "| %s | %s | %s | %s | %s |\n", $2, t, c, $6, ($8 == "-" ? "" : $8) }' "$all"
+        n = $2; sub(/\/iterations:[0-9]+/, "", n); sub(/\/manual_time/, "", n)
+        printf "| %s | %s | %s | %s | %s |\n", n, t, c, $6, ($8 == "-" ? "" : $8) }' "$all"
       echo
     fi
     echo "_${secs:-?} s to run._"

@@ -57,7 +57,7 @@ TEST(Catalogue, Every436RecordHasItsNumberANameAndALogoThatMakesAPicture) {
     rz::SpriteLibrary sprites;
     cat.registerSprites(sprites);
     std::set<std::string> keys;
-    std::set<std::vector<std::uint8_t>> crests;
+    std::set<std::string> crests;  // pixels as bytes (a set of byte vectors trips GCC 12's -Wstringop-overread)
     int clubs = 0;
     for (int r = 0; r < LeagueTable::RowCount; ++r) {
         const auto& row = LeagueTable::rows()[static_cast<std::size_t>(r)];
@@ -84,7 +84,7 @@ TEST(Catalogue, Every436RecordHasItsNumberANameAndALogoThatMakesAPicture) {
                 EXPECT_GT(opaquePixels(img), img.width * img.height / 3);
                 if (!t.isNational) {
                     ++clubs;
-                    EXPECT_TRUE(crests.insert(img.rgba).second) << "crest identical to another club's";
+                    EXPECT_TRUE(crests.insert(std::string(img.rgba.begin(), img.rgba.end())).second) << "crest identical to another club's";
                 }
             }
         }

@@ -222,11 +222,15 @@ void Renderer::drawGroup(const SceneObject& root, const DrawItem& item) {
     bool still = m.a == cache.lastPlacement.a && m.b == cache.lastPlacement.b && m.c == cache.lastPlacement.c &&
                  m.d == cache.lastPlacement.d && m.tx == cache.lastPlacement.tx && m.ty == cache.lastPlacement.ty;
     cache.lastPlacement = m;
-    if (still) {
+    // Physics moves the wheel 50 times a second and frames come faster, so a turning wheel can
+    // keep its placement for a frame or two; only a third unchanged frame counts as still,
+    // else the costly smooth copy would be made for one frame and thrown away.
+    cache.stillFrames = still ? cache.stillFrames + 1 : 0;
+    if (still && (cache.posedValid || cache.stillFrames >= StillFramesBeforeSmoothing)) {
         drawPosed(cache, m, quad, item.tint);
         return;
     }
-    cache.posedValid = false;
+    if (!still) cache.posedValid = false;
     SDL_SetTextureScaleMode(cache.texture, SDL_ScaleModeNearest);
     TextureInfo tex{cache.texture, cache.width, cache.height};
     context_.texturedQuad(tex, m, quad, item.tint);
@@ -234,6 +238,7 @@ void Renderer::drawGroup(const SceneObject& root, const DrawItem& item) {
 
 void Renderer::drawPosed(GroupCache& cache, const Affine2& m, const Rect& quad, Color tint) {
     if (!cache.posedValid) {
+        ++stats_.groupsSmoothed;
         Vec2 c[4] = {m.apply({quad.x0, quad.y0}), m.apply({quad.x1, quad.y0}), m.apply({quad.x1, quad.y1}),
                      m.apply({quad.x0, quad.y1})};
         float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;

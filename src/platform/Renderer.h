@@ -32,6 +32,7 @@ public:
         int uiDrawables = 0;
         int groupsDrawn = 0;     // cached groups shown from their texture
         int groupsRedrawn = 0;   // cached groups whose texture was made again
+        int groupsSmoothed = 0;  // smoothly turned copies of a still group made
     };
 
     Renderer(SDL_Renderer* renderer, const class SpriteLibrary& sprites);
@@ -55,6 +56,7 @@ private:
         const SceneObject* group;
         DrawItem item;
     };
+    static constexpr int StillFramesBeforeSmoothing = 2;
     struct GroupCache {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
@@ -68,6 +70,7 @@ private:
         SDL_Texture* posed = nullptr;
         int posedX = 0, posedY = 0, posedW = 0, posedH = 0;
         bool posedValid = false;
+        int stillFrames = 0;  // frames in a row drawn at the same placement
     };
     void drawPosed(GroupCache& cache, const Affine2& m, const Rect& quad, Color tint);
     void collectWorld(const SceneObject& o, const Affine2& parentToPx, Color parentTint, std::vector<WorldItem>& out,

@@ -267,3 +267,29 @@ TEST(DrawPixels, LabelsShrinkOrWrapToFitTheirRectangle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DrawPixels, ATurningGroupThatPausesForAFrameIsNotSmoothedUntilItReallyStops) {
+    WorldScene s;
+    SceneObject& wheel = s.engine->createObject("Wheel");
+    threeSquares(wheel.add<MeshHolder>());
+    wheel.add<MeshDisplay>(std::vector<Color>{{230, 30, 30}, {30, 230, 30}, {30, 30, 230}});
+    wheel.add<CachedGroup>();
+    Renderer& r = s.display->renderer();
+    int smoothed = 0;
+    // 60 frames a second over 50 physics steps: every sixth frame the wheel has not moved
+    for (int f = 0; f < 36; ++f) {
+        if (f % 6 != 5) wheel.setLocalRotation({0, 0, static_cast<float>(f) * 7});
+        s.engine->runFrame();
+        smoothed += r.stats().groupsSmoothed;
+    }
+    EXPECT_EQ(smoothed, 0);
+    for (int f = 0; f < 4; ++f) {  // at rest: one smooth copy, then it is kept
+        s.engine->runFrame();
+        smoothed += r.stats().groupsSmoothed;
+    }
+    EXPECT_EQ(smoothed, 1);
+}
+
+}  // namespace

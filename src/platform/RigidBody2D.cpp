@@ -88,6 +88,8 @@ void RigidBody2D::setRotation(float degrees) {
 
 bool RigidBody2D::sleeping() const { return !body_->IsAwake(); }
 
+float RigidBody2D::rawAngle() const { return body_->GetAngle() * RadToDeg; }
+
 void RigidBody2D::syncFromObject() {
     Vec3 p = object().worldPosition();
     float a = object().worldRotationZ();
@@ -102,6 +104,11 @@ void RigidBody2D::syncFromObject() {
 
 void RigidBody2D::syncToObject() {
     if (!body_->IsEnabled()) return;
+    // Box2D never wraps a body's angle: after many spins its float angle loses the low bits
+    // and rest positions snap to a coarse grid. A body at rest is wound back to one turn.
+    const float turn = 2.0f * std::numbers::pi_v<float>;
+    if (!body_->IsAwake() && std::fabs(body_->GetAngle()) >= turn)
+        body_->SetTransform(body_->GetPosition(), std::fmod(body_->GetAngle(), turn));
     float a = rotation();
     // keep the object's rotation in 0..360 so that readers of the placement see the same angle
     object().setWorldRotationZ(a);

@@ -35,6 +35,8 @@ public:
     float rotation() const;                 // degrees, 0 to under 360
     void setRotation(float degrees);
     bool sleeping() const;
+    // The physics engine's own angle in degrees, not wrapped (diagnostics and tests).
+    float rawAngle() const;
 
     // Engine side.
     b2Body* body() const { return body_; }

@@ -107,3 +107,29 @@ TEST_F(PhysicsTest, TriggerContactsFireWithTheOtherTagAsTheBodyTurnsPegsPastAPoi
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PhysicsWrapTest, ABodyAtRestIsWoundBackToOneTurnAndKeepsItsRotation) {
+    rztest::TempDir dir;
+    rz::Engine engine(rztest::testOptions(dir));
+    auto& o = engine.createObject("wheel");
+    auto& body = o.add<rz::RigidBody2D>(rz::BodyDef{6.764f, 1, 0.8f, true});
+    float rest = 0;
+    for (int spin = 0; spin < 3; ++spin) {
+        body.addTorqueImpulse(200);
+        ASSERT_TRUE(engine.runUntil([&] { return body.angularVelocity() == 0.0f; }, 60));
+        engine.runFrames(30);  // asleep by now
+        EXPECT_EQ(body.angularVelocity(), 0.0f);
+        rest = body.rotation();
+        // the wheel stays where it came to rest, but its angle is within one turn again
+        EXPECT_TRUE(body.sleeping());
+        EXPECT_LT(std::fabs(body.rawAngle()), 360.0f);
+        EXPECT_NEAR(std::fmod(body.rawAngle() + 360.0f, 360.0f), rest, 1e-3);
+    }
+    engine.runFrames(10);
+    EXPECT_NEAR(body.rotation(), rest, 1e-3);
+    EXPECT_NEAR(o.worldRotationZ(), rest, 1e-3);
+}
+
+}  // namespace

@@ -14,16 +14,15 @@
 #include "platform/ShapePainter.h"
 #include "platform/SpriteDisplay.h"
 #include "platform/TextMesh.h"
-#include "platform/TriggerCollider.h"
 #include "platform/UIImage.h"
 #include "platform/UIRect.h"
 #include "platform/UITextLabel.h"
 #include "platform/UiStyle.h"
+#include "scenes/SceneKit.h"
 #include "wheel/AddGroup2Position.h"
 #include "wheel/ButtonController.h"
 #include "wheel/ButtonSaveManage.h"
 #include "wheel/CheckPegs.h"
-#include "wheel/CheckSound.h"
 #include "wheel/CircleController.h"
 #include "wheel/PieChartMeshContrller.h"
 #include "wheel/SectorColours.h"
@@ -34,6 +33,7 @@
 #include "wheel/WheelSounds.h"
 
 using namespace rz;
+using namespace SceneKit;
 
 namespace {
 
@@ -59,61 +59,6 @@ constexpr const char* PointerSprite = "wheel/pointer";
 constexpr const char* PlaceholderSprite = "wheel/result-placeholder";
 
 float viewportY(float worldY) { return (worldY + CameraHalfHeight) / (2 * CameraHalfHeight); }
-
-UIRectDef at(Vec2 pos, Vec2 size, Vec2 anchor = {0.5f, 0.5f}) {
-    UIRectDef d;
-    d.anchorMin = anchor;
-    d.anchorMax = anchor;
-    d.anchoredPosition = pos;
-    d.sizeDelta = size;
-    return d;
-}
-
-UIRectDef stretch(float inset = 0) {
-    UIRectDef d;
-    d.anchorMin = {0, 0};
-    d.anchorMax = {1, 1};
-    d.sizeDelta = {-2 * inset, -2 * inset};
-    return d;
-}
-
-SceneObject& rectObject(Engine& e, const std::string& name, SceneObject* parent, const UIRectDef& def) {
-    SceneObject& o = e.createObject(name, parent);
-    o.add<UIRect>(def);
-    return o;
-}
-
-UIImage& rounded(SceneObject& o, Color c) {
-    UIImageDef d;
-    d.sprite = Sprite(ShapePainter::RoundedKey);
-    d.tint = c;
-    d.sliceBorder = ShapePainter::RoundedRadius;
-    d.sliceSize = UiStyle::CornerRadius;
-    return o.add<UIImage>(d);
-}
-
-UITextLabel& textObject(Engine& e, const std::string& name, SceneObject* parent, const UIRectDef& def,
-                        const std::string& text, float size, Color color = UiStyle::Text,
-                        FontFace face = FontFace::Regular, HAlign align = HAlign::Center) {
-    SceneObject& o = rectObject(e, name, parent, def);
-    UITextLabelDef d;
-    d.text = text;
-    d.fontSize = size;
-    d.color = color;
-    d.face = face;
-    d.align = align;
-    d.shrinkToFit = true;
-    return o.add<UITextLabel>(d);
-}
-
-ButtonControl& button(Engine& e, const std::string& name, SceneObject* parent, const UIRectDef& def,
-                      const std::string& text, Color colour, Color textColour, float textSize) {
-    SceneObject& b = rectObject(e, name, parent, def);
-    rounded(b, colour);
-    ButtonControl& ctl = b.add<ButtonControl>();
-    textObject(e, name + "Text", &b, stretch(12), text, textSize, textColour, FontFace::Bold);
-    return ctl;
-}
 
 ObjectTemplate nameTemplate() {
     return {"SliceName", [](SceneObject& o) {
@@ -201,15 +146,7 @@ CustomWheelObjects buildCustomWheel(Engine& e, const CustomWheelSlots& where) {
     SceneObject& kim = e.createObject("kimCustom", where.world);
     SceneObject& anchor = e.createObject("anchorKimCustom", &kim);
     anchor.setLocalPosition({0, WheelCentreY + WheelRadius * PegRadius, 0});
-    for (int k = 1; k <= 2; ++k) {
-        SceneObject& o = e.createObject("Kim" + std::to_string(k) + "Custom", &anchor);
-        o.setLocalPosition({k == 1 ? -0.1f : 0.1f, 0, 0});
-        o.add<TriggerCollider>().setCircle(0.05f);
-        CheckSound& cs = o.add<CheckSound>();
-        cs.SoundSpin = WheelSounds::tick();
-        cs.CanPlaySound = true;
-        (k == 1 ? controller.Kim1 : controller.Kim2) = &cs;
-    }
+    tickColliders(e, anchor, "Custom", controller.Kim1, controller.Kim2);
 
     // ---- canvas: the result ----
     SceneObject& result = rectObject(e, "imageResult", where.canvas, at({-300, ResultTop}, {ResultSize, ResultSize}, {0.5f, 1}));
@@ -257,30 +194,13 @@ CustomWheelObjects buildCustomWheel(Engine& e, const CustomWheelSlots& where) {
     manage.pieChartCtrl = &pie;
     manage.ojectOfPieChart = &wheel;
 
-    UIRectDef kimDef = at({0, 0}, {74, 102});
-    kimDef.pivot = {0.5f, 0.08f};
-    SceneObject& kimUI = rectObject(e, "kimUICustom", &group, kimDef);
-    UIImageDef kimImg;
-    kimImg.sprite = Sprite(PointerSprite);
-    kimImg.blocksTaps = false;
-    kimUI.add<UIImage>(kimImg);
+    SceneObject& kimUI = pointerImage(e, "kimUICustom", &group, Sprite(PointerSprite));
 
     // ---- canvas: the spin button on the hub ----
-    SceneObject& spin = rectObject(e, "SpinButtonCustom", where.canvas, at({0, 0}, {HubSize, HubSize}, {0.5f, hubY}));
-    UIImageDef hub;
-    hub.sprite = Sprite(ShapePainter::DiscKey);
-    hub.tint = UiStyle::Panel;
-    spin.add<UIImage>(hub);
-    ButtonControl& spinCtl = spin.add<ButtonControl>();
-    SceneObject& face = rectObject(e, "SpinButtonCustomFace", &spin, stretch(14));
-    UIImageDef faceImg;
-    faceImg.sprite = Sprite(ShapePainter::DiscKey);
-    faceImg.tint = UiStyle::Accent;
-    faceImg.blocksTaps = false;
-    face.add<UIImage>(faceImg);
-    UITextLabel& spinText = textObject(e, "SpinTextWheelScene", &spin, stretch(34), "Spin", UiStyle::BodySize,
-                                       UiStyle::Background, FontFace::Bold);
-    spinText.object().add<SpinTextWheelScene>();
+    const SpinHub hub = spinHub(e, "SpinButtonCustom", where.canvas, hubY, HubSize, "SpinTextWheelScene", "Spin");
+    SceneObject& spin = *hub.object;
+    ButtonControl& spinCtl = *hub.control;
+    hub.caption->object().add<SpinTextWheelScene>();
     // The release freezes the force meter before the click spins with its value.
     spinCtl.addPressHandler([] {
         if (UIController::Instance) UIController::Instance->SetForceTouch();

@@ -27,10 +27,14 @@
 #include "platform/UIRect.h"
 #include "platform/UITextLabel.h"
 #include "platform/UiStyle.h"
+#include "scenes/SceneKit.h"
 #include "shell/ScenesController.h"
 #include "wheel/SelectGroupPanel.h"
 
 using namespace rz;
+using SceneKit::rectObject;
+using SceneKit::roundedButton;
+using SceneKit::stretch;
 
 namespace {
 
@@ -46,16 +50,6 @@ struct Sizes {
 constexpr float BackButtonHeight = 64;
 constexpr float BackButtonMargin = 6;
 constexpr float TopArea = 372;  // reference units above the two lists
-
-UIRectDef stretch(Vec2 offsetMin = {0, 0}, Vec2 offsetMax = {0, 0}) {
-    UIRectDef d;
-    d.anchorMin = {0, 0};
-    d.anchorMax = {1, 1};
-    d.pivot = {0.5f, 0.5f};
-    d.sizeDelta = {offsetMax.x - offsetMin.x, offsetMax.y - offsetMin.y};
-    d.anchoredPosition = {(offsetMin.x + offsetMax.x) * 0.5f, (offsetMin.y + offsetMax.y) * 0.5f};
-    return d;
-}
 
 // A rectangle hung from the top edge of its parent at the horizontal fraction `ax` (0 left,
 // 0.5 centre, 1 right): x from that point, y down from the top.
@@ -105,33 +99,13 @@ UIRectDef inRowFromRight(float x, float w, float h) {
 // Between `left` from the left edge and `right` from the right edge, full height.
 UIRectDef between(float left, float right) { return stretch({left, 0}, {-right, 0}); }
 
-SceneObject& rectObject(Engine& e, const std::string& name, SceneObject* parent, const UIRectDef& def) {
-    SceneObject& o = e.createObject(name, parent);
-    o.add<UIRect>(def);
-    return o;
-}
-
 UIImage& rounded(SceneObject& o, Color c, const Sizes& s, bool blocksTaps = true) {
-    UIImageDef d;
-    d.sprite = Sprite(ShapePainter::RoundedKey);
-    d.tint = c;
-    d.sliceBorder = ShapePainter::RoundedRadius;
-    d.sliceSize = s(UiStyle::CornerRadius);
-    d.blocksTaps = blocksTaps;
-    return o.add<UIImage>(d);
+    return SceneKit::rounded(o, c, s(UiStyle::CornerRadius), blocksTaps);
 }
 
 UITextLabel& label(SceneObject& o, const std::string& text, float size, Color color, FontFace face, HAlign align,
                    const Sizes& s) {
-    UITextLabelDef d;
-    d.text = text;
-    d.fontSize = size;
-    d.color = color;
-    d.face = face;
-    d.align = align;
-    d.shrinkToFit = true;
-    d.minFontSize = s(22);
-    return o.add<UITextLabel>(d);
+    return SceneKit::label(o, text, size, color, face, align, s(22));
 }
 
 UIImage& picture(SceneObject& o, Sprite sprite = {}) {
@@ -145,10 +119,9 @@ UIImage& picture(SceneObject& o, Sprite sprite = {}) {
 ButtonControl& textButton(Engine& e, const std::string& name, SceneObject* parent, const UIRectDef& rect,
                           const std::string& text, Color fill, Color textColor, const Sizes& s,
                           UITextLabel** labelOut = nullptr, const std::string& labelName = {}) {
-    SceneObject& b = rectObject(e, name, parent, rect);
-    rounded(b, fill, s);
-    ButtonControl& control = b.add<ButtonControl>();
-    SceneObject& t = rectObject(e, labelName.empty() ? name + " Text" : labelName, &b, between(s(20), s(20)));
+    ButtonControl& control = roundedButton(e, name, parent, rect, fill, s(UiStyle::CornerRadius));
+    SceneObject& t =
+        rectObject(e, labelName.empty() ? name + " Text" : labelName, &control.object(), between(s(20), s(20)));
     UITextLabel& l = label(t, text, s(UiStyle::SmallSize + 4), textColor, FontFace::Bold, HAlign::Center, s);
     if (labelOut) *labelOut = &l;
     return control;

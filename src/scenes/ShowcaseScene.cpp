@@ -25,57 +25,22 @@
 #include "platform/UIRect.h"
 #include "platform/UITextLabel.h"
 #include "platform/UiStyle.h"
+#include "scenes/SceneKit.h"
 
 using namespace rz;
+using namespace SceneKit;
 
 namespace {
 
 constexpr float Pi = std::numbers::pi_v<float>;
 
-SceneObject& rectObject(Engine& e, const std::string& name, SceneObject* parent, const UIRectDef& def) {
-    SceneObject& o = e.createObject(name, parent);
-    o.add<UIRect>(def);
-    return o;
-}
-
-UIRectDef at(Vec2 pos, Vec2 size) {
-    UIRectDef d;
-    d.anchoredPosition = pos;
-    d.sizeDelta = size;
-    return d;
-}
-
-UIImage& rounded(SceneObject& o, Color c) {
-    UIImageDef d;
-    d.sprite = Sprite(ShapePainter::RoundedKey);
-    d.tint = c;
-    d.sliceBorder = ShapePainter::RoundedRadius;
-    d.sliceSize = UiStyle::CornerRadius;
-    return o.add<UIImage>(d);
-}
-
-UITextLabel& label(SceneObject& o, const std::string& text, float size, Color color = UiStyle::Text,
-                   FontFace face = FontFace::Regular) {
-    UITextLabelDef d;
-    d.text = text;
-    d.fontSize = size;
-    d.color = color;
-    d.face = face;
-    d.shrinkToFit = true;
-    return o.add<UITextLabel>(d);
-}
-
+// A rounded button with a bold caption in a child NAME + " Text", padded at the sides.
 ButtonControl& button(Engine& e, const std::string& name, SceneObject* parent, const std::string& text, Vec2 pos,
                       Vec2 size, Color color, Color textColor = UiStyle::Text) {
-    SceneObject& b = rectObject(e, name, parent, at(pos, size));
-    rounded(b, color);
-    ButtonControl& ctl = b.add<ButtonControl>();
-    UIRectDef fill;
-    fill.anchorMin = {0, 0};
-    fill.anchorMax = {1, 1};
+    ButtonControl& ctl = roundedButton(e, name, parent, at(pos, size), color);
+    UIRectDef fill = stretch();
     fill.sizeDelta = {-2 * UiStyle::Padding, 0};
-    SceneObject& t = rectObject(e, name + " Text", &b, fill);
-    label(t, text, UiStyle::BodySize, textColor, FontFace::Bold);
+    textObject(e, name + " Text", &ctl.object(), fill, text, UiStyle::BodySize, textColor, FontFace::Bold);
     return ctl;
 }
 
@@ -214,13 +179,7 @@ void ShowcaseScene::build(Engine& e) {
     });
 
     // The exit panel, opened by the back key.
-    SceneObject& exitPanel = rectObject(e, "ExitPanel", &canvas, [] {
-        UIRectDef d;
-        d.anchorMin = {0, 0};
-        d.anchorMax = {1, 1};
-        d.sizeDelta = {0, 0};
-        return d;
-    }());
+    SceneObject& exitPanel = rectObject(e, "ExitPanel", &canvas, stretch({0, 0}, {0, 0}));
     UIImageDef veil;
     veil.tint = Color{UiStyle::Dim.r, UiStyle::Dim.g, UiStyle::Dim.b, 200};
     exitPanel.add<UIImage>(veil);

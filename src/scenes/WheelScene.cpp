@@ -27,6 +27,7 @@
 #include "platform/UITextLabel.h"
 #include "platform/UiStyle.h"
 #include "scenes/CustomWheelScene.h"
+#include "scenes/SceneKit.h"
 #include "shell/AdsManager.h"
 #include "shell/AppConfig.h"
 #include "shell/Background.h"
@@ -40,7 +41,6 @@
 #include "shell/VisibleManager.h"
 #include "state/Variable.h"
 #include "wheel/ChangeLogo.h"
-#include "wheel/CheckSound.h"
 #include "wheel/ClubText.h"
 #include "wheel/Controller.h"
 #include "wheel/DefaultWheelPicture.h"
@@ -52,6 +52,7 @@
 #include "wheel/WheelSounds.h"
 
 using namespace rz;
+using namespace SceneKit;
 
 namespace {
 
@@ -116,69 +117,6 @@ Image paintPlaceholder(int size) {
 }
 
 // ---- UI helpers ---------------------------------------------------------------------------
-
-SceneObject& rectObject(Engine& e, const std::string& name, SceneObject* parent, const UIRectDef& def) {
-    SceneObject& o = e.createObject(name, parent);
-    o.add<UIRect>(def);
-    return o;
-}
-
-UIRectDef at(Vec2 pos, Vec2 size, Vec2 anchor = {0.5f, 0.5f}) {
-    UIRectDef d;
-    d.anchorMin = anchor;
-    d.anchorMax = anchor;
-    d.anchoredPosition = pos;
-    d.sizeDelta = size;
-    return d;
-}
-
-UIRectDef stretch(float inset = 0) {
-    UIRectDef d;
-    d.anchorMin = {0, 0};
-    d.anchorMax = {1, 1};
-    d.sizeDelta = {-2 * inset, -2 * inset};
-    return d;
-}
-
-UIImage& rounded(SceneObject& o, Color c, float corner = UiStyle::CornerRadius) {
-    UIImageDef d;
-    d.sprite = Sprite(ShapePainter::RoundedKey);
-    d.tint = c;
-    d.sliceBorder = ShapePainter::RoundedRadius;
-    d.sliceSize = corner;
-    return o.add<UIImage>(d);
-}
-
-UITextLabel& label(SceneObject& o, const std::string& text, float size, Color color = UiStyle::Text,
-                   FontFace face = FontFace::Regular, HAlign align = HAlign::Center) {
-    UITextLabelDef d;
-    d.text = text;
-    d.fontSize = size;
-    d.color = color;
-    d.face = face;
-    d.align = align;
-    d.shrinkToFit = true;
-    return o.add<UITextLabel>(d);
-}
-
-SceneObject& textObject(Engine& e, const std::string& name, SceneObject* parent, const UIRectDef& def,
-                        const std::string& text, float size, Color color = UiStyle::Text,
-                        FontFace face = FontFace::Regular, HAlign align = HAlign::Center) {
-    SceneObject& o = rectObject(e, name, parent, def);
-    label(o, text, size, color, face, align);
-    return o;
-}
-
-// A rounded button with a centred caption in a child named NAME + "Text".
-ButtonControl& button(Engine& e, const std::string& name, SceneObject* parent, const UIRectDef& def,
-                      const std::string& text, Color colour, Color textColour = UiStyle::Text,
-                      float textSize = UiStyle::BodySize, float corner = UiStyle::CornerRadius) {
-    SceneObject& b = rectObject(e, name, parent, def);
-    rounded(b, colour, corner);
-    ButtonControl& ctl = b.add<ButtonControl>();
-    textObject(e, name + "Text", &b, stretch(12), text, textSize, textColour, FontFace::Bold);
-    return ctl;
-}
 
 // A full-screen veil with a centred panel: the frame of every popup. Returns the panel.
 SceneObject& popup(Engine& e, const std::string& name, SceneObject* parent, Vec2 panelSize, const std::string& title,
@@ -403,15 +341,7 @@ void buildWheelScene(Engine& e) {
     SceneObject& kimDefault = e.createObject("kimDefault", &world);
     SceneObject& anchorKim = e.createObject("anchorKim", &kimDefault);
     anchorKim.setLocalPosition({0, WheelCentreY + WheelRadius * PegRadius, 0});
-    for (int k = 1; k <= 2; ++k) {
-        SceneObject& kim = e.createObject("Kim" + std::to_string(k), &anchorKim);
-        kim.setLocalPosition({k == 1 ? -0.1f : 0.1f, 0, 0});
-        kim.add<TriggerCollider>().setCircle(0.05f);
-        CheckSound& cs = kim.add<CheckSound>();
-        cs.SoundSpin = WheelSounds::tick();
-        cs.CanPlaySound = true;
-        (k == 1 ? controller.Kim1 : controller.Kim2) = &cs;
-    }
+    tickColliders(e, anchorKim, "", controller.Kim1, controller.Kim2);
 
     // ---- canvas: top bar ----
     UIRectDef barDef;
@@ -492,14 +422,16 @@ void buildWheelScene(Engine& e) {
     ChangeLogo& changeLogo = result.add<ChangeLogo>();
     changeLogo.sprite = logos;
     SceneObject& textResult = textObject(e, "textResult", &result, at({415, 0}, {600, 130}, {0.5f, 0.5f}), "",
-                                         UiStyle::TitleSize, UiStyle::Text, FontFace::Bold, HAlign::Left);
+                                         UiStyle::TitleSize, UiStyle::Text, FontFace::Bold, HAlign::Left)
+                                  .object();
     controller.imageResult = &result;
     controller.textResult = &textResult;
 
     SceneObject& modeGroup = rectObject(e, "ModeButtonController", &canvasObj, stretch());
-    SceneObject& caption = textObject(e, "ClubText", &modeGroup, at({0, -300}, {900, 60}, {0.5f, 1}), "",
-                                      UiStyle::SmallSize, UiStyle::TextMuted);
-    caption.add<ClubText>();
+    textObject(e, "ClubText", &modeGroup, at({0, -300}, {900, 60}, {0.5f, 1}), "", UiStyle::SmallSize,
+               UiStyle::TextMuted)
+        .object()
+        .add<ClubText>();
     ButtonControl& clubs = button(e, "ButtonClub", &modeGroup, at({-160, -580}, {290, 90}, {0.5f, 1}), "Clubs",
                                   UiStyle::On, UiStyle::Text, UiStyle::SmallSize + 4);
     ButtonControl& nations = button(e, "ButtonNation", &modeGroup, at({160, -580}, {290, 90}, {0.5f, 1}), "Nations",
@@ -515,13 +447,7 @@ void buildWheelScene(Engine& e) {
         if (nationsImg->color() != n) nationsImg->setColor(n);
     });
     // The pointer, drawn on the canvas; UIController puts its tip at anchorKim's height.
-    UIRectDef kimDef = at({0, 0}, {74, 102});
-    kimDef.pivot = {0.5f, 0.08f};
-    SceneObject& kimUI = rectObject(e, "kimUI", &modeGroup, kimDef);
-    UIImageDef kimImg;
-    kimImg.sprite = Sprite(PointerSprite);
-    kimImg.blocksTaps = false;
-    kimUI.add<UIImage>(kimImg);
+    SceneObject& kimUI = pointerImage(e, "kimUI", &modeGroup, Sprite(PointerSprite));
     ui.anchorKim = &anchorKim;
     ui.kimUI = kimUI.get<UIRect>();
 
@@ -537,21 +463,10 @@ void buildWheelScene(Engine& e) {
     timer.setActive(false);
     ui.timer = &timer;
 
-    SceneObject& spinBtn = rectObject(e, "SpinButtonDefault", &canvasObj, at({0, 0}, {250, 250}, {0.5f, hubY}));
-    UIImageDef hub;
-    hub.sprite = Sprite(ShapePainter::DiscKey);
-    hub.tint = UiStyle::Panel;
-    spinBtn.add<UIImage>(hub);
-    ButtonControl& spinCtl = spinBtn.add<ButtonControl>();
-    SceneObject& hubFace = rectObject(e, "SpinButtonDefaultFace", &spinBtn, stretch(14));
-    UIImageDef face;
-    face.sprite = Sprite(ShapePainter::DiscKey);
-    face.tint = UiStyle::Accent;
-    face.blocksTaps = false;
-    hubFace.add<UIImage>(face);
-    SceneObject& spinLabel = textObject(e, "SpinningTex", &spinBtn, stretch(34), "", UiStyle::BodySize,
-                                        UiStyle::Background, FontFace::Bold);
-    spinLabel.add<SpinningTex>();
+    const SpinHub hub = spinHub(e, "SpinButtonDefault", &canvasObj, hubY, 250, "SpinningTex", "");
+    SceneObject& spinBtn = *hub.object;
+    ButtonControl& spinCtl = *hub.control;
+    hub.caption->object().add<SpinningTex>();
     // The release freezes the meter before the click spins with its value.
     spinCtl.addPressHandler([&ui] { ui.SetForceTouch(); });
     spinCtl.addReleaseHandler([&ui] { ui.ResetForceTouch(); });

@@ -1,0 +1,134 @@
+#include "scenes/SceneKit.h"
+
+#include "platform/ButtonControl.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/ShapePainter.h"
+#include "platform/TriggerCollider.h"
+#include "platform/UIImage.h"
+#include "platform/UITextLabel.h"
+#include "wheel/CheckSound.h"
+#include "wheel/WheelSounds.h"
+
+using namespace rz;
+
+namespace SceneKit {
+
+UIRectDef at(Vec2 pos, Vec2 size, Vec2 anchor) {
+    UIRectDef d;
+    d.anchorMin = anchor;
+    d.anchorMax = anchor;
+    d.anchoredPosition = pos;
+    d.sizeDelta = size;
+    return d;
+}
+
+UIRectDef stretch(float inset) {
+    UIRectDef d;
+    d.anchorMin = {0, 0};
+    d.anchorMax = {1, 1};
+    d.sizeDelta = {-2 * inset, -2 * inset};
+    return d;
+}
+
+UIRectDef stretch(Vec2 offsetMin, Vec2 offsetMax) {
+    UIRectDef d;
+    d.anchorMin = {0, 0};
+    d.anchorMax = {1, 1};
+    d.pivot = {0.5f, 0.5f};
+    d.sizeDelta = {offsetMax.x - offsetMin.x, offsetMax.y - offsetMin.y};
+    d.anchoredPosition = {(offsetMin.x + offsetMax.x) * 0.5f, (offsetMin.y + offsetMax.y) * 0.5f};
+    return d;
+}
+
+SceneObject& rectObject(Engine& e, const std::string& name, SceneObject* parent, const UIRectDef& def) {
+    SceneObject& o = e.createObject(name, parent);
+    o.add<UIRect>(def);
+    return o;
+}
+
+UIImage& rounded(SceneObject& o, Color c, float corner, bool blocksTaps) {
+    UIImageDef d;
+    d.sprite = Sprite(ShapePainter::RoundedKey);
+    d.tint = c;
+    d.sliceBorder = ShapePainter::RoundedRadius;
+    d.sliceSize = corner;
+    d.blocksTaps = blocksTaps;
+    return o.add<UIImage>(d);
+}
+
+UITextLabel& label(SceneObject& o, const std::string& text, float size, Color color, FontFace face, HAlign align,
+                   float minFontSize) {
+    UITextLabelDef d;
+    d.text = text;
+    d.fontSize = size;
+    d.color = color;
+    d.face = face;
+    d.align = align;
+    d.shrinkToFit = true;
+    d.minFontSize = minFontSize;
+    return o.add<UITextLabel>(d);
+}
+
+UITextLabel& textObject(Engine& e, const std::string& name, SceneObject* parent, const UIRectDef& def,
+                        const std::string& text, float size, Color color, FontFace face, HAlign align) {
+    return label(rectObject(e, name, parent, def), text, size, color, face, align);
+}
+
+ButtonControl& roundedButton(Engine& e, const std::string& name, SceneObject* parent, const UIRectDef& def,
+                             Color colour, float corner) {
+    SceneObject& b = rectObject(e, name, parent, def);
+    rounded(b, colour, corner);
+    return b.add<ButtonControl>();
+}
+
+ButtonControl& button(Engine& e, const std::string& name, SceneObject* parent, const UIRectDef& def,
+                      const std::string& text, Color colour, Color textColour, float textSize, float corner) {
+    ButtonControl& ctl = roundedButton(e, name, parent, def, colour, corner);
+    textObject(e, name + "Text", &ctl.object(), stretch(12), text, textSize, textColour, FontFace::Bold);
+    return ctl;
+}
+
+SpinHub spinHub(Engine& e, const std::string& name, SceneObject* parent, float hubY, float size,
+                const std::string& captionName, const std::string& caption) {
+    SceneObject& spin = rectObject(e, name, parent, at({0, 0}, {size, size}, {0.5f, hubY}));
+    UIImageDef hub;
+    hub.sprite = Sprite(ShapePainter::DiscKey);
+    hub.tint = UiStyle::Panel;
+    spin.add<UIImage>(hub);
+    ButtonControl& control = spin.add<ButtonControl>();
+    SceneObject& face = rectObject(e, name + "Face", &spin, stretch(14));
+    UIImageDef faceImg;
+    faceImg.sprite = Sprite(ShapePainter::DiscKey);
+    faceImg.tint = UiStyle::Accent;
+    faceImg.blocksTaps = false;
+    face.add<UIImage>(faceImg);
+    UITextLabel& text =
+        textObject(e, captionName, &spin, stretch(34), caption, UiStyle::BodySize, UiStyle::Background, FontFace::Bold);
+    return SpinHub{&spin, &control, &text};
+}
+
+SceneObject& pointerImage(Engine& e, const std::string& name, SceneObject* parent, const Sprite& sprite) {
+    UIRectDef def = at({0, 0}, {74, 102});
+    def.pivot = {0.5f, 0.08f};
+    SceneObject& pointer = rectObject(e, name, parent, def);
+    UIImageDef img;
+    img.sprite = sprite;
+    img.blocksTaps = false;
+    pointer.add<UIImage>(img);
+    return pointer;
+}
+
+void tickColliders(Engine& e, SceneObject& anchor, const std::string& suffix, CheckSound*& kim1, CheckSound*& kim2) {
+    for (int k = 1; k <= 2; ++k) {
+        SceneObject& o = e.createObject("Kim" + std::to_string(k) + suffix, &anchor);
+        o.setLocalPosition({k == 1 ? -0.1f : 0.1f, 0, 0});
+        o.add<TriggerCollider>().setCircle(0.05f);
+        CheckSound& cs = o.add<CheckSound>();
+        cs.SoundSpin = WheelSounds::tick();
+        cs.CanPlaySound = true;
+        (k == 1 ? kim1 : kim2) = &cs;
+    }
+}
+
+}  // namespace SceneKit

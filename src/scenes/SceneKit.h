@@ -1,0 +1,80 @@
+// Builders shared by the scene set-ups: canvas rectangles, rounded panels, labels, buttons,
+// the spin button on a wheel's hub and the pointer's tick colliders. Each returns what it made
+// so a scene can wire it up; the looks are the call sites' own (colours, sizes, names).
+#pragma once
+
+#include <string>
+
+#include "platform/Color.h"
+#include "platform/FontFace.h"
+#include "platform/Sprite.h"
+#include "platform/TextAlign.h"
+#include "platform/UIRect.h"
+#include "platform/UiStyle.h"
+
+namespace rz {
+class ButtonControl;
+class CheckSound;
+class Engine;
+class SceneObject;
+class UIImage;
+class UITextLabel;
+}  // namespace rz
+
+namespace SceneKit {
+
+// A rectangle of `size` at `pos` from the point `anchor` of its parent (pivot at its centre).
+rz::UIRectDef at(rz::Vec2 pos, rz::Vec2 size, rz::Vec2 anchor = {0.5f, 0.5f});
+// The whole parent, `inset` in from every side.
+rz::UIRectDef stretch(float inset = 0);
+// The whole parent with its corners moved by these offsets (min: bottom left, max: top right).
+rz::UIRectDef stretch(rz::Vec2 offsetMin, rz::Vec2 offsetMax);
+
+// A new object named `name` under `parent` carrying a UIRect of `def`.
+rz::SceneObject& rectObject(rz::Engine& e, const std::string& name, rz::SceneObject* parent, const rz::UIRectDef& def);
+
+// The rounded-rectangle picture, tinted `c`, its corners `corner` canvas units.
+rz::UIImage& rounded(rz::SceneObject& o, rz::Color c, float corner = rz::UiStyle::CornerRadius,
+                     bool blocksTaps = true);
+
+// A label that shrinks to fit its rectangle.
+rz::UITextLabel& label(rz::SceneObject& o, const std::string& text, float size, rz::Color color = rz::UiStyle::Text,
+                       rz::FontFace face = rz::FontFace::Regular, rz::HAlign align = rz::HAlign::Center,
+                       float minFontSize = 20);
+
+// rectObject with a label on it.
+rz::UITextLabel& textObject(rz::Engine& e, const std::string& name, rz::SceneObject* parent,
+                            const rz::UIRectDef& def, const std::string& text, float size,
+                            rz::Color color = rz::UiStyle::Text, rz::FontFace face = rz::FontFace::Regular,
+                            rz::HAlign align = rz::HAlign::Center);
+
+// rectObject with a rounded picture and a ButtonControl; the caption is the caller's.
+rz::ButtonControl& roundedButton(rz::Engine& e, const std::string& name, rz::SceneObject* parent,
+                                 const rz::UIRectDef& def, rz::Color colour,
+                                 float corner = rz::UiStyle::CornerRadius);
+
+// A rounded button with a centred bold caption in a child named NAME + "Text", 12 units in.
+rz::ButtonControl& button(rz::Engine& e, const std::string& name, rz::SceneObject* parent, const rz::UIRectDef& def,
+                          const std::string& text, rz::Color colour, rz::Color textColour = rz::UiStyle::Text,
+                          float textSize = rz::UiStyle::BodySize, float corner = rz::UiStyle::CornerRadius);
+
+// The spin button on a wheel's hub: a panel-coloured disc of `size` at the height `hubY` (a
+// fraction of the screen), its accent face NAME + "Face" and a caption object `captionName`.
+struct SpinHub {
+    rz::SceneObject* object = nullptr;
+    rz::ButtonControl* control = nullptr;
+    rz::UITextLabel* caption = nullptr;
+};
+SpinHub spinHub(rz::Engine& e, const std::string& name, rz::SceneObject* parent, float hubY, float size,
+                const std::string& captionName, const std::string& caption);
+
+// The pointer drawn on the canvas, its pivot near the tip; it takes no taps.
+rz::SceneObject& pointerImage(rz::Engine& e, const std::string& name, rz::SceneObject* parent,
+                              const rz::Sprite& sprite);
+
+// The pointer's two tick colliders "Kim1" + SUFFIX and "Kim2" + SUFFIX under `anchor`, either side
+// of the pointer's tip; their CheckSounds go to kim1 and kim2.
+void tickColliders(rz::Engine& e, rz::SceneObject& anchor, const std::string& suffix, rz::CheckSound*& kim1,
+                   rz::CheckSound*& kim2);
+
+}  // namespace SceneKit

@@ -68,7 +68,7 @@ constexpr float DefaultInertia = 6.764f;
 constexpr float DefaultDrag = 0.8f;
 constexpr float TimeColMax = 0.25f;
 constexpr float PegRadius = 0.965f;  // fraction of the wheel radius
-constexpr int DiscTexels = 1024;
+constexpr int DiscTexelStep = 64;  // the disc is painted at about its size on screen, in steps of this
 constexpr float CameraHalfHeight = Camera::DefaultHalfHeight;
 
 constexpr const char* DiscSprite = "wheel/default-disc";
@@ -287,7 +287,12 @@ void buildWheelScene(Engine& e) {
     ShapePainter::registerDefaults(sprites);
     if (catalogue) catalogue->registerSprites(sprites);
     BackgroundPictures::registerAll(sprites);
-    if (!sprites.has(DiscSprite)) sprites.addPainted(DiscSprite, [] { return DefaultWheelPicture::paint(DiscTexels); });
+    if (!sprites.has(DiscSprite)) {
+        // painted at the size it is shown (a 1024 disc on a 540 x 960 screen cost a visible start-up pause)
+        const float discPixels = 2.0f * WheelRadius * static_cast<float>(e.screenHeight()) / (2.0f * CameraHalfHeight);
+        const int texels = std::clamp(static_cast<int>(std::ceil(discPixels / DiscTexelStep)) * DiscTexelStep, 256, 2048);
+        sprites.addPainted(DiscSprite, [texels] { return DefaultWheelPicture::paint(texels); });
+    }
     if (!sprites.has(PointerSprite)) sprites.addPainted(PointerSprite, [] { return paintPointer(96, 132); });
     if (!sprites.has(PlaceholderSprite)) sprites.addPainted(PlaceholderSprite, [] { return paintPlaceholder(128); });
 

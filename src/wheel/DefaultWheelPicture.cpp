@@ -86,7 +86,16 @@ Image DefaultWheelPicture::paint(int size) {
     const float c = static_cast<float>(size) * 0.5f;
     const float R = c - 1.0f;
     const float rim = R * 0.045f;
-    const auto& edges = borders();
+    const float halfWidth = std::max(1.2f, static_cast<float>(size) / 600.0f);
+    const float reach = halfWidth + 0.5f;  // a texel further from every border ray is not blended
+    // The border rays in picture angles, sorted, and the sector colours, worked out once: the
+    // picture is painted at start-up and must not cost a visible pause.
+    std::vector<float> rays;
+    for (float e : borders()) rays.push_back(pictureAngleAt(e));
+    std::sort(rays.begin(), rays.end());
+    std::vector<Color> colours;
+    for (int row = 0; row < DefaultWheelTable::RowCount; ++row) colours.push_back(sectorColour(row));
+    constexpr float TwoOverPi = 2.0f / std::numbers::pi_v<float>;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             float dx = static_cast<float>(x) + 0.5f - c, dy = c - (static_cast<float>(y) + 0.5f);
@@ -95,16 +104,21 @@ Image DefaultWheelPicture::paint(int size) {
             if (cover <= 0) continue;
             float a = wrap360(std::atan2(dy, dx) / DegToRad);
             int row = rowAtPictureAngle(a);
-            Color col = row >= 0 ? sectorColour(row) : RimColour;
-            // borders: distance in texels from the nearest border ray
-            float nearest = 1e9f;
-            for (float e : edges) {
-                float ea = pictureAngleAt(e);
-                float diff = std::fabs(wrap360(a - ea + 180.0f) - 180.0f);
-                if (diff < 90.0f) nearest = std::min(nearest, d * std::sin(diff * DegToRad));
+            Color col = row >= 0 && row < static_cast<int>(colours.size()) ? colours[static_cast<std::size_t>(row)]
+                                                                           : RimColour;
+            // borders: distance in texels from the nearest border ray, which is one of the
+            // two rays either side of this texel's angle (d sin x grows with x below 90 degrees)
+            if (!rays.empty()) {
+                auto it = std::lower_bound(rays.begin(), rays.end(), a);
+                float above = it == rays.end() ? rays.front() + 360.0f : *it;
+                float below = it == rays.begin() ? rays.back() - 360.0f : *(it - 1);
+                float diff = std::min(above - a, a - below);
+                // sin x >= 2x / pi: far rays need no sine at all
+                if (diff < 90.0f && d * diff * DegToRad * TwoOverPi < reach) {
+                    float nearest = d * std::sin(diff * DegToRad);
+                    col = blend(col, BorderColour, std::clamp(reach - nearest, 0.0f, 1.0f));
+                }
             }
-            const float halfWidth = std::max(1.2f, static_cast<float>(size) / 600.0f);
-            col = blend(col, BorderColour, std::clamp(halfWidth + 0.5f - nearest, 0.0f, 1.0f));
             // a soft inner shade towards the rim, then the rim band
             col = blend(col, Color{0, 0, 0, 255}, 0.18f * std::clamp((d / R - 0.7f) / 0.25f, 0.0f, 1.0f));
             col = blend(col, RimColour, std::clamp(d - (R - rim) + 0.5f, 0.0f, 1.0f));

@@ -6,10 +6,10 @@
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
-#include "platform/ShapePainter.h"
 #include "platform/UIImage.h"
 #include "platform/UIRect.h"
 #include "platform/UITextLabel.h"
+#include "platform/UiParts.h"
 #include "platform/UiStyle.h"
 
 namespace rz {
@@ -17,11 +17,7 @@ namespace rz {
 namespace {
 constexpr int SortOrder = 50;  // above the app's canvases, below an interstitial
 
-SceneObject& part(Engine& e, const std::string& name, SceneObject* parent, UIRectDef def) {
-    SceneObject& o = e.createObject(name, parent);
-    o.add<UIRect>(def);
-    return o;
-}
+using UiParts::rectObject;
 }  // namespace
 
 AdsHouseBanner::AdsHouseBanner(Engine& engine, std::string unitId)
@@ -39,7 +35,7 @@ AdsHouseBanner::AdsHouseBanner(Engine& engine, std::string unitId)
         strip.anchorMax = {1, 0};
         strip.pivot = {0.5f, 0};
         strip.sizeDelta = {0, 160};
-        SceneObject& s = part(engine_, "BannerAd", &root, strip);
+        SceneObject& s = rectObject(engine_, "BannerAd", &root, strip);
         strip_ = s.get<UIRect>();
         UIImageDef pic;
         pic.sprite = Sprite(AdsHouseProvider::BannerSprite);
@@ -57,7 +53,7 @@ AdsHouseBanner::AdsHouseBanner(Engine& engine, std::string unitId)
         t.align = HAlign::Left;
         t.shrinkToFit = true;
         t.minFontSize = 16;
-        part(engine_, "BannerAdTitle", &s, title).add<UITextLabel>(t);
+        rectObject(engine_, "BannerAdTitle", &s, title).add<UITextLabel>(t);
 
         UIRectDef pill;
         pill.anchorMin = {1, 0.5f};
@@ -65,23 +61,14 @@ AdsHouseBanner::AdsHouseBanner(Engine& engine, std::string unitId)
         pill.pivot = {1, 0.5f};
         pill.anchoredPosition = {-36, 0};
         pill.sizeDelta = {200, 84};
-        SceneObject& p = part(engine_, "BannerAdAction", &s, pill);
-        UIImageDef pd;
-        pd.sprite = Sprite(ShapePainter::RoundedKey);
-        pd.tint = UiStyle::Accent;
-        pd.sliceBorder = ShapePainter::RoundedRadius;
-        pd.sliceSize = 36;
-        p.add<UIImage>(pd);
-        UIRectDef fill;
-        fill.anchorMin = {0, 0};
-        fill.anchorMax = {1, 1};
-        fill.sizeDelta = {0, 0};
+        SceneObject& p = rectObject(engine_, "BannerAdAction", &s, pill);
+        UiParts::rounded(p, UiStyle::Accent, 36);
         UITextLabelDef pt;
         pt.text = "PLAY";
         pt.fontSize = UiStyle::SmallSize;
         pt.face = FontFace::Bold;
         pt.color = UiStyle::Background;
-        part(engine_, "BannerAdActionText", &p, fill).add<UITextLabel>(pt);
+        rectObject(engine_, "BannerAdActionText", &p, UiParts::fill()).add<UITextLabel>(pt);
 
         UIRectDef badge;
         badge.anchorMin = {0, 1};
@@ -93,7 +80,7 @@ AdsHouseBanner::AdsHouseBanner(Engine& engine, std::string unitId)
         bt.text = "Ad";
         bt.fontSize = 22;
         bt.color = UiStyle::TextMuted;
-        part(engine_, "BannerAdBadge", &s, badge).add<UITextLabel>(bt);
+        rectObject(engine_, "BannerAdBadge", &s, badge).add<UITextLabel>(bt);
     });
     AdsEventPump::of(engine_).everyFrame(token_, [this] { refresh(); });
     refresh();

@@ -11,6 +11,7 @@
 #include "platform/UIImage.h"
 #include "platform/UIRect.h"
 #include "platform/UITextLabel.h"
+#include "platform/UiParts.h"
 #include "platform/UiStyle.h"
 
 namespace rz {
@@ -18,17 +19,8 @@ namespace rz {
 namespace {
 constexpr int SortOrder = 100;  // above everything, the banner included
 
-SceneObject& part(Engine& e, const std::string& name, SceneObject* parent, UIRectDef def) {
-    SceneObject& o = e.createObject(name, parent);
-    o.add<UIRect>(def);
-    return o;
-}
-UIRectDef at(Vec2 pos, Vec2 size) {
-    UIRectDef d;
-    d.anchoredPosition = pos;
-    d.sizeDelta = size;
-    return d;
-}
+using UiParts::rectObject;
+using UiParts::rounded;
 UITextLabelDef text(const std::string& s, float size, Color c, FontFace f = FontFace::Regular) {
     UITextLabelDef d;
     d.text = s;
@@ -51,33 +43,24 @@ AdsHouseInterstitial::AdsHouseInterstitial(Engine& engine, std::string unitId)
         viewAlive_ = root.add<AdsOverlay>().alive();
         view_ = &root;
 
-        UIRectDef full;
-        full.anchorMin = {0, 0};
-        full.anchorMax = {1, 1};
-        full.sizeDelta = {0, 0};
-        SceneObject& veil = part(engine_, "InterstitialVeil", &root, full);
+        const UIRectDef full = UiParts::fill();
+        SceneObject& veil = rectObject(engine_, "InterstitialVeil", &root, full);
         UIImageDef vd;
         vd.tint = Color{10, 14, 19, 245};
         veil.add<UIImage>(vd);
 
-        SceneObject& card = part(engine_, "InterstitialPicture", &veil, at({0, 40}, {900, 1300}));
+        SceneObject& card = rectObject(engine_, "InterstitialPicture", &veil, UiParts::centred({0, 40}, {900, 1300}));
         UIImageDef cd;
         cd.sprite = Sprite(AdsHouseProvider::InterstitialSprite);
         card.add<UIImage>(cd);
-        part(engine_, "InterstitialTitle", &card, at({0, -180}, {800, 110}))
+        rectObject(engine_, "InterstitialTitle", &card, UiParts::centred({0, -180}, {800, 110}))
             .add<UITextLabel>(text("Razuvad Quiz", UiStyle::TitleSize + 16, UiStyle::Text, FontFace::Bold));
-        part(engine_, "InterstitialText", &card, at({0, -330}, {760, 170}))
+        rectObject(engine_, "InterstitialText", &card, UiParts::centred({0, -330}, {760, 170}))
             .add<UITextLabel>(text("How well do you know football? Clubs, nations and legends from 22 leagues.",
                                    UiStyle::BodySize, UiStyle::TextMuted));
-        SceneObject& pill = part(engine_, "InterstitialInstall", &card, at({0, -520}, {560, UiStyle::ButtonHeight}));
-        UIImageDef pd;
-        pd.sprite = Sprite(ShapePainter::RoundedKey);
-        pd.tint = UiStyle::Accent;
-        pd.sliceBorder = ShapePainter::RoundedRadius;
-        pd.sliceSize = UiStyle::CornerRadius * 2;
-        pill.add<UIImage>(pd);
-        UIRectDef fill = full;
-        part(engine_, "InterstitialInstallText", &pill, fill)
+        SceneObject& pill = rectObject(engine_, "InterstitialInstall", &card, UiParts::centred({0, -520}, {560, UiStyle::ButtonHeight}));
+        rounded(pill, UiStyle::Accent, UiStyle::CornerRadius * 2);
+        rectObject(engine_, "InterstitialInstallText", &pill, full)
             .add<UITextLabel>(text("Free on the store", UiStyle::BodySize, UiStyle::Background, FontFace::Bold));
 
         UIRectDef badge;
@@ -86,7 +69,7 @@ AdsHouseInterstitial::AdsHouseInterstitial(Engine& engine, std::string unitId)
         badge.pivot = {0, 1};
         badge.anchoredPosition = {40, -60};
         badge.sizeDelta = {120, 60};
-        part(engine_, "InterstitialBadge", &veil, badge)
+        rectObject(engine_, "InterstitialBadge", &veil, badge)
             .add<UITextLabel>(text("Ad", UiStyle::SmallSize, UiStyle::TextMuted, FontFace::Bold));
 
         UIRectDef closeRect;
@@ -95,13 +78,13 @@ AdsHouseInterstitial::AdsHouseInterstitial(Engine& engine, std::string unitId)
         closeRect.pivot = {1, 1};
         closeRect.anchoredPosition = {-36, -40};
         closeRect.sizeDelta = {120, 120};
-        SceneObject& x = part(engine_, CloseName, &veil, closeRect);
+        SceneObject& x = rectObject(engine_, CloseName, &veil, closeRect);
         UIImageDef xd;
         xd.sprite = Sprite(ShapePainter::DiscKey);
         xd.tint = UiStyle::Panel;
         x.add<UIImage>(xd);
         ButtonControl& b = x.add<ButtonControl>();
-        part(engine_, std::string(CloseName) + "Text", &x, full)
+        rectObject(engine_, std::string(CloseName) + "Text", &x, full)
             .add<UITextLabel>(text("\u00D7", UiStyle::TitleSize, UiStyle::Text, FontFace::Bold));
         b.addClickHandler([this, guard] {
             if (auto alive = guard.lock()) close();

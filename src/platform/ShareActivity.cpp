@@ -7,10 +7,10 @@
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/Services.h"
-#include "platform/ShapePainter.h"
 #include "platform/UIImage.h"
 #include "platform/UIRect.h"
 #include "platform/UITextLabel.h"
+#include "platform/UiParts.h"
 #include "platform/UiStyle.h"
 
 namespace rz {
@@ -18,26 +18,9 @@ namespace rz {
 namespace {
 constexpr int SortOrder = 90;  // above the app, below an interstitial
 
-SceneObject& part(Engine& e, const std::string& name, SceneObject* parent, UIRectDef def) {
-    SceneObject& o = e.createObject(name, parent);
-    o.add<UIRect>(def);
-    return o;
-}
-UIRectDef stretch() {
-    UIRectDef d;
-    d.anchorMin = {0, 0};
-    d.anchorMax = {1, 1};
-    d.sizeDelta = {0, 0};
-    return d;
-}
-UIImage& rounded(SceneObject& o, Color c) {
-    UIImageDef d;
-    d.sprite = Sprite(ShapePainter::RoundedKey);
-    d.tint = c;
-    d.sliceBorder = ShapePainter::RoundedRadius;
-    d.sliceSize = UiStyle::CornerRadius;
-    return o.add<UIImage>(d);
-}
+using UiParts::fill;
+using UiParts::rectObject;
+using UiParts::rounded;
 UITextLabel& label(SceneObject& o, const std::string& text, float size, Color c, FontFace f = FontFace::Regular) {
     UITextLabelDef d;
     d.text = text;
@@ -65,7 +48,7 @@ ShareActivity& ShareActivity::current(Engine& engine) {
 
 void ShareActivity::buildSheet() {
     Engine& e = engine();
-    SceneObject& sheet = part(e, SheetName, &object(), stretch());
+    SceneObject& sheet = rectObject(e, SheetName, &object(), fill());
     UIImageDef veil;
     veil.tint = Color{10, 14, 19, 190};
     sheet.add<UIImage>(veil);
@@ -75,7 +58,7 @@ void ShareActivity::buildSheet() {
     panelDef.pivot = {0.5f, 0};
     panelDef.anchoredPosition = {0, 40};
     panelDef.sizeDelta = {-80, 640};
-    SceneObject& panel = part(e, "ShareChooserPanel", &sheet, panelDef);
+    SceneObject& panel = rectObject(e, "ShareChooserPanel", &sheet, panelDef);
     rounded(panel, UiStyle::Panel);
     UIRectDef titleDef;
     titleDef.anchorMin = {0, 1};
@@ -83,7 +66,7 @@ void ShareActivity::buildSheet() {
     titleDef.pivot = {0.5f, 1};
     titleDef.anchoredPosition = {0, -36};
     titleDef.sizeDelta = {-2 * UiStyle::Padding, 90};
-    title_ = &label(part(e, "ShareChooserTitle", &panel, titleDef), "Share Via", UiStyle::TitleSize, UiStyle::Text,
+    title_ = &label(rectObject(e, "ShareChooserTitle", &panel, titleDef), "Share Via", UiStyle::TitleSize, UiStyle::Text,
                     FontFace::Bold);
     struct Choice {
         const char* name;
@@ -104,10 +87,10 @@ void ShareActivity::buildSheet() {
         d.anchorMax = {1, 0.5f};
         d.anchoredPosition = {0, c.y};
         d.sizeDelta = {-2 * UiStyle::Padding, UiStyle::ButtonHeight};
-        SceneObject& b = part(e, c.name, &panel, d);
+        SceneObject& b = rectObject(e, c.name, &panel, d);
         rounded(b, c.colour);
         ButtonControl& ctl = b.add<ButtonControl>();
-        label(part(e, std::string(c.name) + "Text", &b, stretch()), c.text, UiStyle::BodySize, c.textColour,
+        label(rectObject(e, std::string(c.name) + "Text", &b, fill()), c.text, UiStyle::BodySize, c.textColour,
               FontFace::Bold);
         auto action = c.action;
         ctl.addClickHandler([this, action] { (this->*action)(); });
@@ -121,9 +104,9 @@ void ShareActivity::buildSheet() {
     toastDef.pivot = {0.5f, 0};
     toastDef.anchoredPosition = {0, 360};
     toastDef.sizeDelta = {560, 110};
-    SceneObject& toast = part(e, "ShareToast", &object(), toastDef);
+    SceneObject& toast = rectObject(e, "ShareToast", &object(), toastDef);
     rounded(toast, UiStyle::Highlight);
-    label(part(e, "ShareToastText", &toast, stretch()), "Link copied", UiStyle::BodySize, UiStyle::Text);
+    label(rectObject(e, "ShareToastText", &toast, fill()), "Link copied", UiStyle::BodySize, UiStyle::Text);
     toast.get<UIImage>()->setBlocksTaps(false);
     toast.setActive(false);
     toast_ = &toast;

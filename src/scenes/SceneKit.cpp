@@ -41,22 +41,6 @@ UIRectDef stretch(Vec2 offsetMin, Vec2 offsetMax) {
     return d;
 }
 
-SceneObject& rectObject(Engine& e, const std::string& name, SceneObject* parent, const UIRectDef& def) {
-    SceneObject& o = e.createObject(name, parent);
-    o.add<UIRect>(def);
-    return o;
-}
-
-UIImage& rounded(SceneObject& o, Color c, float corner, bool blocksTaps) {
-    UIImageDef d;
-    d.sprite = Sprite(ShapePainter::RoundedKey);
-    d.tint = c;
-    d.sliceBorder = ShapePainter::RoundedRadius;
-    d.sliceSize = corner;
-    d.blocksTaps = blocksTaps;
-    return o.add<UIImage>(d);
-}
-
 UITextLabel& label(SceneObject& o, const std::string& text, float size, Color color, FontFace face, HAlign align,
                    float minFontSize) {
     UITextLabelDef d;

@@ -10,6 +10,7 @@
 #include "platform/Sprite.h"
 #include "platform/TextAlign.h"
 #include "platform/UIRect.h"
+#include "platform/UiParts.h"
 #include "platform/UiStyle.h"
 
 namespace rz {
@@ -17,7 +18,6 @@ class ButtonControl;
 class CheckSound;
 class Engine;
 class SceneObject;
-class UIImage;
 class UITextLabel;
 }  // namespace rz
 
@@ -30,12 +30,10 @@ rz::UIRectDef stretch(float inset = 0);
 // The whole parent with its corners moved by these offsets (min: bottom left, max: top right).
 rz::UIRectDef stretch(rz::Vec2 offsetMin, rz::Vec2 offsetMax);
 
-// A new object named `name` under `parent` carrying a UIRect of `def`.
-rz::SceneObject& rectObject(rz::Engine& e, const std::string& name, rz::SceneObject* parent, const rz::UIRectDef& def);
-
-// The rounded-rectangle picture, tinted `c`, its corners `corner` canvas units.
-rz::UIImage& rounded(rz::SceneObject& o, rz::Color c, float corner = rz::UiStyle::CornerRadius,
-                     bool blocksTaps = true);
+// A named object with a rectangle, and the rounded-rectangle picture: the platform's builders,
+// which its own overlays use too.
+using rz::UiParts::rectObject;
+using rz::UiParts::rounded;
 
 // A label that shrinks to fit its rectangle.
 rz::UITextLabel& label(rz::SceneObject& o, const std::string& text, float size, rz::Color color = rz::UiStyle::Text,

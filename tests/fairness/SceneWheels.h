@@ -9,40 +9,19 @@
 #include <memory>
 #include <string>
 
+#include "../support/WheelApp.h"
 #include "SpinRig.h"
 #include "platform/Engine.h"
+#include "platform/Files.h"
 #include "platform/RigidBody2D.h"
 #include "platform/SceneObject.h"
-#include "scenes/WheelScene.h"
-#include "shell/AdsManager.h"
-#include "platform/Files.h"
-#include "state/SaveData.h"
 #include "state/SavedWheelFile.h"
 #include "state/Variable.h"
-#include "wheel/ButtonController.h"
-#include "wheel/ButtonSaveManage.h"
 #include "wheel/Controller.h"
-#include "wheel/SelectGroupPanel.h"
-#include "wheel/SpawnPlayer.h"
 #include "wheel/UIController.h"
 #include "wheel/WheelController.h"
 
 namespace rzfair {
-
-// The class-wide state of the app as a fresh process has it (one app at a time).
-inline void resetAppState() {
-    rz::AdsManager::WheelModeScenes = 0;
-    rz::AdsManager::bannerLoadStatus = false;
-    rz::UIController::spinForce = 0;
-    rz::SpawnPlayer::playerIsClub = false;
-    rz::Controller::isTouch = false;
-    rz::SaveData::scaleObject = 1.0f;
-    rz::Variable::soundState = rz::Variable::fightModeState = rz::Variable::autoRotateState = 0;
-    for (int k = 1; k <= 4; ++k) *rz::Variable::slot(k) = rz::SavedWheel{};
-    rz::ButtonController::buttonStateInManual = 0;
-    rz::ButtonSaveManage::enableWheelFunction = false;
-    rz::SelectGroupPanel::selectedGroup = 0;
-}
 
 // The real wheel scene in its own engine and temporary data directory.
 class WheelSceneRun {
@@ -58,7 +37,7 @@ public:
             rz::Files files(dir_);
             rz::SavedWheelFile::BinarySerialize(files, w, rz::SavedWheelFile::fileNameOfSlot(1));
         }
-        resetAppState();
+        rztest::resetCustomWheelState();
         rz::EngineOptions o;
         o.headless = true;
         o.dataDir = dir_;
@@ -66,15 +45,11 @@ public:
         o.quietLog = true;
         o.sound = false;
         o.ads = "none";
-        engine_ = std::make_unique<rz::Engine>(o);
-        engine_->registerScene(0, buildWheelScene);
-        rz::AdsManager::WheelModeScenes = wheelMode;
-        engine_->loadSceneNow(0);
-        engine_->runFrame();
+        engine_ = rztest::startWheelScene(o, wheelMode, false);
     }
     ~WheelSceneRun() {
         engine_.reset();
-        resetAppState();
+        rztest::resetCustomWheelState();
         std::error_code ec;
         if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
     }

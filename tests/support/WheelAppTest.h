@@ -1,0 +1,53 @@
+// The helpers every test of the running wheel scene uses: its data directory and engine,
+// script lines, preferences written as an earlier run would, and looking objects up.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "platform/DebugLog.h"
+#include "platform/Engine.h"
+#include "platform/Files.h"
+#include "platform/ObjectDump.h"
+#include "platform/PreferencesStore.h"
+#include "platform/SceneObject.h"
+#include "platform/ScriptDriver.h"
+#include "support/TempDir.h"
+
+namespace rztest {
+
+class WheelAppTest : public ::testing::Test {
+protected:
+    // Runs script lines; fails the test with the driver's message on any failure.
+    void run(const std::string& script) {
+        std::ostringstream out, err;
+        int rc = rz::ScriptDriver(*engine, out, err).runText(script);
+        ASSERT_EQ(rc, 0) << err.str();
+    }
+    // Stores a preference in the data directory, as an earlier run of the app would have.
+    void setPref(const std::string& key, int value) {
+        rz::Files files(dir.path());
+        rz::DebugLog log;
+        log.setEcho(false);
+        rz::PreferencesStore prefs(files, log);
+        prefs.load();
+        prefs.set(key, value);
+    }
+    rz::SceneObject* find(const std::string& name) const { return engine->findAnyByName(name); }
+    bool shown(const std::string& name) const {
+        rz::SceneObject* o = find(name);
+        return o && o->shownInHierarchy();
+    }
+    std::string textOf(const std::string& name) const {
+        rz::SceneObject* o = find(name);
+        const std::string* t = o ? rz::ObjectDump::textOf(*o) : nullptr;
+        return t ? *t : std::string("<no text>");
+    }
+
+    TempDir dir;
+    std::unique_ptr<rz::Engine> engine;
+};
+
+}  // namespace rztest

@@ -55,13 +55,7 @@ AdsHouseBanner::AdsHouseBanner(Engine& engine, std::string unitId)
         t.minFontSize = 16;
         rectObject(engine_, "BannerAdTitle", &s, title).add<UITextLabel>(t);
 
-        UIRectDef pill;
-        pill.anchorMin = {1, 0.5f};
-        pill.anchorMax = {1, 0.5f};
-        pill.pivot = {1, 0.5f};
-        pill.anchoredPosition = {-36, 0};
-        pill.sizeDelta = {200, 84};
-        SceneObject& p = rectObject(engine_, "BannerAdAction", &s, pill);
+        SceneObject& p = rectObject(engine_, "BannerAdAction", &s, UiParts::pinned({1, 0.5f}, {-36, 0}, {200, 84}));
         UiParts::rounded(p, UiStyle::Accent, 36);
         UITextLabelDef pt;
         pt.text = "PLAY";
@@ -70,17 +64,11 @@ AdsHouseBanner::AdsHouseBanner(Engine& engine, std::string unitId)
         pt.color = UiStyle::Background;
         rectObject(engine_, "BannerAdActionText", &p, UiParts::fill()).add<UITextLabel>(pt);
 
-        UIRectDef badge;
-        badge.anchorMin = {0, 1};
-        badge.anchorMax = {0, 1};
-        badge.pivot = {0, 1};
-        badge.anchoredPosition = {6, -6};
-        badge.sizeDelta = {52, 30};
         UITextLabelDef bt;
         bt.text = "Ad";
         bt.fontSize = 22;
         bt.color = UiStyle::TextMuted;
-        rectObject(engine_, "BannerAdBadge", &s, badge).add<UITextLabel>(bt);
+        rectObject(engine_, "BannerAdBadge", &s, UiParts::pinned({0, 1}, {6, -6}, {52, 30})).add<UITextLabel>(bt);
     });
     AdsEventPump::of(engine_).everyFrame(token_, [this] { refresh(); });
     refresh();

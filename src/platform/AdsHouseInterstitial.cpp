@@ -63,22 +63,10 @@ AdsHouseInterstitial::AdsHouseInterstitial(Engine& engine, std::string unitId)
         rectObject(engine_, "InterstitialInstallText", &pill, full)
             .add<UITextLabel>(text("Free on the store", UiStyle::BodySize, UiStyle::Background, FontFace::Bold));
 
-        UIRectDef badge;
-        badge.anchorMin = {0, 1};
-        badge.anchorMax = {0, 1};
-        badge.pivot = {0, 1};
-        badge.anchoredPosition = {40, -60};
-        badge.sizeDelta = {120, 60};
-        rectObject(engine_, "InterstitialBadge", &veil, badge)
+        rectObject(engine_, "InterstitialBadge", &veil, UiParts::pinned({0, 1}, {40, -60}, {120, 60}))
             .add<UITextLabel>(text("Ad", UiStyle::SmallSize, UiStyle::TextMuted, FontFace::Bold));
 
-        UIRectDef closeRect;
-        closeRect.anchorMin = {1, 1};
-        closeRect.anchorMax = {1, 1};
-        closeRect.pivot = {1, 1};
-        closeRect.anchoredPosition = {-36, -40};
-        closeRect.sizeDelta = {120, 120};
-        SceneObject& x = rectObject(engine_, CloseName, &veil, closeRect);
+        SceneObject& x = rectObject(engine_, CloseName, &veil, UiParts::pinned({1, 1}, {-36, -40}, {120, 120}));
         UIImageDef xd;
         xd.sprite = Sprite(ShapePainter::DiscKey);
         xd.tint = UiStyle::Panel;

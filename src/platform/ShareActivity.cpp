@@ -19,17 +19,9 @@ namespace {
 constexpr int SortOrder = 90;  // above the app, below an interstitial
 
 using UiParts::fill;
+using UiParts::label;
 using UiParts::rectObject;
 using UiParts::rounded;
-UITextLabel& label(SceneObject& o, const std::string& text, float size, Color c, FontFace f = FontFace::Regular) {
-    UITextLabelDef d;
-    d.text = text;
-    d.fontSize = size;
-    d.color = c;
-    d.face = f;
-    d.shrinkToFit = true;
-    return o.add<UITextLabel>(d);
-}
 }  // namespace
 
 ShareActivity& ShareActivity::current(Engine& engine) {
@@ -60,12 +52,7 @@ void ShareActivity::buildSheet() {
     panelDef.sizeDelta = {-80, 640};
     SceneObject& panel = rectObject(e, "ShareChooserPanel", &sheet, panelDef);
     rounded(panel, UiStyle::Panel);
-    UIRectDef titleDef;
-    titleDef.anchorMin = {0, 1};
-    titleDef.anchorMax = {1, 1};
-    titleDef.pivot = {0.5f, 1};
-    titleDef.anchoredPosition = {0, -36};
-    titleDef.sizeDelta = {-2 * UiStyle::Padding, 90};
+    const UIRectDef titleDef = UiParts::topBand(UiStyle::Padding, UiStyle::Padding, 36, 90);
     title_ = &label(rectObject(e, "ShareChooserTitle", &panel, titleDef), "Share Via", UiStyle::TitleSize, UiStyle::Text,
                     FontFace::Bold);
     struct Choice {
@@ -98,13 +85,7 @@ void ShareActivity::buildSheet() {
     sheet.setActive(false);
     sheet_ = &sheet;
 
-    UIRectDef toastDef;
-    toastDef.anchorMin = {0.5f, 0};
-    toastDef.anchorMax = {0.5f, 0};
-    toastDef.pivot = {0.5f, 0};
-    toastDef.anchoredPosition = {0, 360};
-    toastDef.sizeDelta = {560, 110};
-    SceneObject& toast = rectObject(e, "ShareToast", &object(), toastDef);
+    SceneObject& toast = rectObject(e, "ShareToast", &object(), UiParts::pinned({0.5f, 0}, {0, 360}, {560, 110}));
     rounded(toast, UiStyle::Highlight);
     label(rectObject(e, "ShareToastText", &toast, fill()), "Link copied", UiStyle::BodySize, UiStyle::Text);
     toast.get<UIImage>()->setBlocksTaps(false);

@@ -32,9 +32,11 @@
 #include "wheel/SelectGroupPanel.h"
 
 using namespace rz;
+using SceneKit::pinned;
 using SceneKit::rectObject;
 using SceneKit::roundedButton;
 using SceneKit::stretch;
+using SceneKit::topBand;
 
 namespace {
 
@@ -53,48 +55,13 @@ constexpr float TopArea = 372;  // reference units above the two lists
 
 // A rectangle hung from the top edge of its parent at the horizontal fraction `ax` (0 left,
 // 0.5 centre, 1 right): x from that point, y down from the top.
-UIRectDef fromTop(float ax, float x, float y, float w, float h) {
-    UIRectDef d;
-    d.anchorMin = {ax, 1};
-    d.anchorMax = {ax, 1};
-    d.pivot = {ax, 1};
-    d.anchoredPosition = {x, -y};
-    d.sizeDelta = {w, h};
-    return d;
-}
-
-// A band across the top of its parent, `left` and `right` in from its sides, y down from the top.
-UIRectDef topBand(float left, float right, float y, float h) {
-    UIRectDef d;
-    d.anchorMin = {0, 1};
-    d.anchorMax = {1, 1};
-    d.pivot = {0.5f, 1};
-    d.anchoredPosition = {(left - right) * 0.5f, -y};
-    d.sizeDelta = {-(left + right), h};
-    return d;
-}
+UIRectDef fromTop(float ax, float x, float y, float w, float h) { return pinned({ax, 1}, {x, -y}, {w, h}); }
 
 // A rectangle at a fixed place left to right inside a row: x from the left, centred vertically.
-UIRectDef inRow(float x, float w, float h) {
-    UIRectDef d;
-    d.anchorMin = {0, 0.5f};
-    d.anchorMax = {0, 0.5f};
-    d.pivot = {0, 0.5f};
-    d.anchoredPosition = {x, 0};
-    d.sizeDelta = {w, h};
-    return d;
-}
+UIRectDef inRow(float x, float w, float h) { return pinned({0, 0.5f}, {x, 0}, {w, h}); }
 
 // The same from the right edge of the row.
-UIRectDef inRowFromRight(float x, float w, float h) {
-    UIRectDef d;
-    d.anchorMin = {1, 0.5f};
-    d.anchorMax = {1, 0.5f};
-    d.pivot = {1, 0.5f};
-    d.anchoredPosition = {-x, 0};
-    d.sizeDelta = {w, h};
-    return d;
-}
+UIRectDef inRowFromRight(float x, float w, float h) { return pinned({1, 0.5f}, {-x, 0}, {w, h}); }
 
 // Between `left` from the left edge and `right` from the right edge, full height.
 UIRectDef between(float left, float right) { return stretch({left, 0}, {-right, 0}); }

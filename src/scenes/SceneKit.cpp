@@ -41,19 +41,6 @@ UIRectDef stretch(Vec2 offsetMin, Vec2 offsetMax) {
     return d;
 }
 
-UITextLabel& label(SceneObject& o, const std::string& text, float size, Color color, FontFace face, HAlign align,
-                   float minFontSize) {
-    UITextLabelDef d;
-    d.text = text;
-    d.fontSize = size;
-    d.color = color;
-    d.face = face;
-    d.align = align;
-    d.shrinkToFit = true;
-    d.minFontSize = minFontSize;
-    return o.add<UITextLabel>(d);
-}
-
 UITextLabel& textObject(Engine& e, const std::string& name, SceneObject* parent, const UIRectDef& def,
                         const std::string& text, float size, Color color, FontFace face, HAlign align) {
     return label(rectObject(e, name, parent, def), text, size, color, face, align);

@@ -30,15 +30,13 @@ rz::UIRectDef stretch(float inset = 0);
 // The whole parent with its corners moved by these offsets (min: bottom left, max: top right).
 rz::UIRectDef stretch(rz::Vec2 offsetMin, rz::Vec2 offsetMax);
 
-// A named object with a rectangle, and the rounded-rectangle picture: the platform's builders,
-// which its own overlays use too.
+// The platform's builders, which its own overlays use too: a named object with a rectangle,
+// pinned rectangles and top bands, the rounded-rectangle picture and a shrink-to-fit label.
+using rz::UiParts::label;
+using rz::UiParts::pinned;
 using rz::UiParts::rectObject;
 using rz::UiParts::rounded;
-
-// A label that shrinks to fit its rectangle.
-rz::UITextLabel& label(rz::SceneObject& o, const std::string& text, float size, rz::Color color = rz::UiStyle::Text,
-                       rz::FontFace face = rz::FontFace::Regular, rz::HAlign align = rz::HAlign::Center,
-                       float minFontSize = 20);
+using rz::UiParts::topBand;
 
 // rectObject with a label on it.
 rz::UITextLabel& textObject(rz::Engine& e, const std::string& name, rz::SceneObject* parent,

@@ -117,15 +117,8 @@ void ShowcaseScene::build(Engine& e) {
     SceneObject& canvas = e.createObject("Canvas");
     canvas.add<Canvas>();
 
-    SceneObject& title = rectObject(e, "textTitle", &canvas, [] {
-        UIRectDef d;
-        d.anchorMin = {0, 1};
-        d.anchorMax = {1, 1};
-        d.pivot = {0.5f, 1};
-        d.anchoredPosition = {0, -40};
-        d.sizeDelta = {-2 * UiStyle::Padding, 110};
-        return d;
-    }());
+    SceneObject& title =
+        rectObject(e, "textTitle", &canvas, topBand(UiStyle::Padding, UiStyle::Padding, 40, 110));
     label(title, "razuvad", UiStyle::TitleSize, UiStyle::Text, FontFace::Bold);
 
     SceneObject& status = rectObject(e, "textStatus", &canvas, at({0, -130}, {1000, 70}));

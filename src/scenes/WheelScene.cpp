@@ -127,13 +127,7 @@ SceneObject& popup(Engine& e, const std::string& name, SceneObject* parent, Vec2
     root.add<UIImage>(veil);
     SceneObject& panel = rectObject(e, name + "Panel", &root, at({0, 0}, panelSize));
     rounded(panel, UiStyle::Panel);
-    UIRectDef t;
-    t.anchorMin = {0, 1};
-    t.anchorMax = {1, 1};
-    t.pivot = {0.5f, 1};
-    t.anchoredPosition = {0, -40};
-    t.sizeDelta = {-2 * UiStyle::Padding, 90};
-    textObject(e, name + "Title", &panel, t, title, UiStyle::TitleSize, UiStyle::Text, FontFace::Bold);
+    textObject(e, name + "Title", &panel, topBand(UiStyle::Padding, UiStyle::Padding, 40, 90), title, UiStyle::TitleSize, UiStyle::Text, FontFace::Bold);
     *outRoot = &root;
     return panel;
 }
@@ -349,12 +343,7 @@ void buildWheelScene(Engine& e) {
     tickColliders(e, anchorKim, "", controller.Kim1, controller.Kim2);
 
     // ---- canvas: top bar ----
-    UIRectDef barDef;
-    barDef.anchorMin = {0.5f, 1};
-    barDef.anchorMax = {0.5f, 1};
-    barDef.pivot = {0.5f, 1};
-    barDef.sizeDelta = {1080, 150};
-    SceneObject& topBar = rectObject(e, "TopBar", &canvasObj, barDef);
+    SceneObject& topBar = rectObject(e, "TopBar", &canvasObj, pinned({0.5f, 1}, {0, 0}, {1080, 150}));
     UIImageDef barImg;
     barImg.tint = Color{UiStyle::Panel.r, UiStyle::Panel.g, UiStyle::Panel.b, 210};
     topBar.add<UIImage>(barImg);

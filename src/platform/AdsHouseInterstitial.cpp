@@ -58,7 +58,8 @@ AdsHouseInterstitial::AdsHouseInterstitial(Engine& engine, std::string unitId)
         rectObject(engine_, "InterstitialText", &card, UiParts::centred({0, -330}, {760, 170}))
             .add<UITextLabel>(text("How well do you know football? Clubs, nations and legends from 22 leagues.",
                                    UiStyle::BodySize, UiStyle::TextMuted));
-        SceneObject& pill = rectObject(engine_, "InterstitialInstall", &card, UiParts::centred({0, -520}, {560, UiStyle::ButtonHeight}));
+        SceneObject& pill =
+            rectObject(engine_, "InterstitialInstall", &card, UiParts::centred({0, -520}, {560, UiStyle::ButtonHeight}));
         rounded(pill, UiStyle::Accent, UiStyle::CornerRadius * 2);
         rectObject(engine_, "InterstitialInstallText", &pill, full)
             .add<UITextLabel>(text("Free on the store", UiStyle::BodySize, UiStyle::Background, FontFace::Bold));

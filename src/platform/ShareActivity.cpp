@@ -53,8 +53,8 @@ void ShareActivity::buildSheet() {
     SceneObject& panel = rectObject(e, "ShareChooserPanel", &sheet, panelDef);
     rounded(panel, UiStyle::Panel);
     const UIRectDef titleDef = UiParts::topBand(UiStyle::Padding, UiStyle::Padding, 36, 90);
-    title_ = &label(rectObject(e, "ShareChooserTitle", &panel, titleDef), "Share Via", UiStyle::TitleSize, UiStyle::Text,
-                    FontFace::Bold);
+    title_ = &label(rectObject(e, "ShareChooserTitle", &panel, titleDef), "Share Via", UiStyle::TitleSize,
+                    UiStyle::Text, FontFace::Bold);
     struct Choice {
         const char* name;
         const char* text;

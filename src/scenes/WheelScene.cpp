@@ -127,7 +127,8 @@ SceneObject& popup(Engine& e, const std::string& name, SceneObject* parent, Vec2
     root.add<UIImage>(veil);
     SceneObject& panel = rectObject(e, name + "Panel", &root, at({0, 0}, panelSize));
     rounded(panel, UiStyle::Panel);
-    textObject(e, name + "Title", &panel, topBand(UiStyle::Padding, UiStyle::Padding, 40, 90), title, UiStyle::TitleSize, UiStyle::Text, FontFace::Bold);
+    textObject(e, name + "Title", &panel, topBand(UiStyle::Padding, UiStyle::Padding, 40, 90), title,
+               UiStyle::TitleSize, UiStyle::Text, FontFace::Bold);
     *outRoot = &root;
     return panel;
 }

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Behaviour.h"
 #include "platform/RigidBody2D.h"
@@ -58,10 +59,77 @@ void PhysicsWorld::prepare() {
 
 void PhysicsWorld::step() {
     prepare();
+    std::vector<float> before;
+    before.reserve(bodies_.size());
+    for (auto* b : bodies_) before.push_back(b->body()->GetAngle());
     world_->Step(FixedStep, 8, 3);
     ++steps_;
+    addSweptContacts(before);
     for (auto* b : bodies_) b->syncToObject();
     deliver();
+}
+
+namespace {
+// Centre (in its body's frame) and reach of a sensor's shape.
+bool shapeCentre(const b2Fixture* f, b2Vec2& centre, float& reach) {
+    if (!f) return false;
+    const b2Shape* s = f->GetShape();
+    if (s->GetType() == b2Shape::e_circle) {
+        const auto* c = static_cast<const b2CircleShape*>(s);
+        centre = c->m_p;
+        reach = c->m_radius;
+        return true;
+    }
+    if (s->GetType() == b2Shape::e_polygon) {
+        const auto* p = static_cast<const b2PolygonShape*>(s);
+        centre = p->m_centroid;
+        reach = 0;
+        for (int i = 0; i < p->m_count; ++i) reach = std::max(reach, (p->m_vertices[i] - centre).Length());
+        return true;
+    }
+    return false;
+}
+}  // namespace
+
+void PhysicsWorld::addSweptContacts(const std::vector<float>& anglesBefore) {
+    constexpr float TwoPi = 6.28318530717958647692f;
+    for (std::size_t bi = 0; bi < bodies_.size(); ++bi) {
+        b2Body* body = bodies_[bi]->body();
+        if (!body->IsEnabled()) continue;
+        const float a0 = anglesBefore[bi], a1 = body->GetAngle(), turned = a1 - a0;
+        if (turned == 0.0f) continue;
+        const b2Vec2 pivot = body->GetPosition();
+        for (TriggerCollider* mover : colliders_) {
+            b2Fixture* mf = mover->fixture();
+            if (!mf || mf->GetBody() != body) continue;
+            b2Vec2 local;
+            float mReach = 0;
+            if (!shapeCentre(mf, local, mReach)) continue;
+            const float r = local.Length();
+            const float theta0 = std::atan2(local.y, local.x) + a0;
+            for (TriggerCollider* fixed : colliders_) {
+                b2Fixture* ff = fixed->fixture();
+                if (!ff || ff->GetBody() == body || ff->GetBody()->GetType() != b2_staticBody) continue;
+                b2Vec2 fLocal;
+                float fReach = 0;
+                if (!shapeCentre(ff, fLocal, fReach)) continue;
+                const b2Vec2 p = ff->GetBody()->GetWorldPoint(fLocal) - pivot;
+                const float reach = mReach + fReach;
+                if (std::fabs(p.Length() - r) >= reach) continue;  // not on the mover's ring
+                // overlapping at either end of the step is Box2D's own business
+                auto at = [&](float angle) {
+                    return b2Vec2(r * std::cos(angle) - p.x, r * std::sin(angle) - p.y).Length() < reach;
+                };
+                const float theta1 = theta0 + turned;
+                if (at(theta0) || at(theta1)) continue;
+                float d = std::atan2(p.y, p.x) - theta0;
+                if (turned < 0) d = -d;
+                d = std::fmod(d, TwoPi);
+                if (d < 0) d += TwoPi;
+                if (d > 0 && d < std::fabs(turned)) contacts_->begun.push_back({mover, fixed});
+            }
+        }
+    }
 }
 
 void PhysicsWorld::deliver() {

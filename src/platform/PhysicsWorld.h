@@ -41,6 +41,9 @@ private:
     class ContactBuffer;
     void prepare();
     void deliver();
+    // Sensors on a fast-turning body can pass a fixed sensor between two steps without ever
+    // overlapping it at a step's end, where Box2D looks; such a pass is added as a contact.
+    void addSweptContacts(const std::vector<float>& anglesBefore);
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<ContactBuffer> contacts_;

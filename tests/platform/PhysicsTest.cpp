@@ -133,3 +133,37 @@ TEST(PhysicsWrapTest, ABodyAtRestIsWoundBackToOneTurnAndKeepsItsRotation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PhysicsSweepTest, PegsPassingAPointerBetweenTwoStepsStillMakeContacts) {
+    rztest::TempDir dir;
+    rz::Engine engine(rztest::testOptions(dir));
+    auto& wheel = engine.createObject("wheel");
+    auto& body = wheel.add<rz::RigidBody2D>(rz::BodyDef{1, 1, 0, true});
+    constexpr int Pegs = 12;
+    for (int i = 0; i < Pegs; ++i) {
+        auto& peg = engine.createObject("peg", &wheel);
+        float a = (static_cast<float>(i) + 0.5f) * 2 * 3.14159265f / Pegs;
+        peg.setLocalPosition({2 * std::cos(a), 2 * std::sin(a), 0});
+        peg.setTag("Check");
+        peg.add<rz::TriggerCollider>().setCircle(0.05f);
+    }
+    auto& pointer = engine.createObject("pointer");
+    pointer.setLocalPosition({0, 2, 0});
+    pointer.add<rz::TriggerCollider>().setCircle(0.05f);
+    auto& tally = pointer.add<Tally>();
+    // 3600 degrees a second: 72 degrees a step, far more than a peg's width; in one second
+    // ten turns carry 120 pegs past the pointer, and each must be heard once.
+    body.setAngularVelocity(3600);
+    engine.physics().step();  // fixtures made, the wheel moving
+    tally.tags.clear();
+    for (int s = 0; s < 50; ++s) engine.physics().step();
+    EXPECT_EQ(tally.tags.size(), 120u);
+    body.setAngularVelocity(-3600);  // and backwards
+    tally.tags.clear();
+    for (int s = 0; s < 50; ++s) engine.physics().step();
+    EXPECT_EQ(tally.tags.size(), 120u);
+}
+
+}  // namespace

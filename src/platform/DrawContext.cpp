@@ -145,6 +145,34 @@ void DrawContext::texturedQuad(const TextureInfo& tex, const Rect& src, const Af
     SDL_RenderGeometry(renderer_, tex.texture, v, 4, idx, 6);
 }
 
+void DrawContext::pixelCopy(const TextureInfo& tex, int x, int y, Color tint) {
+    if (!tex.texture || tint.a == 0 || tex.width <= 0 || tex.height <= 0) return;
+    SDL_SetTextureColorMod(tex.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(tex.texture, tint.a);
+    bool solid = tint.a == 255;
+    SDL_SetTextureBlendMode(tex.texture, tex.opaque && solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    int ox0 = tex.opaqueX0, oy0 = tex.opaqueY0, ox1 = tex.opaqueX1, oy1 = tex.opaqueY1;
+    if (tex.opaque || !solid || ox1 <= ox0 || oy1 <= oy0) {
+        SDL_Rect d{x, y, tex.width, tex.height};
+        SDL_RenderCopy(renderer_, tex.texture, nullptr, &d);
+        return;
+    }
+    // Blending an opaque texel gives the texel: the known opaque rectangle is copied as it is
+    // (much cheaper), the strips around it blended. Same pixels as one blended copy.
+    auto copy = [&](int sx, int sy, int w, int h) {
+        if (w <= 0 || h <= 0) return;
+        SDL_Rect s{sx, sy, w, h}, d{x + sx, y + sy, w, h};
+        SDL_RenderCopy(renderer_, tex.texture, &s, &d);
+    };
+    copy(0, 0, tex.width, oy0);
+    copy(0, oy1, tex.width, tex.height - oy1);
+    copy(0, oy0, ox0, oy1 - oy0);
+    copy(ox1, oy0, tex.width - ox1, oy1 - oy0);
+    SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_NONE);
+    copy(ox0, oy0, ox1 - ox0, oy1 - oy0);
+    SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_BLEND);
+}
+
 void DrawContext::solidQuad(const Affine2& m, const Rect& quad, Color color) {
     if (color.a == 0 || quad.empty()) return;
     SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

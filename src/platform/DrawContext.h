@@ -50,6 +50,8 @@ public:
                       bool flipX = false, bool flipY = false);
     void texturedQuad(const TextureInfo& tex, const Affine2& toPixels, const Rect& quad, Color tint,
                       bool flipX = false, bool flipY = false);
+    // Copies a whole texture unscaled with its top left corner on pixel (x, y), tinted, blended.
+    void pixelCopy(const TextureInfo& tex, int x, int y, Color tint);
     void solidQuad(const Affine2& toPixels, const Rect& quad, Color color);
     // Triangles in pixels; a null texture draws vertex colours only.
     void triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount);

@@ -1,7 +1,10 @@
 // Textures of one renderer: sprite pictures by sprite key (made once from a PNG/SVG file or a
 // painted Image) and text pictures by text, face, pixel size and alignment. Text is rendered
 // white, once, and tinted when drawn, so a colour change costs nothing; text pictures unused
-// for a while are let go. The counters let tests prove that unchanged frames render no text.
+// for a while are let go. Nine-sliced pictures (a sprite's corners kept, its edges and middle
+// stretched) are composed once per sprite and pixel layout, white, and tinted when drawn;
+// those unused for a while are let go too. The counters let tests prove that unchanged frames
+// render no text and compose no sliced picture.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -19,6 +22,17 @@ namespace rz {
 class SpriteLibrary;
 class FontLibrary;
 
+// How a sprite is nine-sliced into a picture of width x height pixels: `border` texels of its
+// edges land on `cornerX` (left and right) and `cornerY` (top and bottom) pixels.
+struct SliceLayout {
+    int width = 0;
+    int height = 0;
+    int border = 0;
+    int cornerX = 0;
+    int cornerY = 0;
+    bool operator==(const SliceLayout&) const = default;
+};
+
 struct TextureInfo {
     SDL_Texture* texture = nullptr;
     int width = 0;
@@ -26,6 +40,8 @@ struct TextureInfo {
     std::uint64_t id = 0;  // unique per cached texture (0: not cached, never prescaled)
     bool opaque = false;   // every texel fully opaque: upright copies need no blending
     bool replace = false;  // drawn replacing what lies under it, transparency and all
+    // Texels known fully opaque (composed pictures): copies with an opaque tint need no blending there.
+    int opaqueX0 = 0, opaqueY0 = 0, opaqueX1 = 0, opaqueY1 = 0;
 };
 
 class TextureCache {
@@ -41,16 +57,23 @@ public:
     const TextureInfo* sprite(const std::string& key);
     // Lines separated by '\n', aligned against each other by `align`; nullptr for empty text.
     const TextureInfo* text(const std::string& utf8, FontFace face, int pixels, HAlign align = HAlign::Left);
+    // The sprite texture `sprite` (a cached one) nine-sliced by `layout`, composed white with
+    // its transparency; nullptr when it cannot be composed (no render targets, too large) or,
+    // without `compose`, when it is not composed yet.
+    const TextureInfo* sliced(const TextureInfo& sprite, const SliceLayout& layout, bool compose = true);
     // Makes a texture from an Image (not cached); the caller destroys it.
     SDL_Texture* makeTexture(const Image& image);
 
     FontLibrary& fonts() { return fonts_; }
-    // Called once per drawn frame: lets go of text pictures not used for TextKeepFrames frames.
+    // Called once per drawn frame: lets go of text and sliced pictures not used for
+    // TextKeepFrames frames.
     void endFrame();
 
     std::uint64_t textRenders() const { return textRenders_; }
     std::uint64_t spriteLoads() const { return spriteLoads_; }
     std::size_t textCount() const { return text_.size(); }
+    std::uint64_t slicedComposes() const { return slicedComposes_; }
+    std::size_t slicedCount() const { return sliced_.size(); }
 
 private:
     struct Entry {
@@ -62,11 +85,19 @@ private:
     FontLibrary& fonts_;
     std::unordered_map<std::string, Entry> sprite_;  // info.texture null: failed
     std::unordered_map<std::string, Entry> text_;
+    struct SlicedEntry {
+        TextureInfo info;
+        std::uint64_t lastUsed = 0;
+        std::uint64_t spriteId = 0;
+        SliceLayout layout;
+    };
+    std::unordered_map<std::uint64_t, SlicedEntry> sliced_;  // by a hash of sprite id and layout
     std::string keyScratch_;
     std::uint64_t frame_ = 0;
     std::uint64_t nextId_ = 1;
     std::uint64_t textRenders_ = 0;
     std::uint64_t spriteLoads_ = 0;
+    std::uint64_t slicedComposes_ = 0;
 };
 
 }  // namespace rz

@@ -56,6 +56,27 @@ void UIImage::drawSliced(DrawContext& ctx, const DrawItem& item, const TextureIn
     const Rect& r = item.rect;
     float b = std::min({def_.sliceBorder, tex.width * 0.5f, tex.height * 0.5f});
     float d = std::min({def_.sliceSize, r.width() * 0.5f, r.height() * 0.5f});
+    // Upright and unmirrored (the usual UI case): the nine pieces are composed once per pixel
+    // size into a picture the texture cache keeps, and each frame draws that as one unscaled
+    // copy, instead of nine scaled and blended ones.
+    const Affine2& m = item.toPixels;
+    if (std::fabs(m.b) < 1e-4f && std::fabs(m.c) < 1e-4f && m.a > 0 && m.d < 0) {
+        Vec2 p0 = m.apply({r.x0, r.y1});  // top left in pixels
+        Vec2 p1 = m.apply({r.x1, r.y0});
+        SliceLayout l;
+        l.width = static_cast<int>(std::lround(p1.x - p0.x));
+        l.height = static_cast<int>(std::lround(p1.y - p0.y));
+        l.border = static_cast<int>(std::lround(b));
+        l.cornerX = std::min(static_cast<int>(std::lround(d * m.a)), l.width / 2);
+        l.cornerY = std::min(static_cast<int>(std::lround(d * -m.d)), l.height / 2);
+        if (l.width <= 0 || l.height <= 0) return;
+        bool steady = l == lastSlices_;
+        lastSlices_ = l;
+        if (const TextureInfo* composed = ctx.textures().sliced(tex, l, steady)) {
+            ctx.pixelCopy(*composed, static_cast<int>(std::lround(p0.x)), static_cast<int>(std::lround(p0.y)), tint);
+            return;
+        }
+    }
     float tx[4] = {0, b, tex.width - b, static_cast<float>(tex.width)};
     float ty[4] = {0, b, tex.height - b, static_cast<float>(tex.height)};  // texel rows, top first
     float qx[4] = {r.x0, r.x0 + d, r.x1 - d, r.x1};

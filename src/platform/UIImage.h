@@ -8,6 +8,7 @@
 
 #include "platform/Drawable.h"
 #include "platform/Sprite.h"
+#include "platform/TextureCache.h"
 #include "platform/UIControl.h"
 
 namespace rz {
@@ -57,6 +58,11 @@ private:
     void drawSliced(DrawContext& ctx, const DrawItem& item, const struct TextureInfo& tex, Color tint) const;
     void drawRadial(DrawContext& ctx, const DrawItem& item, const struct TextureInfo* tex, Color tint, float fill) const;
     UIImageDef def_;
+    // The nine-slice pixel layout of the last draw: a new picture is composed only for a
+    // layout that holds for two draws in a row, so a panel growing or shrinking every frame
+    // (an opening animation) is drawn in pieces instead of filling the cache with pictures
+    // of passing sizes.
+    mutable SliceLayout lastSlices_;
 };
 
 }  // namespace rz

@@ -1,6 +1,7 @@
 #include "platform/ScrollView.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/FrameTicker.h"
@@ -52,8 +53,45 @@ void ScrollView::resetScroll() {
     lastTickPos_ = 0;
 }
 
+namespace {
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    return h;
+}
+std::uint64_t bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+std::uint64_t bits(Vec2 v) { return (bits(v.x) << 32) | bits(v.y); }
+}  // namespace
+
+std::uint64_t ScrollView::rowsSignature() const {
+    // The raw fields only (no rectangle is computed): a row's height is its sizeDelta once
+    // placed, and its width follows the content through its anchors.
+    std::uint64_t h = mix(0, bits(Vec2{def_.padding, def_.spacing}));
+    for (const SceneObject* c : content_->children()) {
+        h = mix(h, reinterpret_cast<std::uintptr_t>(c));
+        h = mix(h, c->activeSelf());
+        if (!c->activeSelf()) continue;
+        const UIRect* r = c->get<UIRect>();
+        h = mix(h, reinterpret_cast<std::uintptr_t>(r));
+        if (!r) continue;
+        h = mix(h, bits(r->anchorMin()));
+        h = mix(h, bits(r->anchorMax()));
+        h = mix(h, bits(r->pivot()));
+        h = mix(h, bits(r->anchoredPosition()));
+        h = mix(h, bits(r->sizeDelta()));
+        Vec3 p = c->localPosition();
+        h = mix(h, bits(Vec2{p.x, p.y}));
+    }
+    if (const UIRect* cr = content_->get<UIRect>()) h = mix(h, bits(cr->sizeDelta()));
+    return h;
+}
+
 void ScrollView::layout() {
     if (!content_) return;
+    if (content_ == laidOutContent_ && rowsSignature() == rowsSignature_) {
+        clampScroll();
+        return;
+    }
+    ++layoutPasses_;
     float y = def_.padding;
     bool first = true;
     for (SceneObject* c : content_->children()) {
@@ -74,12 +112,18 @@ void ScrollView::layout() {
     contentHeight_ = y + def_.padding;
     UIRect* cr = content_->get<UIRect>();
     cr->setSizeDelta({0, contentHeight_});
-    if (!dragging_) {
-        float pos = cr->anchoredPosition().y, clamped = std::clamp(pos, 0.0f, maxScroll());
-        if (pos != clamped) {
-            cr->setAnchoredPosition({cr->anchoredPosition().x, clamped});
-            velocity_ = 0;
-        }
+    laidOutContent_ = content_;
+    rowsSignature_ = rowsSignature();
+    clampScroll();
+}
+
+void ScrollView::clampScroll() {
+    if (dragging_) return;
+    UIRect* cr = content_->get<UIRect>();
+    float pos = cr->anchoredPosition().y, clamped = std::clamp(pos, 0.0f, maxScroll());
+    if (pos != clamped) {
+        cr->setAnchoredPosition({cr->anchoredPosition().x, clamped});
+        velocity_ = 0;
     }
 }
 

@@ -5,6 +5,8 @@
 // and slows down. The scroll position is the content's anchored y (0: the start), which code
 // may set directly; it is kept between 0 and the content's overhang.
 #pragma once
+#include <cstdint>
+
 #include "platform/UIControl.h"
 #include "platform/UiStyle.h"
 
@@ -38,7 +40,12 @@ public:
     bool dragging() const { return dragging_; }
 
     // Places the content's children and sizes the content (each frame, and before drawing).
+    // The rows are placed again only when the content's children, their shown flags or their
+    // rectangles changed since the last pass: scrolling moves the content, not the rows, so
+    // a scrolling frame only keeps the scroll position in range.
     void layout();
+    // Passes that placed the rows (for tests: unchanged frames add none).
+    unsigned long long layoutPasses() const { return layoutPasses_; }
     void tick(float dt);
 
     // Pointer input (also handed over by buttons inside that turn a tap into a drag).
@@ -52,6 +59,8 @@ public:
 
 private:
     float pixelsToUnits(Vec2 deltaPx) const;  // vertical drag in viewport units
+    std::uint64_t rowsSignature() const;      // what the rows' placement depends on
+    void clampScroll();
     ScrollViewDef def_;
     SceneObject* content_ = nullptr;
     float contentHeight_ = 0;
@@ -60,6 +69,9 @@ private:
     float dragStartPos_ = 0;
     float lastTickPos_ = 0;
     float velocity_ = 0;  // canvas units per second
+    std::uint64_t rowsSignature_ = 0;
+    const SceneObject* laidOutContent_ = nullptr;
+    unsigned long long layoutPasses_ = 0;
 };
 
 }  // namespace rz

@@ -133,3 +133,42 @@ TEST(UiScrollView, RowsOutsideTheViewportAreNotDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UiScrollView, RowsArePlacedAgainOnlyWhenTheContentChanges) {
+    ListScene s;
+    unsigned long long passes = s.view->layoutPasses();
+    EXPECT_GE(passes, 1u);
+    s.engine->runFrames(5);
+    EXPECT_EQ(s.view->layoutPasses(), passes);
+    // Scrolling moves the content, not the rows: no new pass, rows still where they belong.
+    s.drag(UiScene::px(0, -200), UiScene::px(0, 100), 5);
+    s.view->setScrollPosition(1400);
+    s.engine->runFrames(3);
+    EXPECT_EQ(s.view->layoutPasses(), passes);
+    EXPECT_TRUE(rztest::near(s.pixel(270, 480 + 125), {0, 0, 220}));  // row 19 at the bottom
+    // Hiding a row, adding one and resizing one each place the rows again.
+    s.content->child(19)->setActive(false);
+    s.engine->runFrame();
+    EXPECT_GT(s.view->layoutPasses(), passes);
+    EXPECT_FLOAT_EQ(s.view->contentHeight(), 1900);
+    passes = s.view->layoutPasses();
+    s.button("Row20", s.content, {0, 0}, {0, 100}, nullptr, {0, 200, 0});
+    s.engine->runFrame();
+    EXPECT_GT(s.view->layoutPasses(), passes);
+    EXPECT_FLOAT_EQ(s.view->contentHeight(), 2000);
+    passes = s.view->layoutPasses();
+    s.content->child(0)->get<UIRect>()->setSizeDelta({0, 150});
+    s.engine->runFrame();
+    EXPECT_GT(s.view->layoutPasses(), passes);
+    EXPECT_FLOAT_EQ(s.view->contentHeight(), 2050);
+    passes = s.view->layoutPasses();
+    s.engine->runFrames(3);
+    EXPECT_EQ(s.view->layoutPasses(), passes);
+    s.view->setScrollPosition(1450);
+    s.engine->runFrame();
+    EXPECT_TRUE(rztest::near(s.pixel(270, 480 + 125), {0, 200, 0}));  // the added row last
+}
+
+}  // namespace

@@ -214,17 +214,8 @@ void Engine::loadSceneNow(int index) {
 // ---- removal -----------------------------------------------------------------------------
 
 void Engine::destroyObject(SceneObject* o) {
-    // Disable behaviours of the whole subtree first (their routines end), then free it.
-    std::function<void(SceneObject*)> quiesce = [&](SceneObject* x) {
-        for (auto& c : x->components_) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                routines_.stopAll(b);
-                unregisterBehaviour(b);
-            }
-        }
-        for (SceneObject* ch : x->children()) quiesce(ch);
-    };
-    quiesce(o);
+    // Each behaviour's destructor ends its routines and unregisters it; nothing runs while
+    // the subtree is freed, so no earlier pass over it is needed.
     SceneObject* parent = o->parent_;
     std::unique_ptr<SceneObject> owned = parent->detachChild(o);
     owned.reset();
@@ -267,8 +258,8 @@ void Engine::updateBehaviours() {
     }
     // drop tombstones now and then
     if (behaviours_.size() > 64) {
-        std::size_t live = static_cast<std::size_t>(std::count(behaviours_.begin(), behaviours_.end(), nullptr));
-        if (live * 2 > behaviours_.size()) std::erase(behaviours_, nullptr);
+        std::size_t gone = static_cast<std::size_t>(std::count(behaviours_.begin(), behaviours_.end(), nullptr));
+        if (gone * 2 > behaviours_.size()) std::erase(behaviours_, nullptr);
     }
 }
 

@@ -93,6 +93,21 @@ bool shapeCentre(const b2Fixture* f, b2Vec2& centre, float& reach) {
 
 void PhysicsWorld::addSweptContacts(const std::vector<float>& anglesBefore) {
     constexpr float TwoPi = 6.28318530717958647692f;
+    // The fixed sensors (the pointers), found once per step rather than once per peg.
+    struct Fixed {
+        TriggerCollider* collider;
+        b2Vec2 centre;  // world
+        float reach;
+    };
+    std::vector<Fixed> fixedOnes;
+    for (TriggerCollider* c : colliders_) {
+        b2Fixture* f = c->fixture();
+        b2Vec2 local;
+        float reach = 0;
+        if (!f || f->GetBody()->GetType() != b2_staticBody || !shapeCentre(f, local, reach)) continue;
+        fixedOnes.push_back({c, f->GetBody()->GetWorldPoint(local), reach});
+    }
+    if (fixedOnes.empty()) return;
     for (std::size_t bi = 0; bi < bodies_.size(); ++bi) {
         b2Body* body = bodies_[bi]->body();
         if (!body->IsEnabled()) continue;
@@ -107,14 +122,9 @@ void PhysicsWorld::addSweptContacts(const std::vector<float>& anglesBefore) {
             if (!shapeCentre(mf, local, mReach)) continue;
             const float r = local.Length();
             const float theta0 = std::atan2(local.y, local.x) + a0;
-            for (TriggerCollider* fixed : colliders_) {
-                b2Fixture* ff = fixed->fixture();
-                if (!ff || ff->GetBody() == body || ff->GetBody()->GetType() != b2_staticBody) continue;
-                b2Vec2 fLocal;
-                float fReach = 0;
-                if (!shapeCentre(ff, fLocal, fReach)) continue;
-                const b2Vec2 p = ff->GetBody()->GetWorldPoint(fLocal) - pivot;
-                const float reach = mReach + fReach;
+            for (const Fixed& fixed : fixedOnes) {
+                const b2Vec2 p = fixed.centre - pivot;
+                const float reach = mReach + fixed.reach;
                 if (std::fabs(p.Length() - r) >= reach) continue;  // not on the mover's ring
                 // overlapping at either end of the step is Box2D's own business
                 auto at = [&](float angle) {
@@ -126,7 +136,7 @@ void PhysicsWorld::addSweptContacts(const std::vector<float>& anglesBefore) {
                 if (turned < 0) d = -d;
                 d = std::fmod(d, TwoPi);
                 if (d < 0) d += TwoPi;
-                if (d > 0 && d < std::fabs(turned)) contacts_->begun.push_back({mover, fixed});
+                if (d > 0 && d < std::fabs(turned)) contacts_->begun.push_back({mover, fixed.collider});
             }
         }
     }

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "platform/Engine.h"
 #include "platform/PhysicsWorld.h"
@@ -10,6 +11,10 @@
 #include "platform/SceneObject.h"
 
 namespace rz {
+
+namespace {
+constexpr float DegToRad = std::numbers::pi_v<float> / 180.0f;
+}
 
 TriggerCollider::~TriggerCollider() {
     release();
@@ -60,7 +65,7 @@ void TriggerCollider::prepare() {
     Affine2 rel = object().worldMatrix();
     if (carrier) {
         // Box2D keeps the body's position and rotation; scale stays in the shape
-        float a = carrier->object().worldRotationZ() * 3.14159265358979f / 180.0f;
+        float a = carrier->object().worldRotationZ() * DegToRad;
         Vec3 bp = carrier->object().worldPosition();
         Affine2 bodyFrame{std::cos(a), std::sin(a), -std::sin(a), std::cos(a), bp.x, bp.y};
         rel = bodyFrame.inverse() * object().worldMatrix();
@@ -72,7 +77,7 @@ void TriggerCollider::prepare() {
     if (!carrier && ownBody_ && fixture_ && !dirty_) {
         // a lone collider follows its object
         Vec3 p = object().worldPosition();
-        float a = object().worldRotationZ() * 3.14159265358979f / 180.0f;
+        float a = object().worldRotationZ() * DegToRad;
         b2Vec2 cur = ownBody_->GetPosition();
         if (cur.x != p.x || cur.y != p.y || ownBody_->GetAngle() != a) ownBody_->SetTransform(b2Vec2(p.x, p.y), a);
         return;
@@ -88,7 +93,7 @@ void TriggerCollider::prepare() {
         b2BodyDef bd;
         bd.type = b2_staticBody;
         Vec3 p = object().worldPosition();
-        float a = object().worldRotationZ() * 3.14159265358979f / 180.0f;
+        float a = object().worldRotationZ() * DegToRad;
         bd.position.Set(p.x, p.y);
         bd.angle = a;
         ownBody_ = engine().physics().world().CreateBody(&bd);

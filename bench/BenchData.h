@@ -7,7 +7,16 @@
 #include <stdexcept>
 #include <string>
 
+#include <cstdint>
+#include <memory>
+
+#include "platform/App.h"
+#include "platform/DebugLog.h"
+#include "platform/Engine.h"
 #include "platform/Files.h"
+#include "platform/PreferencesStore.h"
+#include "scenes/SceneSetup.h"
+#include "shell/AdsManager.h"
 #include "state/SavedWheel.h"
 #include "state/SavedWheelFile.h"
 
@@ -50,6 +59,35 @@ inline void writeSavedWheels(const std::string& dataDir, int teams = CatalogueTe
         const auto r = rz::SavedWheelFile::BinarySerialize(files, w, rz::SavedWheelFile::fileNameOfSlot(slot));
         if (!r.ok) throw std::runtime_error("cannot write a saved wheel: " + r.error);
     }
+}
+
+// The app as the binary starts it, in-process: headless 540 x 960 display, both scenes, a
+// data directory whose saved wheel 1 holds the first `teams` team numbers and whose sound is
+// on, scene 0 loaded in `wheelMode` (0 default, 1 custom). No frame has run yet.
+inline std::unique_ptr<rz::Engine> startApp(const std::string& dataDir, int teams, int wheelMode, std::uint32_t seed,
+                                            const std::string& locale = {}) {
+    rz::Files files(dataDir);
+    rz::SavedWheelFile::BinarySerialize(files, wheelOfFirst(teams), rz::SavedWheelFile::fileNameOfSlot(1));
+    rz::DebugLog log;
+    log.setEcho(false);
+    rz::PreferencesStore prefs(files, log);
+    prefs.load();
+    prefs.set("SoundState", 1);
+    rz::EngineOptions o;
+    o.headless = true;
+    o.dataDir = dataDir;
+    o.seed = seed;
+    o.quietLog = true;
+    o.ads = "none";
+    o.locale = locale;
+    o.width = 540;
+    o.height = 960;
+    auto engine = std::make_unique<rz::Engine>(o);
+    rz::App::attachDisplay(*engine);
+    registerScenes(*engine);
+    rz::AdsManager::WheelModeScenes = wheelMode;
+    engine->loadSceneNow(0);
+    return engine;
 }
 
 }  // namespace rzbench

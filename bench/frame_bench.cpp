@@ -69,29 +69,7 @@ class App {
 public:
     App(int teams, int wheelMode, int scene) {
         resetAppState();
-        const rz::SavedWheel w = rzbench::wheelOfFirst(teams);
-        rz::Files files(dir.path());
-        rz::SavedWheelFile::BinarySerialize(files, w, rz::SavedWheelFile::fileNameOfSlot(1));
-        rz::DebugLog log;
-        log.setEcho(false);
-        rz::PreferencesStore prefs(files, log);
-        prefs.load();
-        prefs.set("SoundState", 1);
-
-        rz::EngineOptions o;
-        o.headless = true;
-        o.dataDir = dir.path();
-        o.seed = 99;
-        o.quietLog = true;
-        o.ads = "none";
-        o.locale = "en_US";
-        o.width = 540;
-        o.height = 960;
-        engine = std::make_unique<rz::Engine>(o);
-        rz::App::attachDisplay(*engine);
-        registerScenes(*engine);
-        rz::AdsManager::WheelModeScenes = wheelMode;
-        engine->loadSceneNow(0);
+        engine = rzbench::startApp(dir.path(), teams, wheelMode, 99, "en_US");
         const auto t0 = Clock::now();
         engine->runFrame();
         firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();

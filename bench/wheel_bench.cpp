@@ -44,26 +44,7 @@ struct CustomWheelApp {
         rz::ButtonController::buttonStateInManual = 0;
         rz::ButtonSaveManage::enableWheelFunction = false;
         rz::SaveData::scaleObject = 1.0f;
-        rz::Files files(dir.path());
-        rz::SavedWheelFile::BinarySerialize(files, rzbench::wheelOfFirst(teams), rz::SavedWheelFile::fileNameOfSlot(1));
-        rz::DebugLog log;
-        log.setEcho(false);
-        rz::PreferencesStore prefs(files, log);
-        prefs.load();
-        prefs.set("SoundState", 1);
-        rz::EngineOptions o;
-        o.headless = true;
-        o.dataDir = dir.path();
-        o.seed = 5;
-        o.quietLog = true;
-        o.ads = "none";
-        o.width = 540;
-        o.height = 960;
-        engine = std::make_unique<rz::Engine>(o);
-        rz::App::attachDisplay(*engine);
-        registerScenes(*engine);
-        rz::AdsManager::WheelModeScenes = 1;
-        engine->loadSceneNow(0);
+        engine = rzbench::startApp(dir.path(), teams, 1, 5);
         engine->runFrames(10);
     }
     ~CustomWheelApp() {

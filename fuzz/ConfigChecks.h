@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 
+#include "Scratch.h"
 #include "platform/DebugLog.h"
 #include "platform/Files.h"
 #include "shell/AppConfig.h"
@@ -49,20 +50,9 @@ inline std::string checkConfigDecode(const std::string& text) {
 // Runs the load on `text` as config.json of `dir` (an existing, otherwise empty directory
 // that this function empties again before it returns).
 inline std::string checkConfigLoad(const std::string& dir, const std::string& text) {
-    namespace fs = std::filesystem;
-    struct Cleanup {
-        const std::string& d;
-        ~Cleanup() {
-            std::error_code ec;
-            for (const auto& e : fs::directory_iterator(d, ec)) fs::remove_all(e.path(), ec);
-        }
-    } cleanup{dir};
+    EmptyOnExit cleanup{dir};
     const std::string file = dir + "/" + rz::AppConfig::FileName;
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        if (!out) return "scratch file not written";
-    }
+    if (!writeScratchFile(dir, rz::AppConfig::FileName, text)) return "scratch file not written";
     rz::Files files(dir);
     rz::DebugLog log;
     log.setEcho(false);

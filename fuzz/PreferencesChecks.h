@@ -15,6 +15,7 @@
 #include <map>
 #include <string>
 
+#include "Scratch.h"
 #include "platform/DebugLog.h"
 #include "platform/Files.h"
 #include "platform/PreferencesStore.h"
@@ -48,19 +49,9 @@ inline std::string slurpFile(const std::string& path) {
 // empty directory that this function empties again before it returns).
 inline std::string checkPreferencesLoad(const std::string& dir, const std::string& text) {
     namespace fs = std::filesystem;
-    struct Cleanup {
-        const std::string& d;
-        ~Cleanup() {
-            std::error_code ec;
-            for (const auto& e : fs::directory_iterator(d, ec)) fs::remove_all(e.path(), ec);
-        }
-    } cleanup{dir};
+    EmptyOnExit cleanup{dir};
     const std::string file = dir + "/" + rz::PreferencesStore::FileName;
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        if (!out) return "scratch file not written";
-    }
+    if (!writeScratchFile(dir, rz::PreferencesStore::FileName, text)) return "scratch file not written";
     rz::Files files(dir);
     rz::DebugLog log;
     log.setEcho(false);

@@ -1,12 +1,14 @@
-// The "none" provider: initialises, makes handles, and no advert ever loads.
+// The "none" and "fail" providers: they initialise and make handles, and nothing is ever
+// shown. With `failLoads` every banner and interstitial load reports a failure; without,
+// no load ever completes.
 #pragma once
 #include "platform/AdsProvider.h"
 
 namespace rz {
 
-class AdsNoneProvider : public AdsProvider {
+class AdsQuietProvider : public AdsProvider {
 public:
-    explicit AdsNoneProvider(Engine& engine) : engine_(engine) {}
+    AdsQuietProvider(Engine& engine, bool failLoads) : engine_(engine), failLoads_(failLoads) {}
     void initialise(const std::string&) override { initialised_ = true; }
     bool initialised() const override { return initialised_; }
     std::unique_ptr<AdsBanner> createBanner(const std::string& unitId) override;
@@ -14,6 +16,7 @@ public:
 
 private:
     Engine& engine_;
+    bool failLoads_;
     bool initialised_ = false;
 };
 

@@ -1,0 +1,16 @@
+#include "platform/AdsQuietProvider.h"
+
+#include "platform/AdsQuietBanner.h"
+#include "platform/AdsQuietInterstitial.h"
+
+namespace rz {
+
+std::unique_ptr<AdsBanner> AdsQuietProvider::createBanner(const std::string&) {
+    return std::make_unique<AdsQuietBanner>(engine_, failLoads_);
+}
+
+std::unique_ptr<AdsInterstitial> AdsQuietProvider::createInterstitial(const std::string&) {
+    return std::make_unique<AdsQuietInterstitial>(engine_, failLoads_);
+}
+
+}  // namespace rz

@@ -21,6 +21,7 @@ run: build
 	./build/release/razuvad $(ARGS)
 
 test: deps
+	./tools/check-layers.sh
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS)

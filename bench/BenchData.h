@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/App.h"
-#include "platform/DebugLog.h"
-#include "platform/Engine.h"
-#include "platform/Files.h"
-#include "platform/PreferencesStore.h"
+#include "platform/backend/App.h"
+#include "platform/core/DebugLog.h"
+#include "platform/core/Engine.h"
+#include "platform/services/Files.h"
+#include "platform/services/PreferencesStore.h"
 #include "scenes/SceneSetup.h"
 #include "shell/AdsManager.h"
 #include "state/SavedWheel.h"

@@ -15,18 +15,18 @@
 
 #include <unistd.h>
 
-#include "platform/App.h"
-#include "platform/CachedGroup.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/HeadlessDisplay.h"
-#include "platform/MeshDisplay.h"
-#include "platform/MeshHolder.h"
-#include "platform/Renderer.h"
-#include "platform/SceneObject.h"
-#include "platform/ShapePainter.h"
-#include "platform/SpriteDisplay.h"
-#include "platform/TextMesh.h"
+#include "platform/backend/App.h"
+#include "platform/draw/CachedGroup.h"
+#include "platform/draw/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/backend/HeadlessDisplay.h"
+#include "platform/draw/MeshDisplay.h"
+#include "platform/draw/MeshHolder.h"
+#include "platform/draw/Renderer.h"
+#include "platform/core/SceneObject.h"
+#include "platform/draw/ShapePainter.h"
+#include "platform/draw/SpriteDisplay.h"
+#include "platform/draw/TextMesh.h"
 
 using namespace rz;
 

@@ -7,8 +7,6 @@
 // Benchmark case times one spin to rest.
 #include <benchmark/benchmark.h>
 
-#include <box2d/box2d.h>
-
 #include <cmath>
 #include <cstdint>
 #include <future>
@@ -21,9 +19,9 @@
 #include "../tests/fairness/SceneWheels.h"
 #include "../tests/fairness/SpinRig.h"
 #include "BenchReport.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Random.h"
-#include "wheel/DefaultWheelTable.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/core/Random.h"
+#include "wheel/default/DefaultWheelTable.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/ListTeamController.h"
 #include "editor/TeamSearch.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/TextCase.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/text/TextCase.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "BenchData.h"
 #include "BenchReport.h"
-#include "platform/DebugLog.h"
-#include "platform/Files.h"
-#include "platform/PreferencesStore.h"
+#include "platform/core/DebugLog.h"
+#include "platform/services/Files.h"
+#include "platform/services/PreferencesStore.h"
 #include "state/SavedWheelCodec.h"
 #include "state/SavedWheelFile.h"
 #include "state/Variable.h"

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "Scratch.h"
-#include "platform/DebugLog.h"
-#include "platform/Files.h"
+#include "platform/core/DebugLog.h"
+#include "platform/services/Files.h"
 #include "shell/AppConfig.h"
 
 namespace rzfuzz {

@@ -16,9 +16,9 @@
 #include <string>
 
 #include "Scratch.h"
-#include "platform/DebugLog.h"
-#include "platform/Files.h"
-#include "platform/PreferencesStore.h"
+#include "platform/core/DebugLog.h"
+#include "platform/services/Files.h"
+#include "platform/services/PreferencesStore.h"
 
 namespace rzfuzz {
 

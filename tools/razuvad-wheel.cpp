@@ -15,7 +15,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/LeagueTable.h"
 #include "catalogue/TeamNumber.h"
-#include "platform/Files.h"
+#include "platform/services/Files.h"
 #include "state/SavedWheel.h"
 #include "state/SavedWheelFile.h"
 

@@ -7,7 +7,7 @@
 
 #include "catalogue/CrestPainter.h"
 #include "catalogue/FlagPainter.h"
-#include "platform/SpriteLibrary.h"
+#include "platform/draw/SpriteLibrary.h"
 
 #ifndef RAZUVAD_FLAG_DIR
 // Where Debian's iso-flags-png-320x240 package installs its pictures.

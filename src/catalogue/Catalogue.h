@@ -20,7 +20,7 @@
 #include "catalogue/LeagueTable.h"
 #include "catalogue/TeamData.h"
 #include "catalogue/seasons.h"
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 namespace rz {
 

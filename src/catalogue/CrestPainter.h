@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Image.h"
+#include "platform/core/Color.h"
+#include "platform/draw/Image.h"
 
 namespace rz {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "platform/Image.h"
+#include "platform/draw/Image.h"
 
 namespace rz {
 

@@ -5,8 +5,8 @@
 #include "catalogue/Catalogue.h"
 #include "editor/TeamButtonList.h"
 #include "editor/TeamSearch.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 
 namespace rz {
 

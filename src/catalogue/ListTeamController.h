@@ -8,9 +8,9 @@
 
 #include "catalogue/LeagueTable.h"
 #include "catalogue/TeamData.h"
-#include "platform/Behaviour.h"
-#include "platform/ObjectTemplate.h"
-#include "platform/Sprite.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/ObjectTemplate.h"
+#include "platform/draw/Sprite.h"
 
 namespace rz {
 

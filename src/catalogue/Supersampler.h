@@ -4,7 +4,7 @@
 #pragma once
 #include <functional>
 
-#include "platform/Image.h"
+#include "platform/draw/Image.h"
 
 namespace rz {
 

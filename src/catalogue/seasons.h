@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "platform/Sprite.h"
+#include "platform/draw/Sprite.h"
 
 namespace rz {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Sprite.h"
+#include "platform/draw/Sprite.h"
 
 namespace rz {
 

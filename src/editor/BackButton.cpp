@@ -1,7 +1,7 @@
 #include "editor/BackButton.h"
 
 #include "editor/EditorLayout.h"
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
 #include "shell/AdsManager.h"
 
 namespace rz {

@@ -1,7 +1,7 @@
 // Keeps the editor's back button just above the banner: lifted by the banner's height while
 // one is loaded, at the bottom otherwise, every frame, so it follows the banner at once.
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace rz {
 

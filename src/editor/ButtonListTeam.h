@@ -2,7 +2,7 @@
 // which lives on the button's direct child named "ButtonIndex" so that the saved number is
 // read back from exactly what the button shows. Set by the picked-team button template.
 #pragma once
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace rz {
 

@@ -2,7 +2,7 @@
 // (the first child's label, which the tap reads back) and a second label the list leaves as
 // the template has it. Set by the league button template; no behaviour of its own.
 #pragma once
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace rz {
 

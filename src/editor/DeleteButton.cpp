@@ -2,8 +2,8 @@
 
 #include "editor/PanelChildren.h"
 #include "editor/PanelRight.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 
 namespace rz {
 

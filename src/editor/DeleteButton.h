@@ -1,7 +1,7 @@
 // The delete control of one picked-team button (a direct child of it): a tap removes the
 // picked-team button and has PanelRight save the slot once the removal has taken effect.
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace rz {
 

@@ -1,9 +1,9 @@
 #include "editor/DivideScreenFor2Panel.h"
 
 #include "editor/EditorLayout.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/UIRect.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UIRect.h"
 
 namespace rz {
 

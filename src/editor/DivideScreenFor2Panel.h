@@ -2,7 +2,7 @@
 // x scale becomes (screen pixels / its width) x 0.5, so a half whose rectangle is measured in
 // screen pixels is drawn half the screen wide. The halves are not re-scaled later.
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace rz {
 

@@ -1,7 +1,7 @@
 #include "editor/EditorLayout.h"
 
-#include "platform/Engine.h"
-#include "platform/UIRect.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/UIRect.h"
 #include "shell/AdsManager.h"
 
 namespace rz {

@@ -4,10 +4,10 @@
 #include "catalogue/TeamLookup.h"
 #include "catalogue/TeamNumber.h"
 #include "editor/ButtonListTeam.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/UIImage.h"
-#include "platform/UITextLabel.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UITextLabel.h"
 #include "state/Variable.h"
 
 namespace rz {

@@ -2,8 +2,8 @@
 // (first team on top) and given one more button at the top for each tapped team. It never
 // removes buttons; PanelRight empties the panel before a refill and saves its contents.
 #pragma once
-#include "platform/Behaviour.h"
-#include "platform/ObjectTemplate.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/ObjectTemplate.h"
 
 namespace rz {
 

@@ -5,11 +5,11 @@
 #include "editor/LeagueLink.h"
 #include "editor/PanelChildren.h"
 #include "editor/ScrollViewLeft.h"
-#include "platform/ButtonControl.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/UIImage.h"
-#include "platform/UITextLabel.h"
+#include "platform/ui/ButtonControl.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UITextLabel.h"
 
 namespace rz {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "catalogue/seasons.h"
-#include "platform/Behaviour.h"
-#include "platform/ObjectTemplate.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/ObjectTemplate.h"
 
 namespace rz {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
 
 namespace rz {
 

@@ -3,13 +3,13 @@
 #include "editor/ButtonListTeam.h"
 #include "editor/ListPickedTeamContoller.h"
 #include "editor/PanelChildren.h"
-#include "platform/DebugLog.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/UITextLabel.h"
+#include "platform/core/DebugLog.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UITextLabel.h"
 #include "state/SavedWheelFile.h"
 #include "state/Variable.h"
-#include "wheel/SelectGroupPanel.h"
+#include "wheel/slots/SelectGroupPanel.h"
 
 namespace rz {
 

@@ -5,8 +5,8 @@
 // about 0.1 s later, and tried again each frame until a save goes through. Choosing another
 // slot refills the panel and writes nothing.
 #pragma once
-#include "platform/Behaviour.h"
-#include "platform/Routine.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Routine.h"
 
 namespace rz {
 

@@ -2,10 +2,10 @@
 
 #include "editor/EditorLayout.h"
 #include "editor/PanelChildren.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/ScrollView.h"
-#include "platform/UIRect.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/UIRect.h"
 #include "shell/AdsManager.h"
 
 namespace rz {

@@ -4,7 +4,7 @@
 // With a banner it is placed once when the banner arrives and afterwards only by
 // ChangeHeighScrollViewLeft / BakToNormalHeigh; without one, whenever a call moved it.
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace rz {
 

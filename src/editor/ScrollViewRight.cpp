@@ -1,8 +1,8 @@
 #include "editor/ScrollViewRight.h"
 
 #include "editor/EditorLayout.h"
-#include "platform/SceneObject.h"
-#include "platform/UIRect.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UIRect.h"
 #include "shell/AdsManager.h"
 
 namespace rz {

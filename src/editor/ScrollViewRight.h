@@ -2,7 +2,7 @@
 // banner while one is loaded and at the bottom of the screen otherwise, placed on the first
 // frame and again whenever the banner comes or goes.
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace rz {
 

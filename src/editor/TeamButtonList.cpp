@@ -6,11 +6,11 @@
 #include "editor/ButtonListPickedTeamController.h"
 #include "editor/ListPickedTeamContoller.h"
 #include "editor/PanelRight.h"
-#include "platform/ButtonControl.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/UIImage.h"
-#include "platform/UITextLabel.h"
+#include "platform/ui/ButtonControl.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UITextLabel.h"
 
 namespace rz {
 

@@ -4,11 +4,11 @@
 #include "editor/PanelChildren.h"
 #include "editor/ScrollViewLeft.h"
 #include "editor/TeamButtonList.h"
-#include "platform/ButtonControl.h"
-#include "platform/Engine.h"
-#include "platform/InputField.h"
-#include "platform/SceneObject.h"
-#include "platform/TextCase.h"
+#include "platform/ui/ButtonControl.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/InputField.h"
+#include "platform/core/SceneObject.h"
+#include "platform/text/TextCase.h"
 
 namespace rz {
 

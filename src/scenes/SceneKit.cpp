@@ -1,14 +1,14 @@
 #include "scenes/SceneKit.h"
 
-#include "platform/ButtonControl.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/ShapePainter.h"
-#include "platform/TriggerCollider.h"
-#include "platform/UIImage.h"
-#include "platform/UITextLabel.h"
-#include "wheel/CheckSound.h"
-#include "wheel/WheelSounds.h"
+#include "platform/ui/ButtonControl.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/draw/ShapePainter.h"
+#include "platform/physics/TriggerCollider.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UITextLabel.h"
+#include "wheel/screen/CheckSound.h"
+#include "wheel/screen/WheelSounds.h"
 
 using namespace rz;
 

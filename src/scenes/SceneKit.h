@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/FontFace.h"
-#include "platform/Sprite.h"
-#include "platform/TextAlign.h"
-#include "platform/UIRect.h"
-#include "platform/UiParts.h"
-#include "platform/UiStyle.h"
+#include "platform/core/Color.h"
+#include "platform/text/FontFace.h"
+#include "platform/draw/Sprite.h"
+#include "platform/text/TextAlign.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UiParts.h"
+#include "platform/ui/UiStyle.h"
 
 namespace rz {
 class ButtonControl;

@@ -1,6 +1,6 @@
 #include "scenes/SceneSetup.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "scenes/EditorScene.h"
 #include "scenes/WheelScene.h"
 

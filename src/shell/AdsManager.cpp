@@ -1,7 +1,7 @@
 #include "shell/AdsManager.h"
 
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 #include "shell/VisibleManager.h"
 
 namespace rz {

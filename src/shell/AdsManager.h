@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/AdsBanner.h"
-#include "platform/AdsEventArgs.h"
-#include "platform/AdsInterstitial.h"
-#include "platform/AdsProvider.h"
-#include "platform/Behaviour.h"
+#include "platform/ads/AdsBanner.h"
+#include "platform/ads/AdsEventArgs.h"
+#include "platform/ads/AdsInterstitial.h"
+#include "platform/ads/AdsProvider.h"
+#include "platform/core/Behaviour.h"
 
 namespace rz {
 

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/DebugLog.h"
-#include "platform/Files.h"
+#include "platform/core/DebugLog.h"
+#include "platform/services/Files.h"
 
 namespace rz {
 

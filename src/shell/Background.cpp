@@ -1,8 +1,8 @@
 #include "shell/Background.h"
 
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/SpriteDisplay.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/draw/SpriteDisplay.h"
 #include "state/PreferenceKeys.h"
 
 namespace rz {

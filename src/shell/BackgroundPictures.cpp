@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/SpriteLibrary.h"
+#include "platform/draw/SpriteLibrary.h"
 
 namespace rz {
 

@@ -1,9 +1,9 @@
 #include "shell/ExitPanel.h"
 
-#include "platform/AnimationFlags.h"
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/SceneObject.h"
+#include "platform/ui/AnimationFlags.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/core/SceneObject.h"
 
 namespace rz {
 

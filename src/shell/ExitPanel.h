@@ -1,7 +1,7 @@
 // The exit confirmation: holding the back key opens the panel (its "Open" animation flag),
 // ClosePanel closes it, Exit quits the app.
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace rz {
 

@@ -1,7 +1,7 @@
 #include "shell/GifButton.h"
 
-#include "platform/Engine.h"
-#include "platform/Services.h"
+#include "platform/core/Engine.h"
+#include "platform/services/Services.h"
 
 namespace rz {
 

@@ -1,8 +1,8 @@
 #include "shell/RatePopup.h"
 
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/Services.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/services/Services.h"
 #include "shell/TextShare.h"
 #include "state/PreferenceKeys.h"
 

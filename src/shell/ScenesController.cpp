@@ -1,6 +1,6 @@
 #include "shell/ScenesController.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "shell/AdsManager.h"
 
 namespace rz {

@@ -1,7 +1,7 @@
 // Navigation entry points the screens' buttons call. Every move goes through
 // AdsManager::ShowInterstitial with its post-advert action id. One per scene.
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace rz {
 

@@ -1,8 +1,8 @@
 #include "shell/TextShare.h"
 
-#include "platform/Engine.h"
-#include "platform/ShareActivity.h"
-#include "platform/ShareIntent.h"
+#include "platform/core/Engine.h"
+#include "platform/services/ShareActivity.h"
+#include "platform/services/ShareIntent.h"
 
 namespace rz {
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "platform/Routine.h"
+#include "platform/core/Routine.h"
 
 namespace rz {
 

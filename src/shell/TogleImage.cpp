@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/UIRect.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UIRect.h"
 #include "state/PreferenceKeys.h"
 #include "state/Variable.h"
 

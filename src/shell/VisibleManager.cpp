@@ -1,8 +1,8 @@
 #include "shell/VisibleManager.h"
 
-#include "platform/ButtonControl.h"
-#include "platform/RigidBody2D.h"
-#include "platform/SceneObject.h"
+#include "platform/ui/ButtonControl.h"
+#include "platform/physics/RigidBody2D.h"
+#include "platform/core/SceneObject.h"
 #include "shell/AdsManager.h"
 
 namespace rz {

@@ -2,7 +2,7 @@
 // (the saved-wheel pie) by showing one set of objects and hiding the other; the wheels keep
 // their state. One per wheel scene; the scene set-up fills the references.
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace rz {
 

@@ -1,7 +1,7 @@
 #include "state/SavedWheelFile.h"
 
-#include "platform/Engine.h"
-#include "platform/Files.h"
+#include "platform/core/Engine.h"
+#include "platform/services/Files.h"
 #include "state/SavedWheelCodec.h"
 
 namespace rz {

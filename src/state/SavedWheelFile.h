@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/FileResult.h"
+#include "platform/services/FileResult.h"
 #include "state/SavedWheel.h"
 
 namespace rz {

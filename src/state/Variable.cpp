@@ -1,10 +1,10 @@
 #include "state/Variable.h"
 
-#include "platform/DebugLog.h"
-#include "platform/Engine.h"
-#include "platform/Files.h"
-#include "platform/PreferencesStore.h"
-#include "platform/SceneObject.h"
+#include "platform/core/DebugLog.h"
+#include "platform/core/Engine.h"
+#include "platform/services/Files.h"
+#include "platform/services/PreferencesStore.h"
+#include "platform/core/SceneObject.h"
 #include "state/PreferenceKeys.h"
 #include "state/SavedWheelFile.h"
 

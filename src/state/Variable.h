@@ -7,7 +7,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 #include "state/SavedWheel.h"
 
 namespace rz {

@@ -12,7 +12,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/LeagueTable.h"
-#include "platform/SpriteLibrary.h"
+#include "platform/draw/SpriteLibrary.h"
 
 namespace {
 

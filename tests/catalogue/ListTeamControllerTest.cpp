@@ -5,8 +5,8 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/ListTeamController.h"
 #include "catalogue/TeamLookup.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -12,10 +12,10 @@
 
 #include "catalogue/ListTeamController.h"
 #include "editor/PanelRight.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/ScriptDriver.h"
-#include "platform/UITextLabel.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/script/ScriptDriver.h"
+#include "platform/ui/UITextLabel.h"
 #include "scenes/EditorScene.h"
 #include "shell/AdsManager.h"
 #include "state/SavedWheel.h"
@@ -23,7 +23,7 @@
 #include "state/Variable.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
-#include "wheel/SelectGroupPanel.h"
+#include "wheel/slots/SelectGroupPanel.h"
 
 namespace rztest {
 

@@ -8,9 +8,9 @@
 #include "editor/ListSeasonController.h"
 #include "editor/ScrollViewLeft.h"
 #include "editor/TeamSearch.h"
-#include "platform/InputField.h"
-#include "platform/ScrollView.h"
-#include "platform/UIRect.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/UIRect.h"
 
 namespace {
 

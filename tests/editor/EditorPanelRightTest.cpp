@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "editor/EditorFixture.h"
-#include "platform/Files.h"
+#include "platform/services/Files.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "editor/EditorFixture.h"
-#include "platform/ObjectDump.h"
+#include "platform/script/ObjectDump.h"
 #include "scenes/SceneSetup.h"
-#include "wheel/ButtonController.h"
+#include "wheel/slots/ButtonController.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "editor/EditorFixture.h"
-#include "platform/Canvas.h"
-#include "platform/UIRect.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UIRect.h"
 
 namespace {
 

@@ -11,15 +11,15 @@
 
 #include "../support/WheelApp.h"
 #include "SpinRig.h"
-#include "platform/Engine.h"
-#include "platform/Files.h"
-#include "platform/RigidBody2D.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Engine.h"
+#include "platform/services/Files.h"
+#include "platform/physics/RigidBody2D.h"
+#include "platform/core/SceneObject.h"
 #include "state/SavedWheelFile.h"
 #include "state/Variable.h"
-#include "wheel/Controller.h"
-#include "wheel/UIController.h"
-#include "wheel/WheelController.h"
+#include "wheel/default/Controller.h"
+#include "wheel/screen/UIController.h"
+#include "wheel/custom/WheelController.h"
 
 namespace rzfair {
 

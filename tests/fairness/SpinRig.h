@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/RigidBody2D.h"
-#include "platform/SceneObject.h"
-#include "wheel/DefaultWheelTable.h"
-#include "wheel/SliceTest.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody2D.h"
+#include "platform/core/SceneObject.h"
+#include "wheel/default/DefaultWheelTable.h"
+#include "wheel/custom/SliceTest.h"
 
 namespace rzfair {
 

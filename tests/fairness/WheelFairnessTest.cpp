@@ -20,11 +20,11 @@
 #include "fairness/ChiSquare.h"
 #include "fairness/SceneWheels.h"
 #include "fairness/SpinRig.h"
-#include "platform/ObjectDump.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Random.h"
-#include "wheel/DefaultWheelTable.h"
-#include "wheel/SliceTest.h"
+#include "platform/script/ObjectDump.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/core/Random.h"
+#include "wheel/default/DefaultWheelTable.h"
+#include "wheel/custom/SliceTest.h"
 
 namespace {
 

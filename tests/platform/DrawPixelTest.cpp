@@ -6,14 +6,14 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/CachedGroup.h"
-#include "platform/Camera.h"
-#include "platform/MeshDisplay.h"
-#include "platform/MeshHolder.h"
-#include "platform/Renderer.h"
-#include "platform/SpriteDisplay.h"
-#include "platform/TextMesh.h"
-#include "platform/UITextLabel.h"
+#include "platform/draw/CachedGroup.h"
+#include "platform/draw/Camera.h"
+#include "platform/draw/MeshDisplay.h"
+#include "platform/draw/MeshHolder.h"
+#include "platform/draw/Renderer.h"
+#include "platform/draw/SpriteDisplay.h"
+#include "platform/draw/TextMesh.h"
+#include "platform/ui/UITextLabel.h"
 #include "UiScene.h"
 
 using namespace rz;

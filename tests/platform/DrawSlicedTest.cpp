@@ -3,9 +3,9 @@
 // unused, and looking like the nine separately drawn pieces.
 #include <gtest/gtest.h>
 
-#include "platform/Renderer.h"
-#include "platform/ShapePainter.h"
-#include "platform/UIImage.h"
+#include "platform/draw/Renderer.h"
+#include "platform/draw/ShapePainter.h"
+#include "platform/ui/UIImage.h"
 #include "UiScene.h"
 
 using namespace rz;

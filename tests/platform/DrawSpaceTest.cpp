@@ -2,8 +2,8 @@
 // measure and move as their anchors, pivot and offsets say.
 #include <gtest/gtest.h>
 
-#include "platform/Camera.h"
-#include "platform/ScreenSpace.h"
+#include "platform/draw/Camera.h"
+#include "platform/ui/ScreenSpace.h"
 #include "UiScene.h"
 
 using namespace rz;

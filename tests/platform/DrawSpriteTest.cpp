@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Camera.h"
-#include "platform/SpriteDisplay.h"
+#include "platform/draw/Camera.h"
+#include "platform/draw/SpriteDisplay.h"
 #include "UiScene.h"
 
 using namespace rz;

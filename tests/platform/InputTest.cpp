@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/PointerTarget.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/ui/PointerTarget.h"
+#include "platform/core/SceneObject.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/RigidBody2D.h"
-#include "platform/SceneObject.h"
-#include "platform/TriggerCollider.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody2D.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/TriggerCollider.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "support/EngineFixture.h"
 
 namespace {

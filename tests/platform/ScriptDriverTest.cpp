@@ -6,11 +6,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/Engine.h"
-#include "platform/PointerTarget.h"
-#include "platform/RigidBody2D.h"
-#include "platform/SceneObject.h"
-#include "platform/ScriptDriver.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/PointerTarget.h"
+#include "platform/physics/RigidBody2D.h"
+#include "platform/core/SceneObject.h"
+#include "platform/script/ScriptDriver.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Headless sound: no device is opened, and every play is recorded with the app clock.
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
-#include "platform/SoundManager.h"
+#include "platform/core/Engine.h"
+#include "platform/audio/SoundManager.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/TextCase.h"
+#include "platform/text/TextCase.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Taps reach the topmost shown control under the pointer, in the order things are drawn.
 #include <gtest/gtest.h>
 
-#include "platform/AnimationFlags.h"
+#include "platform/ui/AnimationFlags.h"
 #include "UiScene.h"
 
 using namespace rz;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/InputField.h"
-#include "platform/ScriptDriver.h"
+#include "platform/ui/InputField.h"
+#include "platform/script/ScriptDriver.h"
 #include "UiScene.h"
 
 using namespace rz;

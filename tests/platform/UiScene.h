@@ -4,15 +4,15 @@
 #include <memory>
 #include <string>
 
-#include "platform/App.h"
-#include "platform/ButtonControl.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/HeadlessDisplay.h"
-#include "platform/Input.h"
-#include "platform/SceneObject.h"
-#include "platform/UIImage.h"
-#include "platform/UIRect.h"
+#include "platform/backend/App.h"
+#include "platform/ui/ButtonControl.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/Engine.h"
+#include "platform/backend/HeadlessDisplay.h"
+#include "platform/input/Input.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
 #include "support/EngineFixture.h"
 
 namespace rztest {

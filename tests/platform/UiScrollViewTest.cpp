@@ -2,8 +2,8 @@
 // inertia, and returns to its start when reset.
 #include <gtest/gtest.h>
 
-#include "platform/Renderer.h"
-#include "platform/ScrollView.h"
+#include "platform/draw/Renderer.h"
+#include "platform/ui/ScrollView.h"
 #include "UiScene.h"
 
 using namespace rz;

@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string>
 
-#include "platform/AnimationFlags.h"
-#include "platform/ScriptDriver.h"
-#include "scenes/ShowcaseScene.h"
+#include "platform/ui/AnimationFlags.h"
+#include "platform/script/ScriptDriver.h"
+#include "ShowcaseScene.h"
 #include "support/TempDir.h"
 #include "UiScene.h"
 

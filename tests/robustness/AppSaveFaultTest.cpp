@@ -23,17 +23,17 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/ListTeamController.h"
 #include "editor/PanelRight.h"
-#include "platform/DebugLog.h"
-#include "platform/Engine.h"
-#include "platform/PreferencesStore.h"
-#include "platform/ScriptDriver.h"
+#include "platform/core/DebugLog.h"
+#include "platform/core/Engine.h"
+#include "platform/services/PreferencesStore.h"
+#include "platform/script/ScriptDriver.h"
 #include "robustness/support/SaveFaults.h"
 #include "scenes/SceneSetup.h"
 #include "shell/AdsManager.h"
 #include "state/SavedWheelFile.h"
 #include "state/Variable.h"
 #include "support/EngineFixture.h"
-#include "wheel/SelectGroupPanel.h"
+#include "wheel/slots/SelectGroupPanel.h"
 
 namespace {
 

@@ -35,9 +35,9 @@
 #include <vector>
 
 #include "catalogue/Catalogue.h"
-#include "platform/DebugLog.h"
-#include "platform/Files.h"
-#include "platform/PreferencesStore.h"
+#include "platform/core/DebugLog.h"
+#include "platform/services/Files.h"
+#include "platform/services/PreferencesStore.h"
 #include "shell/AppConfig.h"
 #include "state/SavedWheel.h"
 #include "state/SavedWheelFile.h"

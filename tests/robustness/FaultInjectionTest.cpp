@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 #include "robustness/support/SaveFaults.h"
 #include "state/PreferenceKeys.h"
 #include "state/SavedWheelCodec.h"

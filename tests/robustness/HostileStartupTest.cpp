@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "catalogue/Catalogue.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 #include "robustness/support/ChildProcess.h"
 #include "robustness/support/FileAccessRights.h"
 #include "state/PreferenceKeys.h"

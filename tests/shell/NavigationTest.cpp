@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/AdsHouseBanner.h"
-#include "platform/AdsHouseInterstitial.h"
 #include "shell/ScenesController.h"
 #include "shell/VisibleManager.h"
 #include "shell/WheelSceneFixture.h"
@@ -21,7 +19,7 @@ protected:
         start(o);
     }
     AdsManager& ads() { return *AdsManager::instance; }
-    bool advertShown() { return shown(rz::AdsHouseInterstitial::ObjectName); }
+    bool advertShown() { return shown("HouseInterstitial"); }
     // Runs frames so that the next tap lands at clock time t.
     void tapAt(double t, const std::string& name) {
         runUntilClock(t - 0.25);
@@ -50,7 +48,7 @@ TEST_F(Navigation, ALoadedInterstitialGatesTheMoveUntilTheFrameAfterItCloses) {
     EXPECT_TRUE(shown("SpinButtonDefault"));
     EXPECT_DOUBLE_EQ(ads().lastTimeShowInterstitial, 95.0);
     run("frames 4\n");
-    EXPECT_FALSE(shown(rz::AdsHouseBanner::ObjectName)) << "the banner hides while the advert is open";
+    EXPECT_FALSE(shown("HouseBanner")) << "the banner hides while the advert is open";
     EXPECT_EQ(AdsManager::WheelModeScenes, 0);
     run("tap InterstitialClose\n");
     EXPECT_FALSE(advertShown());
@@ -58,7 +56,7 @@ TEST_F(Navigation, ALoadedInterstitialGatesTheMoveUntilTheFrameAfterItCloses) {
     run("frames 1\n");
     EXPECT_EQ(AdsManager::WheelModeScenes, 1);
     EXPECT_FALSE(shown("SpinButtonDefault"));
-    EXPECT_TRUE(shown(rz::AdsHouseBanner::ObjectName));
+    EXPECT_TRUE(shown("HouseBanner"));
 
     // 89 seconds after the showing: at once, and the timer is not reset
     tapAt(95 + 89, "DefaultButtonScenes");
@@ -105,7 +103,7 @@ TEST_F(Navigation, TheHouseBannerLoadsAtTheBottomWithTheAdaptiveHeight) {
     EXPECT_EQ(AdsManager::instance->GetBannerHeight(), 81.0f);
     run("seconds 1.1\n");
     EXPECT_TRUE(AdsManager::bannerLoadStatus);
-    EXPECT_TRUE(shown(rz::AdsHouseBanner::ObjectName));
+    EXPECT_TRUE(shown("HouseBanner"));
 }
 
 TEST_F(Navigation, CustomFromTheEditorLoadsTheWheelSceneInCustomModeAfterTheAdvert) {

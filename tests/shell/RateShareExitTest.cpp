@@ -2,11 +2,11 @@
 
 #include <fstream>
 
-#include "platform/AnimationFlags.h"
-#include "platform/Input.h"
-#include "platform/Services.h"
-#include "platform/ShareActivity.h"
-#include "platform/ShareIntent.h"
+#include "platform/ui/AnimationFlags.h"
+#include "platform/input/Input.h"
+#include "platform/services/Services.h"
+#include "platform/services/ShareActivity.h"
+#include "platform/services/ShareIntent.h"
 #include "shell/AppConfig.h"
 #include "shell/ExitPanel.h"
 #include "shell/WheelSceneFixture.h"

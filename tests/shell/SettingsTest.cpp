@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/Canvas.h"
-#include "platform/SpriteDisplay.h"
-#include "platform/UIRect.h"
+#include "platform/ui/Canvas.h"
+#include "platform/draw/SpriteDisplay.h"
+#include "platform/ui/UIRect.h"
 #include "shell/Background.h"
 #include "shell/BackgroundPictures.h"
 #include "shell/TogleImage.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "support/EngineFixture.h"
 #include "support/WheelApp.h"
 #include "support/WheelAppTest.h"

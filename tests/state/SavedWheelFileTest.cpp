@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "state/SavedWheelCodec.h"
 #include "state/SavedWheelFile.h"
 #include "support/EngineFixture.h"

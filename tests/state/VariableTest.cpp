@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 #include "state/PreferenceKeys.h"
 #include "state/SavedWheelCodec.h"
 #include "state/SavedWheelFile.h"

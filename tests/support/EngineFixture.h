@@ -2,7 +2,7 @@
 #pragma once
 #include <memory>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "support/TempDir.h"
 
 namespace rztest {

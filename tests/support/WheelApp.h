@@ -5,19 +5,19 @@
 #pragma once
 #include <memory>
 
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 #include "scenes/WheelScene.h"
 #include "shell/AdsManager.h"
 #include "shell/ScenesController.h"
 #include "state/SaveData.h"
 #include "state/Variable.h"
-#include "wheel/ButtonController.h"
-#include "wheel/ButtonSaveManage.h"
-#include "wheel/Controller.h"
-#include "wheel/SelectGroupPanel.h"
-#include "wheel/SpawnPlayer.h"
-#include "wheel/UIController.h"
+#include "wheel/slots/ButtonController.h"
+#include "wheel/slots/ButtonSaveManage.h"
+#include "wheel/default/Controller.h"
+#include "wheel/slots/SelectGroupPanel.h"
+#include "wheel/default/SpawnPlayer.h"
+#include "wheel/screen/UIController.h"
 
 namespace rztest {
 

@@ -7,13 +7,13 @@
 #include <sstream>
 #include <string>
 
-#include "platform/DebugLog.h"
-#include "platform/Engine.h"
-#include "platform/Files.h"
-#include "platform/ObjectDump.h"
-#include "platform/PreferencesStore.h"
-#include "platform/SceneObject.h"
-#include "platform/ScriptDriver.h"
+#include "platform/core/DebugLog.h"
+#include "platform/core/Engine.h"
+#include "platform/services/Files.h"
+#include "platform/script/ObjectDump.h"
+#include "platform/services/PreferencesStore.h"
+#include "platform/core/SceneObject.h"
+#include "platform/script/ScriptDriver.h"
 #include "support/TempDir.h"
 
 namespace rztest {

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "catalogue/TeamNumber.h"
-#include "platform/Engine.h"
-#include "platform/RigidBody2D.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/RigidBody2D.h"
+#include "platform/core/SceneObject.h"
 #include "state/SavedWheelFile.h"
 #include "support/EngineFixture.h"
 #include "support/WheelApp.h"
 #include "support/WheelAppTest.h"
-#include "wheel/WheelController.h"
+#include "wheel/custom/WheelController.h"
 
 namespace rztest {
 

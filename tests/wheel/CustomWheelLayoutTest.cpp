@@ -10,15 +10,15 @@
 
 #include "CustomWheelFixture.h"
 #include "catalogue/TeamLookup.h"
-#include "platform/MeshDisplay.h"
-#include "platform/MeshHolder.h"
-#include "platform/ShapePainter.h"
-#include "platform/SpriteDisplay.h"
-#include "platform/TextMesh.h"
-#include "platform/UITextLabel.h"
-#include "wheel/CircleController.h"
-#include "wheel/SectorPalette.h"
-#include "wheel/SlicePicturePainter.h"
+#include "platform/draw/MeshDisplay.h"
+#include "platform/draw/MeshHolder.h"
+#include "platform/draw/ShapePainter.h"
+#include "platform/draw/SpriteDisplay.h"
+#include "platform/draw/TextMesh.h"
+#include "platform/ui/UITextLabel.h"
+#include "wheel/custom/CircleController.h"
+#include "wheel/custom/SectorPalette.h"
+#include "wheel/custom/SlicePicturePainter.h"
 
 namespace {
 

@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "CustomWheelFixture.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/MeshHolder.h"
-#include "platform/SpriteDisplay.h"
-#include "platform/TextMesh.h"
-#include "platform/UIImage.h"
-#include "platform/UIRect.h"
-#include "platform/UITextLabel.h"
+#include "platform/draw/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/draw/MeshHolder.h"
+#include "platform/draw/SpriteDisplay.h"
+#include "platform/draw/TextMesh.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UITextLabel.h"
 #include "catalogue/TeamLookup.h"
-#include "wheel/AddGroup2Position.h"
-#include "wheel/ButtonControllerAuto.h"
-#include "wheel/SlicePicturePainter.h"
+#include "wheel/screen/AddGroup2Position.h"
+#include "wheel/screen/ButtonControllerAuto.h"
+#include "wheel/custom/SlicePicturePainter.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 
 #include "CustomWheelFixture.h"
 #include "catalogue/TeamLookup.h"
-#include "platform/SoundManager.h"
-#include "platform/SpriteDisplay.h"
-#include "platform/UIRect.h"
-#include "platform/UITextLabel.h"
-#include "wheel/CircleController.h"
-#include "wheel/SliceTest.h"
-#include "wheel/SlicePicturePainter.h"
-#include "wheel/WheelSounds.h"
+#include "platform/audio/SoundManager.h"
+#include "platform/draw/SpriteDisplay.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UITextLabel.h"
+#include "wheel/custom/CircleController.h"
+#include "wheel/custom/SliceTest.h"
+#include "wheel/custom/SlicePicturePainter.h"
+#include "wheel/screen/WheelSounds.h"
 
 namespace {
 

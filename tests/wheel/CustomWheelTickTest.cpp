@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "CustomWheelFixture.h"
-#include "platform/SoundManager.h"
-#include "wheel/CheckSound.h"
+#include "platform/audio/SoundManager.h"
+#include "wheel/screen/CheckSound.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "platform/RigidBody2D.h"
-#include "platform/SoundManager.h"
-#include "platform/UIImage.h"
+#include "platform/physics/RigidBody2D.h"
+#include "platform/audio/SoundManager.h"
+#include "platform/ui/UIImage.h"
 #include "shell/WheelSceneFixture.h"
-#include "wheel/ChangeLogo.h"
-#include "wheel/DefaultWheelTable.h"
-#include "wheel/WheelSounds.h"
+#include "wheel/default/ChangeLogo.h"
+#include "wheel/default/DefaultWheelTable.h"
+#include "wheel/screen/WheelSounds.h"
 
 namespace {
 

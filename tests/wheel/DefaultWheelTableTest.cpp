@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "wheel/DefaultWheelPicture.h"
-#include "wheel/DefaultWheelTable.h"
+#include "wheel/default/DefaultWheelPicture.h"
+#include "wheel/default/DefaultWheelTable.h"
 
 using rz::DefaultWheelPicture;
 using rz::DefaultWheelTable;

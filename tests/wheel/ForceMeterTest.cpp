@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/ButtonControl.h"
-#include "platform/RigidBody2D.h"
-#include "platform/UIImage.h"
+#include "platform/ui/ButtonControl.h"
+#include "platform/physics/RigidBody2D.h"
+#include "platform/ui/UIImage.h"
 #include "shell/WheelSceneFixture.h"
 #include "shell/VisibleManager.h"
 

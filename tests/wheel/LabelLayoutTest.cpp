@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "wheel/PieChartMeshContrller.h"
-#include "wheel/SectorPalette.h"
+#include "wheel/custom/PieChartMeshContrller.h"
+#include "wheel/custom/SectorPalette.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/DebugLog.h"
-#include "platform/Engine.h"
-#include "platform/MeshDisplay.h"
-#include "platform/MeshHolder.h"
-#include "platform/SceneObject.h"
+#include "platform/core/DebugLog.h"
+#include "platform/core/Engine.h"
+#include "platform/draw/MeshDisplay.h"
+#include "platform/draw/MeshHolder.h"
+#include "platform/core/SceneObject.h"
 #include "support/EngineFixture.h"
-#include "wheel/PieChartMesh.h"
+#include "wheel/custom/PieChartMesh.h"
 
 namespace {
 

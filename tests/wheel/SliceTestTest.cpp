@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "wheel/SliceTest.h"
+#include "wheel/custom/SliceTest.h"
 
 namespace {
 

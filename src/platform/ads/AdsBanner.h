@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/AdsEventArgs.h"
+#include "platform/ads/AdsEventArgs.h"
 
 namespace rz {
 

@@ -1,7 +1,7 @@
-#include "platform/AdsProvider.h"
+#include "platform/ads/AdsProvider.h"
 
-#include "platform/AdsHouseProvider.h"
-#include "platform/AdsQuietProvider.h"
+#include "platform/ads/internal/AdsHouseProvider.h"
+#include "platform/ads/internal/AdsQuietProvider.h"
 
 namespace rz {
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/AdsBanner.h"
-#include "platform/AdsInterstitial.h"
+#include "platform/ads/AdsBanner.h"
+#include "platform/ads/AdsInterstitial.h"
 
 namespace rz {
 

@@ -1,11 +1,11 @@
-#include "platform/SoundManager.h"
+#include "platform/audio/SoundManager.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
 
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 
 namespace rz {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/SoundClip.h"
+#include "platform/audio/SoundClip.h"
 
 struct Mix_Chunk;
 

@@ -1,4 +1,4 @@
-#include "platform/App.h"
+#include "platform/backend/App.h"
 
 #include <SDL.h>
 
@@ -7,13 +7,13 @@
 #include <thread>
 #include <algorithm>
 
-#include "platform/AppOptions.h"
-#include "platform/DisplayBackend.h"
-#include "platform/Engine.h"
-#include "platform/HeadlessDisplay.h"
-#include "platform/ScriptDriver.h"
-#include "platform/ShapePainter.h"
-#include "platform/WindowDisplay.h"
+#include "platform/backend/internal/AppOptions.h"
+#include "platform/backend/DisplayBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/backend/HeadlessDisplay.h"
+#include "platform/script/ScriptDriver.h"
+#include "platform/draw/ShapePainter.h"
+#include "platform/backend/internal/WindowDisplay.h"
 
 namespace rz {
 

@@ -1,12 +1,12 @@
-#include "platform/HeadlessDisplay.h"
+#include "platform/backend/HeadlessDisplay.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <stdexcept>
 
-#include "platform/Engine.h"
-#include "platform/Renderer.h"
+#include "platform/core/Engine.h"
+#include "platform/draw/Renderer.h"
 
 namespace rz {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/DisplayBackend.h"
+#include "platform/core/Color.h"
+#include "platform/backend/DisplayBackend.h"
 
 struct SDL_Surface;
 struct SDL_Renderer;

@@ -1,6 +1,6 @@
 // 2D affine transform (2x2 linear part plus translation) composed along the object hierarchy.
 #pragma once
-#include "platform/Vec2.h"
+#include "platform/core/Vec2.h"
 
 namespace rz {
 

@@ -6,8 +6,8 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Component.h"
-#include "platform/Routine.h"
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
 
 namespace rz {
 

@@ -1,18 +1,18 @@
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
 
-#include "platform/Behaviour.h"
-#include "platform/DisplayBackend.h"
-#include "platform/Input.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/PointerTarget.h"
-#include "platform/SceneObject.h"
-#include "platform/Services.h"
-#include "platform/SoundManager.h"
+#include "platform/core/Behaviour.h"
+#include "platform/backend/DisplayBackend.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/PointerTarget.h"
+#include "platform/core/SceneObject.h"
+#include "platform/services/Services.h"
+#include "platform/audio/SoundManager.h"
 
 namespace rz {
 

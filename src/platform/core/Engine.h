@@ -24,16 +24,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/Clock.h"
-#include "platform/DebugLog.h"
-#include "platform/EngineOptions.h"
-#include "platform/Files.h"
-#include "platform/ObjectTemplate.h"
-#include "platform/PreferencesStore.h"
-#include "platform/Random.h"
-#include "platform/RoutineScheduler.h"
-#include "platform/SpriteLibrary.h"
-#include "platform/TextCase.h"
+#include "platform/core/Clock.h"
+#include "platform/core/DebugLog.h"
+#include "platform/core/EngineOptions.h"
+#include "platform/services/Files.h"
+#include "platform/core/ObjectTemplate.h"
+#include "platform/services/PreferencesStore.h"
+#include "platform/core/Random.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/draw/SpriteLibrary.h"
+#include "platform/text/TextCase.h"
 
 namespace rz {
 

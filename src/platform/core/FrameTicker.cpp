@@ -1,6 +1,6 @@
-#include "platform/FrameTicker.h"
+#include "platform/core/FrameTicker.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace rz {
 

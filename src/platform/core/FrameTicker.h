@@ -4,7 +4,7 @@
 #pragma once
 #include <functional>
 
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace rz {
 

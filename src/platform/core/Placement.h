@@ -2,7 +2,7 @@
 // values are derived by SceneObject from the parent chain; only rotation about z turns the
 // 2D picture, rotation about x or y foreshortens it (cosine), as an orthographic camera sees it.
 #pragma once
-#include "platform/Vec3.h"
+#include "platform/core/Vec3.h"
 
 namespace rz {
 

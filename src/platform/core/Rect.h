@@ -3,7 +3,7 @@
 #pragma once
 #include <algorithm>
 
-#include "platform/Vec2.h"
+#include "platform/core/Vec2.h"
 
 namespace rz {
 

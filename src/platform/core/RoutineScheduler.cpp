@@ -1,4 +1,4 @@
-#include "platform/RoutineScheduler.h"
+#include "platform/core/RoutineScheduler.h"
 
 #include <algorithm>
 

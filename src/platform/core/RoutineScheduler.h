@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Routine.h"
+#include "platform/core/Routine.h"
 
 namespace rz {
 

@@ -1,10 +1,10 @@
-#include "platform/SceneObject.h"
+#include "platform/core/SceneObject.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace rz {
 

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Affine2.h"
-#include "platform/Behaviour.h"
-#include "platform/Component.h"
-#include "platform/Placement.h"
+#include "platform/core/Affine2.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Component.h"
+#include "platform/core/Placement.h"
 
 namespace rz {
 

@@ -1,6 +1,6 @@
 // Three-component float vector: object positions (z is draw depth only), Euler angles, scales.
 #pragma once
-#include "platform/Vec2.h"
+#include "platform/core/Vec2.h"
 
 namespace rz {
 

@@ -1,4 +1,4 @@
-#include "platform/CachedGroup.h"
+#include "platform/draw/CachedGroup.h"
 
 #include <atomic>
 

@@ -4,11 +4,11 @@
 // portrait phone (540 x 960) shows 5.625 x 10 units, enough for a wheel of radius 2.5 with
 // room above and below. The first camera attached becomes the engine's main camera.
 #pragma once
-#include "platform/Affine2.h"
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Vec2.h"
-#include "platform/Vec3.h"
+#include "platform/core/Affine2.h"
+#include "platform/core/Color.h"
+#include "platform/core/Component.h"
+#include "platform/core/Vec2.h"
+#include "platform/core/Vec3.h"
 
 namespace rz {
 

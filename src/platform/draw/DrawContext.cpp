@@ -1,4 +1,4 @@
-#include "platform/DrawContext.h"
+#include "platform/draw/DrawContext.h"
 
 #include <SDL.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/TextureCache.h"
+#include "platform/draw/TextureCache.h"
 
 namespace rz {
 

@@ -9,9 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Affine2.h"
-#include "platform/Color.h"
-#include "platform/Rect.h"
+#include "platform/core/Affine2.h"
+#include "platform/core/Color.h"
+#include "platform/core/Rect.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -4,9 +4,9 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Affine2.h"
-#include "platform/Color.h"
-#include "platform/Rect.h"
+#include "platform/core/Affine2.h"
+#include "platform/core/Color.h"
+#include "platform/core/Rect.h"
 
 namespace rz {
 

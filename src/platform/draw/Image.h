@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 namespace rz {
 

@@ -1,4 +1,4 @@
-#include "platform/MeshDisplay.h"
+#include "platform/draw/MeshDisplay.h"
 
 #include <SDL.h>
 
@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/DrawContext.h"
-#include "platform/MeshHolder.h"
-#include "platform/SceneObject.h"
+#include "platform/draw/DrawContext.h"
+#include "platform/draw/MeshHolder.h"
+#include "platform/core/SceneObject.h"
 
 namespace rz {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Drawable.h"
+#include "platform/core/Component.h"
+#include "platform/draw/Drawable.h"
 
 namespace rz {
 

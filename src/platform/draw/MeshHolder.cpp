@@ -1,4 +1,4 @@
-#include "platform/MeshHolder.h"
+#include "platform/draw/MeshHolder.h"
 
 #include <nlohmann/json.hpp>
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Vec2.h"
-#include "platform/Vec3.h"
+#include "platform/core/Component.h"
+#include "platform/core/Vec2.h"
+#include "platform/core/Vec3.h"
 
 namespace rz {
 

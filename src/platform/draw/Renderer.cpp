@@ -1,4 +1,4 @@
-#include "platform/Renderer.h"
+#include "platform/draw/Renderer.h"
 
 #include <SDL.h>
 
@@ -6,15 +6,15 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/CachedGroup.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/ScreenSpace.h"
-#include "platform/ScrollView.h"
-#include "platform/UIRect.h"
-#include "platform/UiStyle.h"
+#include "platform/draw/CachedGroup.h"
+#include "platform/draw/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/ScreenSpace.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UiStyle.h"
 
 namespace rz {
 

@@ -9,10 +9,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Drawable.h"
-#include "platform/DrawContext.h"
-#include "platform/FontLibrary.h"
-#include "platform/TextureCache.h"
+#include "platform/draw/Drawable.h"
+#include "platform/draw/DrawContext.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/draw/TextureCache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -1,9 +1,9 @@
-#include "platform/ShapePainter.h"
+#include "platform/draw/ShapePainter.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/SpriteLibrary.h"
+#include "platform/draw/SpriteLibrary.h"
 
 namespace rz {
 

@@ -1,9 +1,9 @@
-#include "platform/SpriteDisplay.h"
+#include "platform/draw/SpriteDisplay.h"
 
 #include <nlohmann/json.hpp>
 
-#include "platform/DrawContext.h"
-#include "platform/TextureCache.h"
+#include "platform/draw/DrawContext.h"
+#include "platform/draw/TextureCache.h"
 
 namespace rz {
 

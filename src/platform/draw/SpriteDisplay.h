@@ -2,10 +2,10 @@
 // object, tinted and optionally flipped. Its size in world units is the picture's size divided
 // by pixelsPerUnit (100 texels per unit by default) unless a size is set.
 #pragma once
-#include "platform/Component.h"
-#include "platform/Drawable.h"
-#include "platform/Sprite.h"
-#include "platform/Vec2.h"
+#include "platform/core/Component.h"
+#include "platform/draw/Drawable.h"
+#include "platform/draw/Sprite.h"
+#include "platform/core/Vec2.h"
 
 namespace rz {
 

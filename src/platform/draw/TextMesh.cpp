@@ -1,11 +1,11 @@
-#include "platform/TextMesh.h"
+#include "platform/draw/TextMesh.h"
 
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "platform/DrawContext.h"
-#include "platform/TextureCache.h"
+#include "platform/draw/DrawContext.h"
+#include "platform/draw/TextureCache.h"
 
 namespace rz {
 

@@ -5,10 +5,10 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Drawable.h"
-#include "platform/FontFace.h"
-#include "platform/TextAlign.h"
+#include "platform/core/Component.h"
+#include "platform/draw/Drawable.h"
+#include "platform/text/FontFace.h"
+#include "platform/text/TextAlign.h"
 
 namespace rz {
 

@@ -1,4 +1,4 @@
-#include "platform/TextureCache.h"
+#include "platform/draw/TextureCache.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -7,8 +7,8 @@
 #include <iostream>
 #include <vector>
 
-#include "platform/FontLibrary.h"
-#include "platform/SpriteLibrary.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/draw/SpriteLibrary.h"
 
 namespace rz {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/FontFace.h"
-#include "platform/Image.h"
-#include "platform/TextAlign.h"
+#include "platform/text/FontFace.h"
+#include "platform/draw/Image.h"
+#include "platform/text/TextAlign.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -3,7 +3,7 @@
 // and the open/close animation of panels use it; drawing and hit testing both apply it, so
 // what is tappable is what is seen.
 #pragma once
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 namespace rz {
 

@@ -1,8 +1,8 @@
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 
-#include "platform/Engine.h"
-#include "platform/PointerTarget.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/PointerTarget.h"
+#include "platform/core/SceneObject.h"
 
 namespace rz {
 

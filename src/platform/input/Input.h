@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Key.h"
-#include "platform/PointerEvent.h"
+#include "platform/input/Key.h"
+#include "platform/input/PointerEvent.h"
 
 namespace rz {
 

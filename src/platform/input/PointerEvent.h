@@ -1,6 +1,6 @@
 // A raw pointer event in screen pixels (origin top left), from the mouse, a touch or a script.
 #pragma once
-#include "platform/Vec2.h"
+#include "platform/core/Vec2.h"
 
 namespace rz {
 

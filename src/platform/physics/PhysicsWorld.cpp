@@ -1,14 +1,14 @@
-#include "platform/PhysicsWorld.h"
+#include "platform/physics/PhysicsWorld.h"
 
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Behaviour.h"
-#include "platform/RigidBody2D.h"
-#include "platform/SceneObject.h"
-#include "platform/TriggerCollider.h"
+#include "platform/core/Behaviour.h"
+#include "platform/physics/RigidBody2D.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/TriggerCollider.h"
 
 namespace rz {
 

@@ -4,8 +4,8 @@
 // impulse / inertia, and its rotation, reported 0 to under 360. Sleeping is on: a body whose
 // spin has died away falls asleep and then reports an angular velocity of exactly 0.
 #pragma once
-#include "platform/Component.h"
-#include "platform/Vec2.h"
+#include "platform/core/Component.h"
+#include "platform/core/Vec2.h"
 
 class b2Body;
 

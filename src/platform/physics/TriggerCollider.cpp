@@ -1,14 +1,14 @@
-#include "platform/TriggerCollider.h"
+#include "platform/physics/TriggerCollider.h"
 
 #include <box2d/box2d.h>
 
 #include <cmath>
 #include <numbers>
 
-#include "platform/Engine.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/RigidBody2D.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody2D.h"
+#include "platform/core/SceneObject.h"
 
 namespace rz {
 

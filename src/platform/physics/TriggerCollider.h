@@ -4,9 +4,9 @@
 #pragma once
 #include <string>
 
-#include "platform/Affine2.h"
-#include "platform/Component.h"
-#include "platform/Vec2.h"
+#include "platform/core/Affine2.h"
+#include "platform/core/Component.h"
+#include "platform/core/Vec2.h"
 
 class b2Fixture;
 class b2Body;

@@ -1,7 +1,7 @@
-#include "platform/ObjectDump.h"
+#include "platform/script/ObjectDump.h"
 
-#include "platform/RigidBody2D.h"
-#include "platform/SceneObject.h"
+#include "platform/physics/RigidBody2D.h"
+#include "platform/core/SceneObject.h"
 
 namespace rz {
 

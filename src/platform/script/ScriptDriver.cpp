@@ -1,4 +1,4 @@
-#include "platform/ScriptDriver.h"
+#include "platform/script/ScriptDriver.h"
 
 #include <charconv>
 #include <fstream>
@@ -6,14 +6,14 @@
 #include <iostream>
 #include <sstream>
 
-#include "platform/DisplayBackend.h"
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/ObjectDump.h"
-#include "platform/PointerTarget.h"
-#include "platform/RigidBody2D.h"
-#include "platform/SceneObject.h"
-#include "platform/SoundManager.h"
+#include "platform/backend/DisplayBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/script/ObjectDump.h"
+#include "platform/ui/PointerTarget.h"
+#include "platform/physics/RigidBody2D.h"
+#include "platform/core/SceneObject.h"
+#include "platform/audio/SoundManager.h"
 
 namespace rz {
 

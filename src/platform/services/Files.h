@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileFaults.h"
-#include "platform/FileResult.h"
+#include "platform/services/FileFaults.h"
+#include "platform/services/FileResult.h"
 
 namespace rz {
 

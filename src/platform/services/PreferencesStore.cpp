@@ -1,11 +1,11 @@
-#include "platform/PreferencesStore.h"
+#include "platform/services/PreferencesStore.h"
 
 #include <nlohmann/json.hpp>
 
 #include <limits>
 
-#include "platform/DebugLog.h"
-#include "platform/Files.h"
+#include "platform/core/DebugLog.h"
+#include "platform/services/Files.h"
 
 namespace rz {
 

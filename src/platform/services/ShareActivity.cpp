@@ -1,17 +1,17 @@
-#include "platform/ShareActivity.h"
+#include "platform/services/ShareActivity.h"
 
 #include <cstdio>
 
-#include "platform/ButtonControl.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/Services.h"
-#include "platform/UIImage.h"
-#include "platform/UIRect.h"
-#include "platform/UITextLabel.h"
-#include "platform/UiParts.h"
-#include "platform/UiStyle.h"
+#include "platform/ui/ButtonControl.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/services/Services.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UITextLabel.h"
+#include "platform/ui/UiParts.h"
+#include "platform/ui/UiStyle.h"
 
 namespace rz {
 

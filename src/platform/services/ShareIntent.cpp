@@ -1,4 +1,4 @@
-#include "platform/ShareIntent.h"
+#include "platform/services/ShareIntent.h"
 
 namespace rz {
 

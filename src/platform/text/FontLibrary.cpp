@@ -1,4 +1,4 @@
-#include "platform/FontLibrary.h"
+#include "platform/text/FontLibrary.h"
 
 #include <SDL_ttf.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/FontFace.h"
+#include "platform/text/FontFace.h"
 
 typedef struct _TTF_Font TTF_Font;
 

@@ -1,4 +1,4 @@
-#include "platform/TextCase.h"
+#include "platform/text/TextCase.h"
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>

@@ -1,10 +1,10 @@
-#include "platform/AnimationFlags.h"
+#include "platform/ui/AnimationFlags.h"
 
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace rz {
 

@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/VisualEffect.h"
+#include "platform/core/Behaviour.h"
+#include "platform/draw/VisualEffect.h"
 
 namespace rz {
 

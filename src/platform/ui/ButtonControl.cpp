@@ -1,9 +1,9 @@
-#include "platform/ButtonControl.h"
+#include "platform/ui/ButtonControl.h"
 
 #include <nlohmann/json.hpp>
 
-#include "platform/ScrollView.h"
-#include "platform/UiStyle.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/UiStyle.h"
 
 namespace rz {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/UIControl.h"
-#include "platform/VisualEffect.h"
+#include "platform/ui/UIControl.h"
+#include "platform/draw/VisualEffect.h"
 
 namespace rz {
 

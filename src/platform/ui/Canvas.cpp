@@ -1,10 +1,10 @@
-#include "platform/Canvas.h"
+#include "platform/ui/Canvas.h"
 
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/UIRect.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UIRect.h"
 
 namespace rz {
 

@@ -6,9 +6,9 @@
 // one canvas unit one pixel. The canvas's own UI rectangle is the whole screen; its local
 // origin is the screen centre, y up. Canvases are drawn by sort order, above the world.
 #pragma once
-#include "platform/Affine2.h"
-#include "platform/Component.h"
-#include "platform/Vec2.h"
+#include "platform/core/Affine2.h"
+#include "platform/core/Component.h"
+#include "platform/core/Vec2.h"
 
 namespace rz {
 

@@ -1,16 +1,16 @@
-#include "platform/InputField.h"
+#include "platform/ui/InputField.h"
 
 #include <SDL.h>
 
 #include <cmath>
 
-#include "platform/DrawContext.h"
-#include "platform/Engine.h"
-#include "platform/FontLibrary.h"
-#include "platform/Input.h"
-#include "platform/SceneObject.h"
-#include "platform/TextLayout.h"
-#include "platform/TextureCache.h"
+#include "platform/draw/DrawContext.h"
+#include "platform/core/Engine.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/input/Input.h"
+#include "platform/core/SceneObject.h"
+#include "platform/text/internal/TextLayout.h"
+#include "platform/draw/TextureCache.h"
 
 namespace rz {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Drawable.h"
-#include "platform/FontFace.h"
-#include "platform/UIControl.h"
-#include "platform/UiStyle.h"
+#include "platform/draw/Drawable.h"
+#include "platform/text/FontFace.h"
+#include "platform/ui/UIControl.h"
+#include "platform/ui/UiStyle.h"
 
 namespace rz {
 

@@ -1,6 +1,6 @@
-#include "platform/PointerTarget.h"
+#include "platform/ui/PointerTarget.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 
 namespace rz {
 

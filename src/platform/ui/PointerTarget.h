@@ -5,9 +5,9 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Key.h"
-#include "platform/Vec2.h"
+#include "platform/core/Component.h"
+#include "platform/input/Key.h"
+#include "platform/core/Vec2.h"
 
 namespace rz {
 

@@ -1,14 +1,14 @@
-#include "platform/ScreenSpace.h"
+#include "platform/ui/ScreenSpace.h"
 
 #include <vector>
 
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/DrawContext.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/UIRect.h"
-#include "platform/VisualEffect.h"
+#include "platform/draw/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/draw/DrawContext.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UIRect.h"
+#include "platform/draw/VisualEffect.h"
 
 namespace rz {
 

@@ -4,10 +4,10 @@
 // scroll views. The renderer and the controls' hit testing both go through here, so a control
 // is tapped exactly where it is drawn.
 #pragma once
-#include "platform/Affine2.h"
-#include "platform/Color.h"
-#include "platform/Rect.h"
-#include "platform/Vec2.h"
+#include "platform/core/Affine2.h"
+#include "platform/core/Color.h"
+#include "platform/core/Rect.h"
+#include "platform/core/Vec2.h"
 
 namespace rz {
 

@@ -1,13 +1,13 @@
-#include "platform/ScrollView.h"
+#include "platform/ui/ScrollView.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 
-#include "platform/FrameTicker.h"
-#include "platform/SceneObject.h"
-#include "platform/ScreenSpace.h"
-#include "platform/UIRect.h"
+#include "platform/core/FrameTicker.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/ScreenSpace.h"
+#include "platform/ui/UIRect.h"
 
 namespace rz {
 

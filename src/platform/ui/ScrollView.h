@@ -7,8 +7,8 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/UIControl.h"
-#include "platform/UiStyle.h"
+#include "platform/ui/UIControl.h"
+#include "platform/ui/UiStyle.h"
 
 namespace rz {
 

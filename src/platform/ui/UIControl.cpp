@@ -1,9 +1,9 @@
-#include "platform/UIControl.h"
+#include "platform/ui/UIControl.h"
 
-#include "platform/Canvas.h"
-#include "platform/SceneObject.h"
-#include "platform/ScreenSpace.h"
-#include "platform/ScrollView.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/ScreenSpace.h"
+#include "platform/ui/ScrollView.h"
 
 namespace rz {
 

@@ -1,4 +1,4 @@
-#include "platform/UIImage.h"
+#include "platform/ui/UIImage.h"
 
 #include <SDL.h>
 
@@ -8,9 +8,9 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/DrawContext.h"
-#include "platform/SceneObject.h"
-#include "platform/TextureCache.h"
+#include "platform/draw/DrawContext.h"
+#include "platform/core/SceneObject.h"
+#include "platform/draw/TextureCache.h"
 
 namespace rz {
 

@@ -6,10 +6,10 @@
 #pragma once
 #include <string>
 
-#include "platform/Drawable.h"
-#include "platform/Sprite.h"
-#include "platform/TextureCache.h"
-#include "platform/UIControl.h"
+#include "platform/draw/Drawable.h"
+#include "platform/draw/Sprite.h"
+#include "platform/draw/TextureCache.h"
+#include "platform/ui/UIControl.h"
 
 namespace rz {
 

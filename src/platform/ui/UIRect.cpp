@@ -1,9 +1,9 @@
-#include "platform/UIRect.h"
+#include "platform/ui/UIRect.h"
 
 #include <nlohmann/json.hpp>
 
-#include "platform/SceneObject.h"
-#include "platform/ScreenSpace.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/ScreenSpace.h"
 
 namespace rz {
 

@@ -5,9 +5,9 @@
 // is added on top, and its rotation and scale turn and scale the rectangle about the pivot.
 // The lower offset is the distance of the lower edge above the lower anchor (offsetMin.y).
 #pragma once
-#include "platform/Component.h"
-#include "platform/Rect.h"
-#include "platform/Vec2.h"
+#include "platform/core/Component.h"
+#include "platform/core/Rect.h"
+#include "platform/core/Vec2.h"
 
 namespace rz {
 

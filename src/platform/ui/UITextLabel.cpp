@@ -1,11 +1,11 @@
-#include "platform/UITextLabel.h"
+#include "platform/ui/UITextLabel.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "platform/DrawContext.h"
-#include "platform/TextLayout.h"
-#include "platform/TextureCache.h"
+#include "platform/draw/DrawContext.h"
+#include "platform/text/internal/TextLayout.h"
+#include "platform/draw/TextureCache.h"
 
 namespace rz {
 

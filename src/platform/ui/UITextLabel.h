@@ -5,11 +5,11 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Drawable.h"
-#include "platform/FontFace.h"
-#include "platform/TextAlign.h"
-#include "platform/UiStyle.h"
+#include "platform/core/Component.h"
+#include "platform/draw/Drawable.h"
+#include "platform/text/FontFace.h"
+#include "platform/text/TextAlign.h"
+#include "platform/ui/UiStyle.h"
 
 namespace rz {
 

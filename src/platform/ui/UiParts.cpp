@@ -1,10 +1,10 @@
-#include "platform/UiParts.h"
+#include "platform/ui/UiParts.h"
 
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/ShapePainter.h"
-#include "platform/UIImage.h"
-#include "platform/UITextLabel.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/draw/ShapePainter.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UITextLabel.h"
 
 namespace rz::UiParts {
 

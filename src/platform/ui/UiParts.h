@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "platform/Color.h"
-#include "platform/FontFace.h"
-#include "platform/TextAlign.h"
-#include "platform/UIRect.h"
-#include "platform/UiStyle.h"
+#include "platform/core/Color.h"
+#include "platform/text/FontFace.h"
+#include "platform/text/TextAlign.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UiStyle.h"
 
 namespace rz {
 

@@ -2,7 +2,7 @@
 // text sizes in canvas units (reference 1080 x 1920), corner radius and spacing. Controls take
 // their defaults from here; the scene set-up uses the same names.
 #pragma once
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 namespace rz {
 

@@ -1,18 +1,18 @@
-#include "wheel/CheckPegs.h"
+#include "wheel/custom/CheckPegs.h"
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/ShapePainter.h"
-#include "platform/SpriteDisplay.h"
-#include "platform/TriggerCollider.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/draw/ShapePainter.h"
+#include "platform/draw/SpriteDisplay.h"
+#include "platform/physics/TriggerCollider.h"
 #include "state/SaveData.h"
 #include "state/Variable.h"
-#include "wheel/ButtonController.h"
-#include "wheel/SliceTest.h"
+#include "wheel/slots/ButtonController.h"
+#include "wheel/custom/SliceTest.h"
 
 namespace rz {
 

@@ -7,8 +7,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Color.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Color.h"
 
 namespace rz {
 

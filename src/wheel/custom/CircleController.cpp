@@ -1,7 +1,7 @@
-#include "wheel/CircleController.h"
+#include "wheel/custom/CircleController.h"
 
-#include "platform/SceneObject.h"
-#include "platform/SpriteDisplay.h"
+#include "platform/core/SceneObject.h"
+#include "platform/draw/SpriteDisplay.h"
 #include "state/SaveData.h"
 
 namespace rz {

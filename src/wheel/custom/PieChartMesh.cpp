@@ -1,13 +1,13 @@
-#include "wheel/PieChartMesh.h"
+#include "wheel/custom/PieChartMesh.h"
 
 #include <cmath>
 #include <cstddef>
 #include <limits>
 
-#include "platform/Engine.h"
-#include "platform/MeshDisplay.h"
-#include "platform/MeshHolder.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Engine.h"
+#include "platform/draw/MeshDisplay.h"
+#include "platform/draw/MeshHolder.h"
+#include "platform/core/SceneObject.h"
 
 namespace rz {
 

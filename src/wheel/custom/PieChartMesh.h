@@ -8,10 +8,10 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Vec2.h"
-#include "platform/Vec3.h"
+#include "platform/core/Color.h"
+#include "platform/core/Component.h"
+#include "platform/core/Vec2.h"
+#include "platform/core/Vec3.h"
 
 namespace rz {
 

@@ -1,20 +1,20 @@
-#include "wheel/PieChartMeshContrller.h"
+#include "wheel/custom/PieChartMeshContrller.h"
 
 #include <cmath>
 #include <string>
 
 #include "catalogue/ListTeamController.h"
 #include "catalogue/TeamLookup.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/SpriteDisplay.h"
-#include "platform/TextMesh.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/draw/SpriteDisplay.h"
+#include "platform/draw/TextMesh.h"
 #include "state/SaveData.h"
 #include "state/SavedWheel.h"
 #include "state/Variable.h"
-#include "wheel/ButtonSaveManage.h"
-#include "wheel/CircleController.h"
-#include "wheel/PieChartMesh.h"
+#include "wheel/slots/ButtonSaveManage.h"
+#include "wheel/custom/CircleController.h"
+#include "wheel/custom/PieChartMesh.h"
 
 namespace rz {
 

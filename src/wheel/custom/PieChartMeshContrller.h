@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/ObjectTemplate.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/ObjectTemplate.h"
 
 namespace rz {
 

@@ -1,9 +1,9 @@
-#include "wheel/SectorColours.h"
+#include "wheel/custom/SectorColours.h"
 
-#include "platform/MeshDisplay.h"
-#include "platform/MeshHolder.h"
-#include "platform/SceneObject.h"
-#include "wheel/SectorPalette.h"
+#include "platform/draw/MeshDisplay.h"
+#include "platform/draw/MeshHolder.h"
+#include "platform/core/SceneObject.h"
+#include "wheel/custom/SectorPalette.h"
 
 namespace rz {
 

@@ -3,7 +3,7 @@
 // Created after WheelController so that a rebuild in any step of a frame is coloured before
 // that frame is drawn.
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace rz {
 

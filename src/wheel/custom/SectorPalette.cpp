@@ -1,4 +1,4 @@
-#include "wheel/SectorPalette.h"
+#include "wheel/custom/SectorPalette.h"
 
 namespace rz {
 

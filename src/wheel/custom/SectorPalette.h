@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 namespace rz {
 

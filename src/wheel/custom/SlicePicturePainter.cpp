@@ -1,11 +1,11 @@
-#include "wheel/SlicePicturePainter.h"
+#include "wheel/custom/SlicePicturePainter.h"
 
 #include <cmath>
 #include <numbers>
 
 #include "catalogue/Supersampler.h"
-#include "platform/SpriteLibrary.h"
-#include "wheel/SectorPalette.h"
+#include "platform/draw/SpriteLibrary.h"
+#include "wheel/custom/SectorPalette.h"
 
 namespace rz {
 

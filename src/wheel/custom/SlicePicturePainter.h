@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Image.h"
-#include "platform/Sprite.h"
+#include "platform/draw/Image.h"
+#include "platform/draw/Sprite.h"
 
 namespace rz {
 

@@ -1,4 +1,4 @@
-#include "wheel/SliceTest.h"
+#include "wheel/custom/SliceTest.h"
 
 namespace rz {
 

@@ -1,9 +1,9 @@
-#include "wheel/SpinTextWheelScene.h"
+#include "wheel/custom/SpinTextWheelScene.h"
 
-#include "platform/RigidBody2D.h"
-#include "platform/SceneObject.h"
-#include "platform/UITextLabel.h"
-#include "wheel/WheelController.h"
+#include "platform/physics/RigidBody2D.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UITextLabel.h"
+#include "wheel/custom/WheelController.h"
 
 namespace rz {
 

@@ -1,7 +1,7 @@
 // The label of the custom spin button: "Spinning" while the custom wheel turns forward,
 // "Spin" otherwise. Sits on the label's own object.
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace rz {
 

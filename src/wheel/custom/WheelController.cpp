@@ -1,24 +1,24 @@
-#include "wheel/WheelController.h"
+#include "wheel/custom/WheelController.h"
 
 #include <cmath>
 
 #include "catalogue/ListTeamController.h"
 #include "catalogue/TeamLookup.h"
 #include "catalogue/TeamNumber.h"
-#include "platform/Engine.h"
-#include "platform/RigidBody2D.h"
-#include "platform/SceneObject.h"
-#include "platform/SoundManager.h"
-#include "platform/SpriteDisplay.h"
-#include "platform/UITextLabel.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/RigidBody2D.h"
+#include "platform/core/SceneObject.h"
+#include "platform/audio/SoundManager.h"
+#include "platform/draw/SpriteDisplay.h"
+#include "platform/ui/UITextLabel.h"
 #include "state/SavedWheelFile.h"
 #include "state/Variable.h"
-#include "wheel/ButtonController.h"
-#include "wheel/ButtonSaveManage.h"
-#include "wheel/CheckSound.h"
-#include "wheel/PieChartMeshContrller.h"
-#include "wheel/SliceTest.h"
-#include "wheel/UIController.h"
+#include "wheel/slots/ButtonController.h"
+#include "wheel/slots/ButtonSaveManage.h"
+#include "wheel/screen/CheckSound.h"
+#include "wheel/custom/PieChartMeshContrller.h"
+#include "wheel/custom/SliceTest.h"
+#include "wheel/screen/UIController.h"
 
 namespace rz {
 

@@ -7,9 +7,9 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Behaviour.h"
-#include "platform/Routine.h"
-#include "platform/SoundClip.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Routine.h"
+#include "platform/audio/SoundClip.h"
 
 namespace rz {
 

@@ -1,8 +1,8 @@
-#include "wheel/ChangeLogo.h"
+#include "wheel/default/ChangeLogo.h"
 
-#include "platform/SceneObject.h"
-#include "platform/SpriteDisplay.h"
-#include "platform/UIImage.h"
+#include "platform/core/SceneObject.h"
+#include "platform/draw/SpriteDisplay.h"
+#include "platform/ui/UIImage.h"
 
 namespace rz {
 

@@ -1,9 +1,9 @@
-#include "wheel/ClubText.h"
+#include "wheel/default/ClubText.h"
 
-#include "platform/SceneObject.h"
-#include "platform/UITextLabel.h"
-#include "wheel/Controller.h"
-#include "wheel/SpinningTex.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UITextLabel.h"
+#include "wheel/default/Controller.h"
+#include "wheel/default/SpinningTex.h"
 
 namespace rz {
 

@@ -1,7 +1,7 @@
 // The default wheel's caption; it also keeps the spin button's label on "Spinning" from
 // 0.2 to 0.4 seconds after each accepted tap.
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace rz {
 

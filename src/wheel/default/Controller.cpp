@@ -1,19 +1,19 @@
-#include "wheel/Controller.h"
+#include "wheel/default/Controller.h"
 
 #include <cmath>
 
-#include "platform/Engine.h"
-#include "platform/RigidBody2D.h"
-#include "platform/SceneObject.h"
-#include "platform/SoundManager.h"
-#include "platform/UITextLabel.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/RigidBody2D.h"
+#include "platform/core/SceneObject.h"
+#include "platform/audio/SoundManager.h"
+#include "platform/ui/UITextLabel.h"
 #include "state/Variable.h"
-#include "wheel/ChangeLogo.h"
-#include "wheel/CheckSound.h"
-#include "wheel/DefaultWheelTable.h"
-#include "wheel/SpawnPlayer.h"
-#include "wheel/SpinningTex.h"
-#include "wheel/UIController.h"
+#include "wheel/default/ChangeLogo.h"
+#include "wheel/screen/CheckSound.h"
+#include "wheel/default/DefaultWheelTable.h"
+#include "wheel/default/SpawnPlayer.h"
+#include "wheel/default/SpinningTex.h"
+#include "wheel/screen/UIController.h"
 
 namespace rz {
 

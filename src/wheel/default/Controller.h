@@ -3,9 +3,9 @@
 // longer turning forward the result table (DefaultWheelTable) gives the team under the
 // pointer for the shown picture (club or nation), whose name and logo are shown once.
 #pragma once
-#include "platform/Behaviour.h"
-#include "platform/Routine.h"
-#include "platform/SoundClip.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Routine.h"
+#include "platform/audio/SoundClip.h"
 
 namespace rz {
 

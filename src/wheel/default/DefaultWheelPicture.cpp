@@ -1,10 +1,10 @@
-#include "wheel/DefaultWheelPicture.h"
+#include "wheel/default/DefaultWheelPicture.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "wheel/DefaultWheelTable.h"
+#include "wheel/default/DefaultWheelTable.h"
 
 namespace rz {
 

@@ -6,8 +6,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/Image.h"
+#include "platform/core/Color.h"
+#include "platform/draw/Image.h"
 
 namespace rz {
 

@@ -1,4 +1,4 @@
-#include "wheel/DefaultWheelTable.h"
+#include "wheel/default/DefaultWheelTable.h"
 
 namespace rz {
 

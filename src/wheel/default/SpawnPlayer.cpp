@@ -1,7 +1,7 @@
-#include "wheel/SpawnPlayer.h"
+#include "wheel/default/SpawnPlayer.h"
 
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 #include "state/SaveData.h"
 
 namespace rz {

@@ -2,8 +2,8 @@
 // object, so a switch turns the wheel back to 0; the picture is a child made from a template
 // at the wheels' screen-fit scale.
 #pragma once
-#include "platform/Behaviour.h"
-#include "platform/ObjectTemplate.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/ObjectTemplate.h"
 
 namespace rz {
 

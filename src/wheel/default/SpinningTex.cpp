@@ -1,7 +1,7 @@
-#include "wheel/SpinningTex.h"
+#include "wheel/default/SpinningTex.h"
 
-#include "platform/SceneObject.h"
-#include "platform/UITextLabel.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UITextLabel.h"
 
 namespace rz {
 

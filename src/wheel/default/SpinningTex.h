@@ -1,6 +1,6 @@
 // The label of the default spin button: "Spin", or "Spinning" while a spin is under way.
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace rz {
 

@@ -1,8 +1,8 @@
-#include "wheel/AddGroup2Position.h"
+#include "wheel/screen/AddGroup2Position.h"
 
-#include "platform/Camera.h"
-#include "platform/SceneObject.h"
-#include "platform/UIRect.h"
+#include "platform/draw/Camera.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UIRect.h"
 
 namespace rz {
 

@@ -2,7 +2,7 @@
 // centre) over the centre of a wheel: placed before the first frame and each time it is
 // shown again.
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace rz {
 

@@ -1,8 +1,8 @@
-#include "wheel/ButtonControllerAuto.h"
+#include "wheel/screen/ButtonControllerAuto.h"
 
-#include "platform/SceneObject.h"
-#include "platform/UIImage.h"
-#include "wheel/ButtonController.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UIImage.h"
+#include "wheel/slots/ButtonController.h"
 
 namespace rz {
 

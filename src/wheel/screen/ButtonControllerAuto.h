@@ -1,7 +1,7 @@
 // The same highlight as the wheel-slot buttons for a pair of buttons, with no state of its
 // own: one of the two in the highlight colour, the other dim.
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace rz {
 

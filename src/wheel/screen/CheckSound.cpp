@@ -1,8 +1,8 @@
-#include "wheel/CheckSound.h"
+#include "wheel/screen/CheckSound.h"
 
-#include "platform/Engine.h"
-#include "platform/SoundManager.h"
-#include "platform/TriggerCollider.h"
+#include "platform/core/Engine.h"
+#include "platform/audio/SoundManager.h"
+#include "platform/physics/TriggerCollider.h"
 #include "state/Variable.h"
 
 namespace rz {

@@ -2,8 +2,8 @@
 // collider tagged "Check" that turns with the wheel touches it, while contact ticks are
 // allowed and sound is on. The wheels' tick routines switch CanPlaySound.
 #pragma once
-#include "platform/Behaviour.h"
-#include "platform/SoundClip.h"
+#include "platform/core/Behaviour.h"
+#include "platform/audio/SoundClip.h"
 
 namespace rz {
 

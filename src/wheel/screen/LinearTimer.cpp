@@ -1,8 +1,8 @@
-#include "wheel/LinearTimer.h"
+#include "wheel/screen/LinearTimer.h"
 
-#include "platform/SceneObject.h"
-#include "platform/UIRect.h"
-#include "wheel/UIController.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UIRect.h"
+#include "wheel/screen/UIController.h"
 
 namespace rz {
 

@@ -1,6 +1,6 @@
 // Stretches a bar of the wheel screen to the canvas width that UIController measured.
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace rz {
 

@@ -1,14 +1,14 @@
-#include "wheel/UIController.h"
+#include "wheel/screen/UIController.h"
 
 #include <algorithm>
 
-#include "platform/ButtonControl.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/Random.h"
-#include "platform/SceneObject.h"
-#include "platform/UIImage.h"
-#include "platform/UIRect.h"
+#include "platform/ui/ButtonControl.h"
+#include "platform/draw/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
 #include "shell/AdsManager.h"
 #include "shell/VisibleManager.h"
 #include "state/SaveData.h"

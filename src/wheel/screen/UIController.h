@@ -5,9 +5,9 @@
 // The scene set-up creates it after Variable and before the wheels, whose first-frame
 // steps read scaleObject.
 #pragma once
-#include "platform/Behaviour.h"
-#include "platform/Color.h"
-#include "platform/Routine.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Color.h"
+#include "platform/core/Routine.h"
 
 namespace rz {
 

@@ -1,4 +1,4 @@
-#include "wheel/WheelSounds.h"
+#include "wheel/screen/WheelSounds.h"
 
 #include <algorithm>
 #include <cmath>

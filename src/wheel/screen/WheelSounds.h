@@ -1,7 +1,7 @@
 // The wheels' two sounds, synthesised once per process: a short wooden tick for the pointer
 // passing a peg, and a bright four-note win jingle. Mono 16-bit at 44.1 kHz.
 #pragma once
-#include "platform/SoundClip.h"
+#include "platform/audio/SoundClip.h"
 
 namespace rz {
 

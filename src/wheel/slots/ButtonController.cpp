@@ -1,8 +1,8 @@
-#include "wheel/ButtonController.h"
+#include "wheel/slots/ButtonController.h"
 
-#include "platform/SceneObject.h"
-#include "platform/UIImage.h"
-#include "wheel/UIController.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UIImage.h"
+#include "wheel/screen/UIController.h"
 
 namespace rz {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/Behaviour.h"
-#include "platform/Color.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Color.h"
 
 namespace rz {
 

@@ -1,9 +1,9 @@
-#include "wheel/ButtonSaveManage.h"
+#include "wheel/slots/ButtonSaveManage.h"
 
-#include "platform/ButtonControl.h"
-#include "platform/SceneObject.h"
+#include "platform/ui/ButtonControl.h"
+#include "platform/core/SceneObject.h"
 #include "state/Variable.h"
-#include "wheel/PieChartMeshContrller.h"
+#include "wheel/custom/PieChartMeshContrller.h"
 
 namespace rz {
 

@@ -3,7 +3,7 @@
 // empty-wheel alert for an empty one. Binds the four slot buttons' clicks before the first
 // frame; WheelController uses its clearing and turning steps after a fight-mode removal.
 #pragma once
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace rz {
 

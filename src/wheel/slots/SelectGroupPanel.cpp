@@ -1,9 +1,9 @@
-#include "wheel/SelectGroupPanel.h"
+#include "wheel/slots/SelectGroupPanel.h"
 
 #include <string>
 
-#include "platform/SceneObject.h"
-#include "platform/UITextLabel.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UITextLabel.h"
 
 namespace rz {
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Behaviour.h"
+#include "platform/core/Behaviour.h"
 
 namespace rz {
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/core/Engine.h"
 #include "robustness/support/FileAccessRights.h"
 #include "robustness/support/SmallDisk.h"
 

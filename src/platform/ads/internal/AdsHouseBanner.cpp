@@ -1,16 +1,16 @@
-#include "platform/AdsHouseBanner.h"
+#include "platform/ads/internal/AdsHouseBanner.h"
 
-#include "platform/AdsEventPump.h"
-#include "platform/AdsHouseProvider.h"
-#include "platform/AdsOverlay.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/UIImage.h"
-#include "platform/UIRect.h"
-#include "platform/UITextLabel.h"
-#include "platform/UiParts.h"
-#include "platform/UiStyle.h"
+#include "platform/ads/internal/AdsEventPump.h"
+#include "platform/ads/internal/AdsHouseProvider.h"
+#include "platform/ads/internal/AdsOverlay.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UITextLabel.h"
+#include "platform/ui/UiParts.h"
+#include "platform/ui/UiStyle.h"
 
 namespace rz {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/AdsBanner.h"
+#include "platform/ads/AdsBanner.h"
 
 namespace rz {
 

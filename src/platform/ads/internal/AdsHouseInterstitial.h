@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/AdsInterstitial.h"
+#include "platform/ads/AdsInterstitial.h"
 
 namespace rz {
 

@@ -1,12 +1,12 @@
-#include "platform/AdsHouseProvider.h"
+#include "platform/ads/internal/AdsHouseProvider.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "platform/AdsHouseBanner.h"
-#include "platform/AdsHouseInterstitial.h"
-#include "platform/Engine.h"
+#include "platform/ads/internal/AdsHouseBanner.h"
+#include "platform/ads/internal/AdsHouseInterstitial.h"
+#include "platform/core/Engine.h"
 
 namespace rz {
 

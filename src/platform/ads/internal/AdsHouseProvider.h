@@ -1,8 +1,8 @@
 // The house-advert provider: banners and interstitials for the publisher's other app,
 // painted by code and loaded after a short delay. Registers its pictures as sprites.
 #pragma once
-#include "platform/AdsProvider.h"
-#include "platform/Image.h"
+#include "platform/ads/AdsProvider.h"
+#include "platform/draw/Image.h"
 
 namespace rz {
 

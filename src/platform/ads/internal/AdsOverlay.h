@@ -4,7 +4,7 @@
 #pragma once
 #include <memory>
 
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 namespace rz {
 

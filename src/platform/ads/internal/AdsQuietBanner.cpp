@@ -1,7 +1,7 @@
-#include "platform/AdsQuietBanner.h"
+#include "platform/ads/internal/AdsQuietBanner.h"
 
-#include "platform/AdsEventPump.h"
-#include "platform/Engine.h"
+#include "platform/ads/internal/AdsEventPump.h"
+#include "platform/core/Engine.h"
 
 namespace rz {
 

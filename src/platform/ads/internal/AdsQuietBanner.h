@@ -3,7 +3,7 @@
 #pragma once
 #include <memory>
 
-#include "platform/AdsBanner.h"
+#include "platform/ads/AdsBanner.h"
 
 namespace rz {
 

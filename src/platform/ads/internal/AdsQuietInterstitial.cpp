@@ -1,6 +1,6 @@
-#include "platform/AdsQuietInterstitial.h"
+#include "platform/ads/internal/AdsQuietInterstitial.h"
 
-#include "platform/AdsEventPump.h"
+#include "platform/ads/internal/AdsEventPump.h"
 
 namespace rz {
 

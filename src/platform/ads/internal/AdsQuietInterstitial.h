@@ -4,7 +4,7 @@
 #pragma once
 #include <memory>
 
-#include "platform/AdsInterstitial.h"
+#include "platform/ads/AdsInterstitial.h"
 
 namespace rz {
 

@@ -1,7 +1,7 @@
-#include "platform/AdsQuietProvider.h"
+#include "platform/ads/internal/AdsQuietProvider.h"
 
-#include "platform/AdsQuietBanner.h"
-#include "platform/AdsQuietInterstitial.h"
+#include "platform/ads/internal/AdsQuietBanner.h"
+#include "platform/ads/internal/AdsQuietInterstitial.h"
 
 namespace rz {
 

@@ -2,7 +2,7 @@
 // shown. With `failLoads` every banner and interstitial load reports a failure; without,
 // no load ever completes.
 #pragma once
-#include "platform/AdsProvider.h"
+#include "platform/ads/AdsProvider.h"
 
 namespace rz {
 

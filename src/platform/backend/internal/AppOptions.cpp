@@ -1,4 +1,4 @@
-#include "platform/AppOptions.h"
+#include "platform/backend/internal/AppOptions.h"
 
 #include <charconv>
 

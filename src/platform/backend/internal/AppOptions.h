@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/EngineOptions.h"
+#include "platform/core/EngineOptions.h"
 
 namespace rz {
 

@@ -1,9 +1,9 @@
-#include "platform/EventPump.h"
+#include "platform/backend/internal/EventPump.h"
 
 #include <SDL.h>
 
-#include "platform/Engine.h"
-#include "platform/Input.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 
 namespace rz {
 

@@ -1,10 +1,10 @@
-#include "platform/WindowDisplay.h"
+#include "platform/backend/internal/WindowDisplay.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "platform/Engine.h"
-#include "platform/Renderer.h"
+#include "platform/core/Engine.h"
+#include "platform/draw/Renderer.h"
 
 namespace rz {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/DisplayBackend.h"
-#include "platform/EventPump.h"
+#include "platform/backend/DisplayBackend.h"
+#include "platform/backend/internal/EventPump.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

@@ -1,9 +1,9 @@
-#include "platform/TextLayout.h"
+#include "platform/text/internal/TextLayout.h"
 
 #include <algorithm>
 #include <sstream>
 
-#include "platform/FontLibrary.h"
+#include "platform/text/FontLibrary.h"
 
 namespace rz {
 

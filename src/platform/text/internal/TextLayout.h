@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "platform/FontFace.h"
+#include "platform/text/FontFace.h"
 
 namespace rz {
 

@@ -53,22 +53,39 @@ void TogleImage::onFrame() {
     const std::string& tag = object().tag();
     std::int32_t* setting = settingOf(tag);
     if (!setting) return;  // a switch of no known setting ignores its taps
-    const std::int32_t v = *setting;
+    const float start = slideStart(tag, *setting);
+    t += moveSpeed * engine().clock().deltaTime();
+    if (t > 1) {
+        finishSlide();
+        return;
+    }
+    place(start + (-start - start) * std::clamp(t, 0.0f, 1.0f));
+}
+
+float TogleImage::slideStart(const std::string& tag, std::int32_t v) const {
     // AutoForce slides from the left end only for 1; the others from the right end only for 1.
     const bool fromRight = tag == "AutoForce" ? v != 1 : v == 1;
-    const float start = fromRight ? onPosX : offPosX;
-    const float end = -start;
-    t += moveSpeed * engine().clock().deltaTime();
-    const float x = start + (end - start) * std::clamp(t, 0.0f, 1.0f);
-    if (t > 1) {
-        t = 0;
-        switching = false;
-        if (v == 0 || v == 1) {
-            *setting = v == 1 ? 0 : 1;
-            engine().prefs().set(keyOf(tag), *setting);
-        }
-    }
-    place(x);
+    return fromRight ? onPosX : offPosX;
 }
+
+void TogleImage::finishSlide() {
+    const std::string& tag = object().tag();
+    std::int32_t* setting = settingOf(tag);
+    if (!switching || !setting) return;
+    const std::int32_t v = *setting;
+    const float end = -slideStart(tag, v);
+    t = 0;
+    switching = false;
+    if (v == 0 || v == 1) {
+        *setting = v == 1 ? 0 : 1;
+        engine().prefs().set(keyOf(tag), *setting);
+    }
+    place(end);
+}
+
+// A hidden switch gets no each-frame step: a slide cut short by closing the settings (or by
+// leaving the scene) ends at once, so the tap is never lost.
+void TogleImage::onDisabled() { finishSlide(); }
+void TogleImage::onDestroy() { finishSlide(); }
 
 }  // namespace rz

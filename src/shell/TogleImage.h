@@ -1,7 +1,8 @@
 // One animated settings switch. Its object's tag picks the setting: "Sound" (soundState),
 // "FightMode" (fightModeState) or "AutoForce" (autoRotateState, whose handle rests at the
 // right end for 0, random-force mode). A tap slides the handle to the other end; when the
-// slide ends the setting flips and is stored under its preference key.
+// slide ends the setting flips and is stored under its preference key. A slide still under
+// way when the switch is hidden or goes away ends at once.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -29,6 +30,8 @@ public:
     void onCreate() override;
     void onFirstFrame() override;
     void onFrame() override;
+    void onDisabled() override;
+    void onDestroy() override;
 
     void Switch();
 
@@ -41,6 +44,10 @@ public:
 
 private:
     void place(float x);
+    // Where a slide from value v of this tag's setting starts (it ends at the negation).
+    float slideStart(const std::string& tag, std::int32_t v) const;
+    // Ends a slide under way: the handle at its end, the setting flipped and stored.
+    void finishSlide();
 };
 
 }  // namespace rz

@@ -21,7 +21,10 @@ public:
     void onDisabled() override { note("disabled"); }
     void onFirstFrame() override { note("first"); }
     void onFrame() override { note("frame"); }
-    void note(const std::string& what) { journal->push_back(id_ + ":" + what); }
+    void onDestroy() override { note("destroy"); }
+    void note(const std::string& what) {
+        if (journal) journal->push_back(id_ + ":" + what);
+    }
 
 private:
     std::string id_;
@@ -139,6 +142,45 @@ TEST_F(LifecycleTest, KeptObjectsSurviveASceneLoad) {
     EXPECT_NE(engine.findByName("scene1"), nullptr);
     EXPECT_NE(engine.findByName("keeper"), nullptr);
     EXPECT_EQ(engine.currentScene(), 1);
+}
+
+TEST_F(LifecycleTest, DestroyRunsBeforeTheObjectGoesLaterCreatedFirstWhileAllStillExist) {
+    // A removal, the old scene on a load, and whatever is left at shutdown.
+    struct Witness : Recorder {
+        using Recorder::Recorder;
+        void onDestroy() override { note(std::string("destroy, other ") + (other && other->object().name() == "b" ? "there" : "gone")); }
+        Recorder* other = nullptr;
+    };
+    engine.registerScene(0, [](rz::Engine& e) { e.createObject("s").add<Recorder>("s"); });
+    engine.loadSceneNow(0);
+    rz::SceneObject& a = engine.createObject("a");
+    Witness* w = nullptr;
+    engine.build([&] {
+        a.add<Recorder>("a");
+        w = &engine.createObject("w", &a).add<Witness>("w");
+    });
+    w->other = &engine.createObject("b", &a).add<Recorder>("b");
+    engine.createObject("hidden").setActive(false);
+    engine.findAnyByName("hidden")->add<Recorder>("never");  // never created: no last word either
+    rz::SceneObject& kept = engine.createObject("k");
+    kept.keepAcrossLoads();
+    kept.add<Recorder>("k");
+    engine.runFrame();
+    log.clear();
+    a.remove();
+    engine.runFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"s:frame", "a:frame", "w:frame", "b:frame", "k:frame", "b:destroy",
+                                             "w:destroy, other there", "a:destroy"}));
+    log.clear();
+    engine.loadSceneNow(0);
+    EXPECT_EQ(log, (std::vector<std::string>{"s:destroy", "s:create", "s:enabled"}));
+    log.clear();
+    {
+        rz::Engine gone(rztest::testOptions(dir));
+        gone.createObject("x").add<Recorder>("x");
+        gone.createObject("y").add<Recorder>("y");
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"x:create", "x:enabled", "y:create", "y:enabled", "y:destroy", "x:destroy"}));
 }
 
 TEST_F(LifecycleTest, FindByNameAndTagSeeShownObjectsOnly) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/ui/Canvas.h"
 #include "platform/draw/SpriteDisplay.h"
 #include "platform/ui/UIRect.h"
@@ -124,6 +126,35 @@ TEST_F(SettingsScene, SwitchesRestByTheirSettingAndStoreTheFlippedValue) {
     start();
     EXPECT_EQ(rz::Variable::soundState, 0);
     EXPECT_EQ(rz::Variable::autoRotateState, 1);
+}
+
+TEST_F(SettingsScene, ASwitchCutShortMidSlideEndsAtOnceAndIsThereAfterARestart) {
+    // Each way out of the settings a few frames into the slide: "Done", and quitting the app.
+    struct Case { const char* tag; const char* key; const char* leave; int stored; };
+    for (const Case& c : {Case{"FightMode", "FightModeState", "tap CloseSettingMode\n", 1},
+                          Case{"Sound", "SoundState", "", 1}, Case{"AutoForce", "AutoRotateState", "", 1}}) {
+        SCOPED_TRACE(std::string(c.tag) + (*c.leave ? " then Done" : " then quit"));
+        std::filesystem::remove(dir.file("preferences.json"));
+        start();
+        run("tap ButtonSetting\nframes 1\n");
+        auto* sw = find(std::string("Switch") + c.tag)->get<rz::TogleImage>();
+        const float restX = handleX(c.tag);
+        run(std::string("tap Switch") + c.tag + "\nframes 2\n" + c.leave);
+        if (*c.leave) {
+            EXPECT_FALSE(shown("settingPopUp"));
+            EXPECT_FALSE(sw->switching);
+            EXPECT_FLOAT_EQ(handleX(c.tag), -restX) << "the handle stands at the far end";
+            run("frames 30\n");
+            EXPECT_FLOAT_EQ(handleX(c.tag), -restX);
+        } else {
+            engine->requestQuit();
+            engine.reset();
+        }
+        start();  // a new process reads what was stored
+        EXPECT_EQ(engine->prefs().get(c.key, -1), c.stored);
+        run("tap ButtonSetting\nframes 1\n");
+        EXPECT_FLOAT_EQ(handleX(c.tag), -restX);
+    }
 }
 
 TEST_F(SettingsScene, TheChosenBackgroundIsStoredAndShownAtTheNextStart) {

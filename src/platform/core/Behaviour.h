@@ -2,7 +2,8 @@
 // in Engine.h: onCreate when the object is first shown (or at once when it is shown at
 // creation), onEnabled each time it becomes shown and enabled, onFirstFrame once before its
 // first onFrame, onFrame every frame while shown and enabled, onTriggerContact when a
-// trigger collider on its object touches another collider.
+// trigger collider on its object touches another collider, onDestroy once before its object
+// is freed (removal, scene change, engine shutdown).
 #pragma once
 #include <cstdint>
 
@@ -23,6 +24,9 @@ public:
     virtual void onFirstFrame() {}
     virtual void onFrame() {}
     virtual void onTriggerContact(TriggerCollider& /*other*/) {}
+    // Last word before the object goes, for work that must not be lost with it (a pending
+    // save). Every object going in the same pass still exists; it must not change the hierarchy.
+    virtual void onDestroy() {}
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);

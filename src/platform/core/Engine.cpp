@@ -47,6 +47,7 @@ Engine::Engine(EngineOptions options)
 }
 
 Engine::~Engine() {
+    announceDestroy(root_->children());
     routines_.clear();
     // Objects go first (their components unregister from the subsystems), then the display.
     root_.reset();
@@ -197,6 +198,7 @@ void Engine::clearScene() {
     std::vector<SceneObject*> doomed;
     for (SceneObject* c : root_->children())
         if (!c->keptAcrossLoads()) doomed.push_back(c);
+    announceDestroy(doomed);
     for (SceneObject* o : doomed) destroyObject(o);
 }
 
@@ -221,6 +223,19 @@ void Engine::destroyObject(SceneObject* o) {
     owned.reset();
 }
 
+void Engine::announceDestroy(const std::vector<SceneObject*>& going) {
+    std::vector<Behaviour*> last;
+    std::function<void(const SceneObject&)> collect = [&](const SceneObject& x) {
+        for (Behaviour* b : x.getAll<Behaviour>())
+            if (b->created_) last.push_back(b);
+        for (const SceneObject* c : x.children()) collect(*c);
+    };
+    for (const SceneObject* o : going) collect(*o);
+    std::sort(last.begin(), last.end(),
+              [](const Behaviour* a, const Behaviour* b) { return a->creationIndex_ > b->creationIndex_; });
+    for (Behaviour* b : last) b->onDestroy();
+}
+
 void Engine::processRemovals() {
     if (!removalsPending_) return;
     removalsPending_ = false;
@@ -234,6 +249,7 @@ void Engine::processRemovals() {
         }
     };
     scan(root_.get());
+    announceDestroy(doomed);
     for (SceneObject* o : doomed) destroyObject(o);
 }
 

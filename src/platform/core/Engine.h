@@ -15,6 +15,8 @@
 //   9. end-of-frame routines
 //  10. removals requested during the frame (objects and their children)
 //  11. a pending scene load
+// Whatever goes (removals, the old scene on a load, everything at shutdown) first has the
+// onDestroy step of its behaviours run, later-created first, then is freed.
 // Hierarchy changes during a step take effect at once, except removal (step 10).
 #pragma once
 #include <cstdint>
@@ -133,6 +135,8 @@ private:
     void noteCreated(Behaviour* b);  // onCreate/onEnabled now or at the end of a build
     void processRemovals();
     void destroyObject(SceneObject* o);
+    // onDestroy of the behaviours of these subtrees that had their creation step.
+    void announceDestroy(const std::vector<SceneObject*>& going);
     void startPending();
     void updateBehaviours();
     void clearScene();

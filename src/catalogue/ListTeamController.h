@@ -21,6 +21,7 @@ class ButtonControl;
 class ScrollViewLeft;
 class PanelRight;
 class ListPickedTeamContoller;
+class LeftListStatus;
 
 class ListTeamController : public Behaviour {
 public:
@@ -74,6 +75,7 @@ public:
     ButtonControl* backButton = nullptr;
     PanelRight* panelRight = nullptr;         // saves the picked-team panel
     ListPickedTeamContoller* lPTController = nullptr;  // builds the picked-team buttons
+    LeftListStatus* leftListStatus = nullptr;  // told what a search found (optional)
 
     // Append one team button per team of one list to the left list panel (nothing removed).
     void SelectPremier();

@@ -3,6 +3,7 @@
 #include "catalogue/ListTeamController.h"
 #include "editor/ButtonSeasonListController.h"
 #include "editor/LeagueLink.h"
+#include "editor/LeftListStatus.h"
 #include "editor/PanelChildren.h"
 #include "editor/ScrollViewLeft.h"
 #include "platform/ui/ButtonControl.h"
@@ -30,6 +31,7 @@ void ListSeasonController::AddAllSeasonToList() {
             control->addClickHandler([this, tapped] { SeasonTapped(*tapped); });
         }
     }
+    if (status) status->LeaguesShown();
 }
 
 void ListSeasonController::SeasonTapped(SceneObject& button) {
@@ -40,6 +42,7 @@ void ListSeasonController::SeasonTapped(SceneObject& button) {
     if (!label) return;
     const int row = LeagueLink::RowOf(label->text());
     if (row < 0 || !_listTeamController) return;
+    if (status) status->LeagueOpened(label->text());
     (_listTeamController->*LeagueLink::Rows()[static_cast<std::size_t>(row)].operation)();
     if (_scrollViewLeft) {
         _scrollViewLeft->ResetYPosOfPanelLeft();

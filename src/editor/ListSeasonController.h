@@ -12,6 +12,7 @@
 namespace rz {
 
 class ButtonControl;
+class LeftListStatus;
 class ListTeamController;
 class SceneObject;
 class ScrollViewLeft;
@@ -25,6 +26,7 @@ public:
     ListTeamController* _listTeamController = nullptr;
     ButtonControl* backButton = nullptr;
     bool showTeamScreen = false;          // a league's team list has been opened
+    LeftListStatus* status = nullptr;     // the left list's header and notice (optional)
 
     void onFirstFrame() override;
 

@@ -1,6 +1,9 @@
 #include "editor/TeamSearch.h"
 
+#include <utility>
+
 #include "catalogue/ListTeamController.h"
+#include "editor/LeftListStatus.h"
 #include "editor/PanelChildren.h"
 #include "editor/ScrollViewLeft.h"
 #include "editor/TeamButtonList.h"
@@ -38,12 +41,21 @@ std::vector<const teams*> TeamSearch::Find(const ListTeamController& lists, cons
     std::vector<const teams*> found;
     if (text.empty()) return found;
     const std::string loweredText = textCase.toLower(text);
+    // Names as compared: lower-cased, and with their accents folded for the second pass.
+    std::vector<std::pair<const teams*, std::string>> lowered;
     for (ListField field : SearchOrder()) {
         const TeamData* list = lists.*field;
         if (!list) continue;
-        for (const teams& team : list->listTeam)
-            if (Contains(textCase.toLower(team.nameTeam), loweredText)) found.push_back(&team);
+        for (const teams& team : list->listTeam) {
+            std::string name = textCase.toLower(team.nameTeam);
+            if (Contains(name, loweredText)) found.push_back(&team);
+            else lowered.emplace_back(&team, std::move(name));
+        }
     }
+    // Then the teams that only an accent-free comparison finds, in the same order.
+    const std::string foldedText = textCase.foldAccents(loweredText);
+    for (const auto& [team, name] : lowered)
+        if (Contains(textCase.foldAccents(name), foldedText)) found.push_back(team);
     return found;
 }
 
@@ -51,13 +63,15 @@ void TeamSearch::Run(ListTeamController& lists) {
     const InputField* field = lists.inputTeamName ? lists.inputTeamName->getInChildren<InputField>() : nullptr;
     if (!field || field->text().empty()) return;
     // The field's text is read once: the buttons made below cannot change it.
-    const std::vector<const teams*> found = Find(lists, lists.engine().textCase(), field->text());
+    const std::string text = field->text();
+    const std::vector<const teams*> found = Find(lists, lists.engine().textCase(), text);
     if (lists.panelLeft) PanelChildren::RemoveAll(*lists.panelLeft);
     for (const teams* team : found) {
         if (lists._scrollViewLeft) lists._scrollViewLeft->ChangeHeighScrollViewLeft();
         if (lists.backButton) lists.backButton->object().setActive(true);
         TeamButtonList::AddTeamButton(lists, *team);
     }
+    if (lists.leftListStatus) lists.leftListStatus->SearchShown(text, found.size());
 }
 
 }  // namespace rz

@@ -1,8 +1,9 @@
 // The team search of the editor's left list: which catalogue teams a typed text finds, and
 // the search run itself (ListTeamController::SearchWithTeamName delegates here). Names and
-// text are lower-cased under the user's locale and compared as an ordinal substring; there
-// is no trimming, no accent folding and no sorting, and every list is searched in a fixed
-// order, so a team listed in two lists is found twice.
+// text are lower-cased under the user's locale and compared as an ordinal substring, with no
+// trimming and no sorting; every list is searched in a fixed order, so a team listed in two
+// lists is found twice. The teams that only match once accents are folded on both sides
+// ("munchen" for "München") follow the exact matches, in the same order.
 #pragma once
 #include <array>
 #include <string>
@@ -29,7 +30,8 @@ public:
     // exactly a match of UTF-16 code units.
     static bool Contains(std::string_view loweredName, std::string_view loweredText);
 
-    // The matching teams in search order, then list order. An empty text finds nothing.
+    // The exact matches in search order, then list order; after them the accent-free matches
+    // in the same order. An empty text finds nothing.
     static std::vector<const teams*> Find(const ListTeamController& lists, const TextCase& textCase,
                                           const std::string& text);
 

@@ -12,8 +12,10 @@
 #include "editor/DeleteButton.h"
 #include "editor/DivideScreenFor2Panel.h"
 #include "editor/ListPickedTeamContoller.h"
+#include "editor/LeftListStatus.h"
 #include "editor/ListSeasonController.h"
 #include "editor/PanelRight.h"
+#include "editor/PickedMarks.h"
 #include "editor/ScrollViewLeft.h"
 #include "editor/ScrollViewRight.h"
 #include "platform/ui/ButtonControl.h"
@@ -113,7 +115,10 @@ ObjectTemplate leagueButtonTemplate(const Sizes& s) {
             }};
 }
 
-// Team button of the left list: logo, name and team number; the whole row is the control.
+// Team button of the left list: logo, name, and the mark shown while the team is on the edited
+// wheel; the whole row is the control. The team number stays on its label (the row's link to
+// the catalogue) but is not shown: no two catalogue teams share a name, so it tells the user
+// nothing.
 ObjectTemplate teamButtonTemplate(const Sizes& s) {
     return {"Team", [s](SceneObject& b) {
                 Engine& e = b.engine();
@@ -128,6 +133,12 @@ ObjectTemplate teamButtonTemplate(const Sizes& s) {
                 parts.textButton->setWrap(true);
                 SceneObject& number = rectObject(e, "Number", &b, inRowFromRight(s(16), s(72), s(88)));
                 parts.buttonIndex = &label(number, "", s(28), UiStyle::TextMuted, FontFace::Regular, HAlign::Right, s);
+                number.setActive(false);
+                SceneObject& mark = rectObject(e, PickedMarks::MarkName, &b, inRowFromRight(s(14), s(72), s(64)));
+                rounded(mark, UiStyle::Accent, s, false);
+                SceneObject& tick = rectObject(e, PickedMarks::MarkTextName, &mark, stretch());
+                label(tick, "", s(32), UiStyle::Background, FontFace::Bold, HAlign::Center, s);
+                mark.setActive(false);
             }};
 }
 
@@ -148,6 +159,7 @@ ObjectTemplate pickedButtonTemplate(const Sizes& s) {
                 SceneObject& number = rectObject(e, ButtonListTeam::IndexChildName, &b,
                                                  inRowFromRight(s(120), s(72), s(88)));
                 parts.countButton = &label(number, "", s(28), UiStyle::TextMuted, FontFace::Regular, HAlign::Right, s);
+                number.setActive(false);  // read back when saving, not shown (see the team row)
                 SceneObject& del = rectObject(e, "DeleteButton", &b, inRowFromRight(s(16), s(92), s(92)));
                 rounded(del, UiStyle::Off, s);
                 DeleteButton& deleter = del.add<DeleteButton>();
@@ -220,8 +232,8 @@ void buildEditorScene(Engine& e) {
     divide.rightPanel = rightHalf.get<UIRect>();
 
     SceneObject& leftTitle = rectObject(e, "LeftTitle", &leftHalf, topBand(s(32), s(12), s(300), s(60)));
-    label(leftTitle, "Leagues and teams", s(UiStyle::SmallSize - 4), UiStyle::TextMuted, FontFace::Bold, HAlign::Left,
-          s);
+    UITextLabel& leftTitleLabel = label(leftTitle, LeftListStatus::LeaguesTitle, s(UiStyle::SmallSize - 4),
+                                        UiStyle::TextMuted, FontFace::Bold, HAlign::Left, s);
     SceneObject& rightTitle = rectObject(e, "RightTitle", &rightHalf, topBand(s(20), s(24), s(300), s(60)));
     label(rightTitle, "On the wheel", s(UiStyle::SmallSize - 4), UiStyle::TextMuted, FontFace::Bold, HAlign::Left, s);
 
@@ -279,13 +291,36 @@ void buildEditorScene(Engine& e) {
     leagues._listTeamController = &teamsList;
     leagues.backButton = &backControl;
 
+    // What the left list holds, told above it; a notice in place of an empty search result.
+    SceneObject& notice = rectObject(e, "EmptyResult", &leftHalf, topBand(s(24), s(12), s(TopArea + 24), s(300)));
+    rounded(notice, UiStyle::Panel, s, false);
+    SceneObject& noticeText = rectObject(e, "EmptyResultText", &notice, topBand(s(24), s(24), s(24), s(140)));
+    UITextLabel& noticeLabel =
+        label(noticeText, "", s(UiStyle::SmallSize), UiStyle::TextMuted, FontFace::Regular, HAlign::Center, s);
+    noticeLabel.setWrap(true);
+    ButtonControl& noticeBack = textButton(e, "EmptyResultLeagues", &notice, topBand(s(48), s(48), s(180), s(96)),
+                                           "\u2039 Leagues", UiStyle::Highlight, UiStyle::Text, s);
+    notice.setActive(false);
+    LeftListStatus& status = leftHalf.add<LeftListStatus>();
+    status.header = &leftTitleLabel;
+    status.emptyNotice = &notice;
+    status.emptyNoticeText = &noticeLabel;
+    status.noticeLeagues = &noticeBack.object();
+    status.backButton = &backControl;
+    status.view = &leftScroll;
+    leagues.status = &status;
+    teamsList.leftListStatus = &status;
+    panelLeft.add<PickedMarks>().panelLeft = &panelLeft;
+
     // Back to the league list.
-    backControl.addClickHandler([&leftLayout, &leagues] {
+    auto backToLeagues = [&leftLayout, &leagues] {
         leftLayout.DestroyChildPanelLeft();
         leftLayout.invisibleBackButton();
         leftLayout.BakToNormalHeigh();
         leagues.AddAllSeasonToList();
-    });
+    };
+    backControl.addClickHandler(backToLeagues);
+    noticeBack.addClickHandler(backToLeagues);
 
     // The search runs when editing ends (Return, or the field losing focus) and from its button.
     field.addEndEditHandler([&teamsList](const std::string&) { teamsList.SearchWithTeamName(); });

@@ -148,21 +148,20 @@ TEST_F(EditorListsTest, EmptyOrUnmatchedSearchLeavesTheLeagueList) {
     EXPECT_EQ(leftLowerOffset(), 0.0f);
 }
 
-TEST_F(EditorListsTest, SearchKeepsTheScrollPositionAndDoesNotFoldAccents) {
+TEST_F(EditorListsTest, SearchKeepsTheScrollPositionAndFindsNamesTypedWithoutAccents) {
     start();
     run("tap \"League Europe\"");
     run("frames 1");
     leftView().setScrollPosition(200);
     run("type inputTeamName \" \"");
     EXPECT_EQ(leftView().scrollPosition(), 200.0f);
-    find("inputTeamName").get<rz::InputField>()->setText("atletico");
-    run("tap SearchButton");
-    EXPECT_TRUE(rows("panelLeft").empty());
-    find("inputTeamName").get<rz::InputField>()->setText("ATLÉTICO");
-    run("tap SearchButton");
-    const auto found = rows("panelLeft");
-    ASSERT_EQ(found.size(), 5u);
-    for (rz::SceneObject* r : found) EXPECT_EQ(labelOf(*r, "Name").rfind("Atlético", 0), 0u);
+    for (const char* text : {"ATLÉTICO", "atletico"}) {
+        find("inputTeamName").get<rz::InputField>()->setText(text);
+        run("tap SearchButton");
+        const auto found = rows("panelLeft");
+        ASSERT_EQ(found.size(), 5u) << text;
+        for (rz::SceneObject* r : found) EXPECT_EQ(labelOf(*r, "Name").rfind("Atlético", 0), 0u);
+    }
 }
 
 TEST_F(EditorListsTest, TurkishLocaleLowersTheDottedCapitalI) {
@@ -170,9 +169,9 @@ TEST_F(EditorListsTest, TurkishLocaleLowersTheDottedCapitalI) {
     start();
     run("type inputTeamName İSTANBUL");
     EXPECT_EQ(numbers("panelLeft"), (std::vector<std::string>{"203"}));
-    find("inputTeamName").get<rz::InputField>()->setText("ISTANBUL");  // I is dotless in Turkish
+    find("inputTeamName").get<rz::InputField>()->setText("KASIM");  // I is dotless in Turkish
     run("tap SearchButton");
-    EXPECT_TRUE(rows("panelLeft").empty());
+    EXPECT_EQ(numbers("panelLeft"), (std::vector<std::string>{"204"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Which catalogue teams a typed text finds: lower-casing under the locale, an ordinal
-// substring test, the fixed order of the 22 lists, no trimming and no accent folding.
+// substring test, the fixed order of the 22 lists, no trimming; the teams that only an
+// accent-free comparison finds come after the exact matches.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -105,23 +106,42 @@ TEST_F(TeamSearchTest, FirstResultsComeFromPremierAndLastFromLigaMX) {
     EXPECT_EQ(position(all.back()), order.size() - 1);
 }
 
-TEST_F(TeamSearchTest, AccentsAreNotFolded) {
-    EXPECT_EQ(names("atlético de m"), std::vector<std::string>{"Atlético de Madrid"});
-    EXPECT_TRUE(names("atletico de").empty());
-    EXPECT_EQ(names("MALMÖ"), std::vector<std::string>{"Malmö FF"});
-    EXPECT_TRUE(names("malmo").empty());
-    EXPECT_TRUE(names("gre\xcc\x82mio").empty());  // decomposed ê does not find the precomposed one
+TEST_F(TeamSearchTest, AccentFreeMatchesFollowTheExactOnesInSearchOrder) {
+    using Names = std::vector<std::string>;
+    struct Case { const char* text; Names found; };
+    const Case cases[] = {
+        {"munchen", {"FC Bayern München"}},
+        {"MÜNCHEN", {"FC Bayern München"}},
+        {"sao paulo", {"São Paulo"}},
+        {"atletico de", {"Atlético de Madrid", "Atlético de San Luis"}},
+        {"atlético de m", {"Atlético de Madrid"}},
+        {"malmo", {"Malmö FF"}},
+        {"lodz", {"Widzew Łódź"}},  // Ł has no decomposition and is still spelt plainly
+        {"gre\xcc\x82mio", {"Grêmio"}},  // a decomposed ê finds the precomposed one
+        {"ao", {"FC Famalicão", "São Paulo"}},
+        // Exact matches keep their places; accent-free ones follow, even from an earlier list.
+        {"union", {"1. FC Union Berlin", "Philadelphia Union", "Unión"}},
+        {"úníon", {"1. FC Union Berlin", "Philadelphia Union", "Unión"}},
+        {"gladbach", {"Borussia Mönchengladbach"}},
+        {"zzq", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(names(c.text), c.found) << c.text;
+    const Names ur = names("ur");
+    ASSERT_GE(ur.size(), 2u);
+    EXPECT_EQ(ur.back(), "Türkiye");  // a European list, searched before Argentina's Huracán
+    EXPECT_EQ(ur[ur.size() - 2], "Huracán");
 }
 
 TEST_F(TeamSearchTest, TurkishDottedCapitalILowersByTheLocale) {
     const std::vector<std::string> basaksehir{"İstanbul Başakşehir"};
     EXPECT_EQ(names("istanbul", "tr_TR"), basaksehir);
     EXPECT_EQ(names("İSTANBUL", "tr_TR"), basaksehir);
-    EXPECT_TRUE(names("ISTANBUL", "tr_TR").empty());  // I lowers to dotless ı in Turkish
+    // I lowers to dotless ı in Turkish, which is no exact match; spelt plainly it is one.
+    EXPECT_EQ(names("ISTANBUL", "tr_TR"), basaksehir);
     EXPECT_EQ(names("KASIM", "tr_TR"), std::vector<std::string>{"Kasımpaşa"});
-    // Outside Turkish the dotted capital lowers to i with a combining dot, so plain "istanbul"
-    // no longer matches it.
-    EXPECT_TRUE(names("istanbul", "en_US").empty());
+    // Outside Turkish the dotted capital lowers to i with a combining dot: plain "istanbul"
+    // finds it only once the dot is folded away.
+    EXPECT_EQ(names("istanbul", "en_US"), basaksehir);
     EXPECT_EQ(names("İSTANBUL", "en_US"), basaksehir);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/services/Files.h"
 #include "platform/services/PreferencesStore.h"
+#include "scenes/ProcessState.h"
 #include "scenes/SceneSetup.h"
 #include "shell/AdsManager.h"
 #include "state/SavedWheel.h"
@@ -61,11 +62,13 @@ inline void writeSavedWheels(const std::string& dataDir, int teams = CatalogueTe
     }
 }
 
-// The app as the binary starts it, in-process: headless 540 x 960 display, both scenes, a
-// data directory whose saved wheel 1 holds the first `teams` team numbers and whose sound is
-// on, scene 0 loaded in `wheelMode` (0 default, 1 custom). No frame has run yet.
+// The app as the binary starts it, in-process: the class-wide state of a new process, headless
+// 540 x 960 display, both scenes, a data directory whose saved wheel 1 holds the first `teams`
+// team numbers and whose sound is on, scene 0 loaded in `wheelMode` (0 default, 1 custom). No
+// frame has run yet. One app at a time: destroy the engine and reset again before the next.
 inline std::unique_ptr<rz::Engine> startApp(const std::string& dataDir, int teams, int wheelMode, std::uint32_t seed,
                                             const std::string& locale = {}) {
+    rz::ProcessState::reset();
     rz::Files files(dataDir);
     rz::SavedWheelFile::BinarySerialize(files, wheelOfFirst(teams), rz::SavedWheelFile::fileNameOfSlot(1));
     rz::DebugLog log;

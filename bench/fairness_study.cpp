@@ -135,7 +135,7 @@ std::string cell(const rzfair::ChiSquareResult& r) {
 double measuredTurn(const rzfair::WheelSettings& s, float force) {
     rzfair::BareWheel wheel(s);
     wheel.spin(force);
-    return wheel.body().body()->GetAngle();
+    return wheel.body().rawAngle() * std::numbers::pi / 180.0;
 }
 
 void settingsTable(std::ostringstream& md, const std::vector<Config>& configs) {
@@ -231,7 +231,7 @@ void study() {
     rzfair::BareWheel chain(cs.custom[1].settings);
     rz::Random random(4711);
     for (int k = 0; k < Spins; ++k) chain.spin(random.range(MinForce, MaxForce));
-    const float angle = chain.body().body()->GetAngle();
+    const float angle = static_cast<float>(chain.body().rawAngle() * std::numbers::pi / 180.0);
     const double ulpDegrees = (std::nextafter(angle, 2 * angle) - angle) * 180.0 / std::numbers::pi;
     md << "\nFrom the previous rest the start is itself spread over the turn, so even an unfair spread "
           "mixes towards even shares. What shows there instead is the body's own angle: Box2D keeps it "

@@ -17,7 +17,6 @@
 
 #include "BenchData.h"
 #include "BenchReport.h"
-#include "catalogue/ListTeamController.h"
 #include "editor/PanelRight.h"
 #include "platform/backend/App.h"
 #include "platform/core/Engine.h"
@@ -28,47 +27,19 @@
 #include "platform/physics/RigidBody2D.h"
 #include "platform/core/SceneObject.h"
 #include "platform/script/ScriptDriver.h"
+#include "scenes/ProcessState.h"
 #include "scenes/SceneSetup.h"
-#include "shell/AdsManager.h"
-#include "state/SaveData.h"
-#include "state/Variable.h"
-#include "wheel/slots/ButtonController.h"
-#include "wheel/slots/ButtonSaveManage.h"
-#include "wheel/default/Controller.h"
-#include "wheel/slots/SelectGroupPanel.h"
-#include "wheel/default/SpawnPlayer.h"
-#include "wheel/screen/UIController.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int MeasuredFrames = 1200;  // 20 s of frames at 60 per second
 
-// The class-wide state a fresh process starts with (one app per engine at a time).
-void resetAppState() {
-    rz::AdsManager::WheelModeScenes = 0;
-    rz::AdsManager::bannerLoadStatus = false;
-    rz::UIController::spinForce = 0;
-    rz::SpawnPlayer::playerIsClub = false;
-    rz::Controller::isTouch = false;
-    rz::SaveData::scaleObject = 1.0f;
-    rz::Variable::soundState = rz::Variable::fightModeState = rz::Variable::autoRotateState = 0;
-    for (int k = 1; k <= 4; ++k) *rz::Variable::slot(k) = rz::SavedWheel{};
-    rz::ButtonController::buttonStateInManual = 0;
-    rz::ButtonSaveManage::enableWheelFunction = false;
-    rz::SelectGroupPanel::selectedGroup = 0;
-    rz::PanelRight::deleteButtonflag = false;
-    rz::ListTeamController::name.clear();
-    rz::ListTeamController::logo = {};
-    rz::ListTeamController::index = 0;
-}
-
 // The app as the binary starts it, in-process: headless display, both scenes, a data
 // directory with saved wheel 1 of `teams` teams and sounds switched on.
 class App {
 public:
     App(int teams, int wheelMode, int scene) {
-        resetAppState();
         engine = rzbench::startApp(dir.path(), teams, wheelMode, 99, "en_US");
         const auto t0 = Clock::now();
         engine->runFrame();
@@ -78,7 +49,7 @@ public:
     }
     ~App() {
         engine.reset();
-        resetAppState();
+        rz::ProcessState::reset();
     }
 
     bool script(const std::string& text) {

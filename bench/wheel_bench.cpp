@@ -22,11 +22,8 @@
 #include "platform/physics/RigidBody2D.h"
 #include "platform/core/SceneObject.h"
 #include "platform/script/ScriptDriver.h"
+#include "scenes/ProcessState.h"
 #include "scenes/SceneSetup.h"
-#include "shell/AdsManager.h"
-#include "state/SaveData.h"
-#include "state/Variable.h"
-#include "wheel/slots/ButtonController.h"
 #include "wheel/slots/ButtonSaveManage.h"
 #include "wheel/custom/PieChartMeshContrller.h"
 
@@ -40,16 +37,12 @@ struct CustomWheelApp {
     std::unique_ptr<rz::Engine> engine;
 
     explicit CustomWheelApp(int teams) {
-        for (int k = 1; k <= 4; ++k) *rz::Variable::slot(k) = rz::SavedWheel{};
-        rz::ButtonController::buttonStateInManual = 0;
-        rz::ButtonSaveManage::enableWheelFunction = false;
-        rz::SaveData::scaleObject = 1.0f;
         engine = rzbench::startApp(dir.path(), teams, 1, 5);
         engine->runFrames(10);
     }
     ~CustomWheelApp() {
         engine.reset();
-        rz::AdsManager::WheelModeScenes = 0;
+        rz::ProcessState::reset();
     }
 };
 

@@ -17,6 +17,7 @@
 #include "platform/script/ScriptDriver.h"
 #include "platform/ui/UITextLabel.h"
 #include "scenes/EditorScene.h"
+#include "scenes/ProcessState.h"
 #include "shell/AdsManager.h"
 #include "state/SavedWheel.h"
 #include "state/SavedWheelFile.h"
@@ -30,13 +31,7 @@ namespace rztest {
 class EditorFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (int k = 1; k <= 4; ++k) *rz::Variable::slot(k) = rz::SavedWheel{};
-        rz::SelectGroupPanel::selectedGroup = 0;
-        rz::PanelRight::deleteButtonflag = false;
-        rz::AdsManager::bannerLoadStatus = false;
-        rz::ListTeamController::name.clear();
-        rz::ListTeamController::logo = {};
-        rz::ListTeamController::index = 0;
+        rz::ProcessState::reset();
         options = testOptions(dir);
         options.ads = "none";
         options.locale = "en_US";  // the search lower-cases by locale; tests pick theirs
@@ -54,6 +49,7 @@ protected:
     // `beforeEditor` runs in the launch step, for objects the wheel scene would bring (adverts).
     void start(const std::function<void(rz::Engine&)>& beforeEditor = {}) {
         engine.reset();  // one app at a time: registered instances are class-wide
+        rz::ProcessState::reset();
         engine = std::make_unique<rz::Engine>(options);
         engine->registerScene(0, [beforeEditor](rz::Engine& e) {
             e.createObject("Variable").add<rz::Variable>();

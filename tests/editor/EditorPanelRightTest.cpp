@@ -140,7 +140,7 @@ TEST_F(EditorPanelRightTest, EveryVisitStartsOnSlotOneAndARestartReloads) {
 
     // A new process: the lists come back from the files.
     engine.reset();
-    for (int k = 1; k <= 4; ++k) *rz::Variable::slot(k) = rz::SavedWheel{};
+    rz::ProcessState::reset();
     start();
     EXPECT_EQ(itemsOf(4), (Items{"79"}));
     run("tap SelectGroup");

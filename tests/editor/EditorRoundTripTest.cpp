@@ -20,7 +20,7 @@ class EditorRoundTripTest : public rztest::EditorFixture {
 protected:
     void launch() {
         engine.reset();
-        for (int k = 1; k <= 4; ++k) *rz::Variable::slot(k) = rz::SavedWheel{};
+        rz::ProcessState::reset();
         engine = std::make_unique<rz::Engine>(options);
         registerScenes(*engine);
         engine->loadSceneNow(0);

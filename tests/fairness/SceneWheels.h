@@ -37,7 +37,7 @@ public:
             rz::Files files(dir_);
             rz::SavedWheelFile::BinarySerialize(files, w, rz::SavedWheelFile::fileNameOfSlot(1));
         }
-        rztest::resetCustomWheelState();
+        rz::ProcessState::reset();
         rz::EngineOptions o;
         o.headless = true;
         o.dataDir = dir_;
@@ -49,7 +49,7 @@ public:
     }
     ~WheelSceneRun() {
         engine_.reset();
-        rztest::resetCustomWheelState();
+        rz::ProcessState::reset();
         std::error_code ec;
         if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
     }

@@ -21,19 +21,17 @@
 #include <vector>
 
 #include "catalogue/Catalogue.h"
-#include "catalogue/ListTeamController.h"
 #include "editor/PanelRight.h"
 #include "platform/core/DebugLog.h"
 #include "platform/core/Engine.h"
 #include "platform/services/PreferencesStore.h"
 #include "platform/script/ScriptDriver.h"
 #include "robustness/support/SaveFaults.h"
+#include "scenes/ProcessState.h"
 #include "scenes/SceneSetup.h"
-#include "shell/AdsManager.h"
 #include "state/SavedWheelFile.h"
 #include "state/Variable.h"
 #include "support/EngineFixture.h"
-#include "wheel/slots/SelectGroupPanel.h"
 
 namespace {
 
@@ -68,14 +66,7 @@ std::vector<Fault> editorFaults() {
 class AppSaveFaults : public ::testing::TestWithParam<Fault> {
 protected:
     void SetUp() override {
-        for (int k = 1; k <= 4; ++k) *rz::Variable::slot(k) = rz::SavedWheel{};
-        rz::Variable::Instance = nullptr;
-        rz::SelectGroupPanel::selectedGroup = 0;
-        rz::PanelRight::deleteButtonflag = false;
-        rz::AdsManager::bannerLoadStatus = false;
-        rz::ListTeamController::name.clear();
-        rz::ListTeamController::logo = {};
-        rz::ListTeamController::index = 0;
+        rz::ProcessState::reset();
         dataDir = dir.file("data");
         fs::create_directory(dataDir);
         if (GetParam().smallDisk) {
@@ -180,8 +171,7 @@ TEST_P(AppSaveFaults, TapAndDeleteDuringTheFaultLoseNothingAndCatchUpAfterIt) {
 
     // And the next start of the app loads it.
     engine.reset();
-    for (int k = 1; k <= 4; ++k) *rz::Variable::slot(k) = rz::SavedWheel{};
-    rz::Variable::Instance = nullptr;
+    rz::ProcessState::reset();
     startApp();
     EXPECT_EQ(rz::Variable::arr1.items(), (Items{num(1), num(2), num(3)}));
     EXPECT_FALSE(engine->log().contains("unreadable"));

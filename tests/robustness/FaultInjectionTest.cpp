@@ -23,6 +23,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "robustness/support/SaveFaults.h"
+#include "scenes/ProcessState.h"
 #include "state/PreferenceKeys.h"
 #include "state/SavedWheelCodec.h"
 #include "state/SavedWheelFile.h"
@@ -60,8 +61,7 @@ std::vector<std::string> namesIn(const std::string& dir) {
 class SaveFaults : public ::testing::TestWithParam<Fault> {
 protected:
     void SetUp() override {
-        for (int k = 1; k <= 4; ++k) *Variable::slot(k) = SavedWheel{};
-        Variable::Instance = nullptr;
+        rz::ProcessState::reset();
         dataDir = dir.file("data");
         fs::create_directory(dataDir);
         if (GetParam().smallDisk) {
@@ -148,8 +148,7 @@ TEST_P(SaveFaults, OldFilesStayWholeMemoryHoldsTheNewContentNextSaveSucceeds) {
     // A fresh start loads the new wheel and every setting, including the one whose write
     // failed (the store writes all its values each time).
     engine.reset();
-    Variable::Instance = nullptr;
-    Variable::arr1.Clear();
+    rz::ProcessState::reset();
     launch();
     EXPECT_EQ(Variable::arr1.items(), after.items());
     EXPECT_EQ(Variable::soundState, 1);

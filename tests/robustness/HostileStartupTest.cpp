@@ -24,6 +24,7 @@
 #include "platform/core/SceneObject.h"
 #include "robustness/support/ChildProcess.h"
 #include "robustness/support/FileAccessRights.h"
+#include "scenes/ProcessState.h"
 #include "state/PreferenceKeys.h"
 #include "state/SavedWheelCodec.h"
 #include "state/SavedWheelFile.h"
@@ -193,9 +194,9 @@ std::vector<Hostile> allCases() {
 class HostileStartup : public ::testing::TestWithParam<Hostile> {
 protected:
     void SetUp() override {
+        rz::ProcessState::reset();
+        // Stale lists, so a start-up that fails to overwrite a slot shows.
         for (int k = 1; k <= 4; ++k) *Variable::slot(k) = wheelOf({"999"});
-        Variable::Instance = nullptr;
-        Variable::soundState = Variable::fightModeState = Variable::autoRotateState = 0;
     }
     std::string path(const std::string& name) const { return dir.file(name); }
     rztest::TempDir dir;
@@ -260,8 +261,7 @@ TEST_P(HostileStartup, AppStartsSlotIsEmptyFileKeptAsideAndLogged) {
     if (c.regular) { EXPECT_EQ(slurp(path("arr2.bin.unreadable")), original); }
 
     // And the run after that loads the saved slot and reports nothing.
-    for (int k = 1; k <= 4; ++k) Variable::slot(k)->Clear();
-    Variable::Instance = nullptr;
+    rz::ProcessState::reset();
     rz::Engine next(rztest::testOptions(dir));
     next.build([&] { next.createObject("Variable").add<Variable>(); });
     next.runFrame();

@@ -2,21 +2,25 @@
 
 #include <filesystem>
 
-#include "platform/ui/Canvas.h"
 #include "platform/draw/SpriteDisplay.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/UIRect.h"
 #include "shell/Background.h"
 #include "shell/BackgroundPictures.h"
 #include "shell/TogleImage.h"
 #include "shell/WheelSceneFixture.h"
+#include "state/Variable.h"
 
 namespace {
 
 // A lone switch: a 200-wide track with a 60-wide handle, inset 10, in a small engine.
 class LoneSwitch : public ::testing::Test {
 protected:
-    void SetUp() override { rztest::resetAppState(); }
-    void TearDown() override { rztest::resetAppState(); }
+    void SetUp() override { rz::ProcessState::reset(); }
+    void TearDown() override {
+        engine.reset();
+        rz::ProcessState::reset();
+    }
     rz::TogleImage& make(const std::string& tag, float moveSpeed, double dt) {
         rz::EngineOptions o = rztest::testOptions(dir);
         o.dt = dt;

@@ -16,10 +16,10 @@ namespace rztest {
 
 class WheelSceneTest : public WheelAppTest {
 protected:
-    void SetUp() override { resetAppState(); }
+    void SetUp() override { rz::ProcessState::reset(); }
     void TearDown() override {
         engine.reset();
-        resetAppState();
+        rz::ProcessState::reset();
     }
 
     rz::EngineOptions options() const { return testOptions(dir); }
@@ -27,7 +27,7 @@ protected:
     // Starts (or restarts, as a new process would) the app on this test's data directory.
     void start(rz::EngineOptions o) {
         engine.reset();
-        resetAppState();
+        rz::ProcessState::reset();
         engine = startWheelScene(o, 0);
     }
     void start() { start(options()); }

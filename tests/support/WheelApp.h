@@ -1,5 +1,5 @@
-// The app's wheel scene in a headless engine, for tests and the fairness study: the
-// class-wide app state reset as a fresh process has it, and the engine started on scene 0.
+// The app's wheel scene in a headless engine, for tests and the fairness study, started on
+// scene 0 (callers reset the class-wide app state first, rz::ProcessState::reset).
 // Includes only the app's own headers, so code outside the test target can include it by a
 // relative path.
 #pragma once
@@ -7,42 +7,12 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "scenes/ProcessState.h"
 #include "scenes/WheelScene.h"
 #include "shell/AdsManager.h"
 #include "shell/ScenesController.h"
-#include "state/SaveData.h"
-#include "state/Variable.h"
-#include "wheel/slots/ButtonController.h"
-#include "wheel/slots/ButtonSaveManage.h"
-#include "wheel/default/Controller.h"
-#include "wheel/slots/SelectGroupPanel.h"
-#include "wheel/default/SpawnPlayer.h"
-#include "wheel/screen/UIController.h"
 
 namespace rztest {
-
-// The wheel scene's class-wide state (modes, force, settings, the four saved wheels).
-inline void resetAppState() {
-    rz::AdsManager::WheelModeScenes = 0;
-    rz::AdsManager::bannerLoadStatus = false;
-    rz::UIController::spinForce = 0;
-    rz::SpawnPlayer::playerIsClub = false;
-    rz::Controller::isTouch = false;
-    rz::SaveData::scaleObject = 1.0f;
-    rz::Variable::soundState = rz::Variable::fightModeState = rz::Variable::autoRotateState = 0;
-    rz::Variable::arr1 = rz::SavedWheel{};
-    rz::Variable::arr2 = rz::SavedWheel{};
-    rz::Variable::arr3 = rz::SavedWheel{};
-    rz::Variable::arr4 = rz::SavedWheel{};
-}
-
-// The same and the custom wheel's: the chosen slot, the wheel lock and the editor's group.
-inline void resetCustomWheelState() {
-    resetAppState();
-    rz::ButtonController::buttonStateInManual = 0;
-    rz::ButtonSaveManage::enableWheelFunction = false;
-    rz::SelectGroupPanel::selectedGroup = 0;
-}
 
 // An engine of `o` on the real wheel scene (scene 0), opened in `wheelMode` (0 default wheel,
 // 1 custom wheel) and run for its first frame. With `editorStandIn`, scene 1 is a stand-in

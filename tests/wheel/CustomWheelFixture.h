@@ -23,10 +23,10 @@ namespace rztest {
 
 class CustomWheelTest : public WheelAppTest {
 protected:
-    void SetUp() override { resetCustomWheelState(); }
+    void SetUp() override { rz::ProcessState::reset(); }
     void TearDown() override {
         engine.reset();
-        resetCustomWheelState();
+        rz::ProcessState::reset();
     }
 
     // A saved wheel of these team-number texts in slot 1..4, written as the editor would.
@@ -51,7 +51,7 @@ protected:
     // Starts the app in custom mode (the mode an earlier visit left) and runs its first frame.
     void start(rz::EngineOptions o) {
         engine.reset();
-        resetCustomWheelState();
+        rz::ProcessState::reset();
         engine = startWheelScene(o, 1);
     }
     void start() { start(testOptions(dir)); }

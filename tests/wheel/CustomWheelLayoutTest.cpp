@@ -8,17 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "CustomWheelFixture.h"
 #include "catalogue/TeamLookup.h"
+#include "CustomWheelFixture.h"
 #include "platform/draw/MeshDisplay.h"
 #include "platform/draw/MeshHolder.h"
 #include "platform/draw/ShapePainter.h"
 #include "platform/draw/SpriteDisplay.h"
 #include "platform/draw/TextMesh.h"
 #include "platform/ui/UITextLabel.h"
+#include "state/SaveData.h"
+#include "state/Variable.h"
 #include "wheel/custom/CircleController.h"
 #include "wheel/custom/SectorPalette.h"
 #include "wheel/custom/SlicePicturePainter.h"
+#include "wheel/slots/ButtonController.h"
 
 namespace {
 

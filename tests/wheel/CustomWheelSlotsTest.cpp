@@ -6,19 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/TeamLookup.h"
 #include "CustomWheelFixture.h"
 #include "platform/draw/Camera.h"
-#include "platform/ui/Canvas.h"
 #include "platform/draw/MeshHolder.h"
 #include "platform/draw/SpriteDisplay.h"
 #include "platform/draw/TextMesh.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UITextLabel.h"
-#include "catalogue/TeamLookup.h"
+#include "wheel/custom/SlicePicturePainter.h"
 #include "wheel/screen/AddGroup2Position.h"
 #include "wheel/screen/ButtonControllerAuto.h"
-#include "wheel/custom/SlicePicturePainter.h"
+#include "wheel/screen/UIController.h"
+#include "wheel/slots/ButtonController.h"
+#include "wheel/slots/ButtonSaveManage.h"
+#include "wheel/slots/SelectGroupPanel.h"
 
 namespace {
 

@@ -6,16 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "CustomWheelFixture.h"
 #include "catalogue/TeamLookup.h"
+#include "CustomWheelFixture.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/draw/SpriteDisplay.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UITextLabel.h"
+#include "state/Variable.h"
 #include "wheel/custom/CircleController.h"
-#include "wheel/custom/SliceTest.h"
 #include "wheel/custom/SlicePicturePainter.h"
+#include "wheel/custom/SliceTest.h"
 #include "wheel/screen/WheelSounds.h"
+#include "wheel/slots/ButtonController.h"
 
 namespace {
 

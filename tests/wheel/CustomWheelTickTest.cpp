@@ -8,6 +8,7 @@
 #include "CustomWheelFixture.h"
 #include "platform/audio/SoundManager.h"
 #include "wheel/screen/CheckSound.h"
+#include "wheel/screen/UIController.h"
 
 namespace {
 

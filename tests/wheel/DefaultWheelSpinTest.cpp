@@ -2,12 +2,15 @@
 
 #include <cmath>
 
-#include "platform/physics/RigidBody2D.h"
 #include "platform/audio/SoundManager.h"
+#include "platform/physics/RigidBody2D.h"
 #include "platform/ui/UIImage.h"
 #include "shell/WheelSceneFixture.h"
+#include "state/Variable.h"
 #include "wheel/default/ChangeLogo.h"
+#include "wheel/default/Controller.h"
 #include "wheel/default/DefaultWheelTable.h"
+#include "wheel/default/SpawnPlayer.h"
 #include "wheel/screen/WheelSounds.h"
 
 namespace {

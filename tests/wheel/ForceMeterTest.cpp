@@ -2,11 +2,15 @@
 
 #include <cmath>
 
-#include "platform/ui/ButtonControl.h"
 #include "platform/physics/RigidBody2D.h"
+#include "platform/ui/ButtonControl.h"
 #include "platform/ui/UIImage.h"
-#include "shell/WheelSceneFixture.h"
 #include "shell/VisibleManager.h"
+#include "shell/WheelSceneFixture.h"
+#include "state/SaveData.h"
+#include "state/Variable.h"
+#include "wheel/default/Controller.h"
+#include "wheel/screen/UIController.h"
 
 namespace {
 

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/PointerTarget.h"
 #include "platform/physics/RigidBody2D.h"
@@ -76,8 +78,52 @@ TEST_F(ScriptDriverTest, RestRunsUntilTheBodyStops) {
     EXPECT_EQ(body->angularVelocity(), 0.0f);
     body->setAngularDrag(0);
     body->addTorqueImpulse(3);
-    EXPECT_EQ(run("rest Wheel 1\n"), 1);
-    EXPECT_NE(err.str().find("still turning"), std::string::npos);
+    EXPECT_EQ(run("rest Wheel 1.5\n"), 1);
+    EXPECT_NE(err.str().find("Wheel still turning after 1.5 s"), std::string::npos) << err.str();
+    err.str("");
+    EXPECT_EQ(run("rest Wheel\n"), 1);
+    EXPECT_NE(err.str().find("Wheel still turning after 60 s"), std::string::npos) << err.str();
+}
+
+// Removes the object named "Wheel" in its third frame, as a scene change between frames would.
+class WheelRemover : public rz::Behaviour {
+public:
+    void onFrame() override {
+        if (++frames == 3) engine().findAnyByName("Wheel")->remove();
+    }
+    int frames = 0;
+};
+
+TEST_F(ScriptDriverTest, RestFailsTheLineWhenTheBodyGoesAwayBetweenFrames) {
+    engine.findByName("Wheel")->get<rz::RigidBody2D>()->setAngularDrag(0);
+    engine.findByName("Wheel")->get<rz::RigidBody2D>()->addTorqueImpulse(3);
+    engine.createObject("Remover").add<WheelRemover>();
+    EXPECT_EQ(run("rest Wheel 5\n"), 1);
+    EXPECT_NE(err.str().find("t.txt:1: rest Wheel 5\n  Wheel is gone after"), std::string::npos) << err.str();
+    EXPECT_EQ(engine.findAnyByName("Wheel"), nullptr);
+}
+
+TEST_F(ScriptDriverTest, NumbersOutOfRangeOrNotFiniteFailTheLine) {
+    struct Case { const char* line; const char* fragment; };
+    for (Case c : {Case{"frames 2147483648", "frames needs a count from 0 to 2147483647"},
+                   Case{"frames -1", "frames needs a count"},
+                   Case{"seconds nan", "seconds needs a duration"}, Case{"seconds inf", "seconds needs a duration"},
+                   Case{"seconds -0.5", "seconds needs a duration"}, Case{"seconds 1e12", "seconds needs a duration"},
+                   Case{"rotate Wheel nan", "rotate needs degrees"}, Case{"rotate Wheel -inf", "rotate needs degrees"},
+                   Case{"rotate Wheel 1e300", "rotate needs degrees"}, Case{"rest Wheel nan", "rest needs seconds"},
+                   Case{"rest Wheel 0", "rest needs seconds"}, Case{"rest Wheel 1e12", "rest needs seconds"},
+                   Case{"scene -1", "scene needs a build index"},
+                   Case{"scene 2147483648", "scene needs a build index"},
+                   Case{"expect-sound tick -1", "expect-sound needs a count"}}) {
+        SCOPED_TRACE(c.line);
+        err.str("");
+        double clock = engine.clock().time();
+        EXPECT_EQ(run(std::string(c.line) + "\n"), 1);
+        EXPECT_NE(err.str().find(c.fragment), std::string::npos) << err.str();
+        EXPECT_EQ(engine.clock().time(), clock) << "a refused line runs no frame";
+    }
+    float rotation = engine.findByName("Wheel")->get<rz::RigidBody2D>()->rotation();
+    EXPECT_TRUE(std::isfinite(rotation));
 }
 
 std::string runBinary(const std::string& args, int& status) {
@@ -100,6 +146,16 @@ TEST(ScriptBinaryTest, TheBinaryRunsAScriptAndFailsOnAWrongExpectation) {
     std::string out = runBinary("--headless --data-dir " + dir.path() + " --script " + dir.file("bad.txt"), status);
     EXPECT_NE(status, 0);
     EXPECT_NE(out.find("bad.txt:2: expect-active NoSuchObject true"), std::string::npos) << out;
+    // An advert closes and the editor replaces the wheel scene while `rest` waits on the wheel.
+    { std::ofstream(dir.file("gone.txt")) << "seconds 91\ntap ButtonEdit\nframes 2\n"
+                                             "expect-active InterstitialClose true\ntap InterstitialClose\n"
+                                             "rest WheelControllerDefault 5\n"; }
+    out = runBinary("--headless --ads house --dt 0.25 --data-dir " + dir.path() + " --script " + dir.file("gone.txt"),
+                    status);
+    EXPECT_EQ(WEXITSTATUS(status), 1) << out;
+    EXPECT_NE(out.find("gone.txt:6: rest WheelControllerDefault 5\n  WheelControllerDefault is gone after"),
+              std::string::npos)
+        << out;
     out = runBinary("--size 12", status);
     EXPECT_NE(status, 0);
     EXPECT_NE(out.find("--size needs WxH"), std::string::npos) << out;

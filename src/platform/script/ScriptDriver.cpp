@@ -1,9 +1,11 @@
 #include "platform/script/ScriptDriver.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <sstream>
 
 #include "platform/backend/DisplayBackend.h"
@@ -18,14 +20,28 @@
 namespace rz {
 
 namespace {
-bool toDouble(const std::string& s, double& out) {
+// The longest stretch of app clock one line may ask for (a day): more is a typo, and a value
+// that large would keep a run busy for hours.
+constexpr double MaxLineSeconds = 24 * 60 * 60;
+// Rotations beyond this lose whole degrees in the body's float angle.
+constexpr double MaxDegrees = 1e6;
+
+// A finite decimal number in [lo, hi]; "nan", "inf" and anything out of range are refused.
+bool toDouble(const std::string& s, double& out, double lo, double hi) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out) && out >= lo && out <= hi;
 }
-bool toInt(const std::string& s, long long& out) {
+// A whole number in [lo, hi].
+bool toInt(const std::string& s, long long& out, long long lo, long long hi) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
+    return ec == std::errc() && p == s.data() + s.size() && out >= lo && out <= hi;
 }
+std::string numberText(double v) {
+    std::ostringstream o;
+    o << v;
+    return o.str();
+}
+constexpr long long IntMax = std::numeric_limits<int>::max();
 // The control of an object: the first target in it or under it that takes actions (a button
 // rather than the image it is drawn with), else the first target at all.
 PointerTarget* controlOf(const SceneObject& o) {
@@ -116,14 +132,16 @@ bool ScriptDriver::runLine(const std::string& rawLine, std::string& error) {
     if (cmd == "frames") {
         long long n;
         if (!args(1, 1)) return false;
-        if (!toInt(w[1], n) || n < 0) return error = "frames needs a count", false;
+        if (!toInt(w[1], n, 0, IntMax))
+            return error = "frames needs a count from 0 to " + std::to_string(IntMax), false;
         engine_.runFrames(static_cast<int>(n));
         return true;
     }
     if (cmd == "seconds") {
         double s;
         if (!args(1, 1)) return false;
-        if (!toDouble(w[1], s) || s < 0) return error = "seconds needs a duration", false;
+        if (!toDouble(w[1], s, 0, MaxLineSeconds))
+            return error = "seconds needs a duration from 0 to " + numberText(MaxLineSeconds), false;
         engine_.runSeconds(s);
         return true;
     }
@@ -161,20 +179,38 @@ bool ScriptDriver::runLine(const std::string& rawLine, std::string& error) {
     if (cmd == "rest") {
         if (!args(1, 2)) return false;
         double max = 60;
-        if (w.size() == 3 && (!toDouble(w[2], max) || max <= 0)) return error = "rest needs seconds", false;
-        SceneObject* o = resolve(w[1], true, error);
+        if (w.size() == 3 && (!toDouble(w[2], max, 0, MaxLineSeconds) || max == 0))
+            return error = "rest needs seconds above 0, at most " + numberText(MaxLineSeconds), false;
+        // The body is looked up again every frame: a scene change (or a removal) between
+        // frames frees it, and the line then fails instead of reading a freed body.
+        const std::string& name = w[1];
+        SceneObject* o = resolve(name, true, error);
         if (!o) return false;
-        RigidBody2D* b = o->getInChildren<RigidBody2D>();
-        if (!b) return error = w[1] + " has no rigid body", false;
+        if (!o->getInChildren<RigidBody2D>()) return error = name + " has no rigid body", false;
+        double start = engine_.clock().time();
+        bool gone = false;
         engine_.runFrame();
-        if (!engine_.runUntil([&] { return b->angularVelocity() == 0.0f; }, max))
-            return error = w[1] + " still turning after " + w[2 < w.size() ? 2 : 1] + " s", false;
+        bool rested = engine_.runUntil(
+            [&] {
+                std::string ignored;
+                SceneObject* now = resolve(name, true, ignored);
+                RigidBody2D* b = now ? now->getInChildren<RigidBody2D>() : nullptr;
+                if (!b) gone = true;
+                return gone || b->angularVelocity() == 0.0f;
+            },
+            max);
+        if (gone)
+            return error = name + " is gone after " + numberText(engine_.clock().time() - start) +
+                           " s (no shown object of that name with a rigid body)", false;
+        if (!rested) return error = name + " still turning after " + numberText(max) + " s", false;
         return true;
     }
     if (cmd == "rotate") {
         if (!args(2, 2)) return false;
         double deg;
-        if (!toDouble(w[2], deg)) return error = "rotate needs degrees", false;
+        if (!toDouble(w[2], deg, -MaxDegrees, MaxDegrees))
+            return error = "rotate needs degrees from " + numberText(-MaxDegrees) + " to " + numberText(MaxDegrees),
+                   false;
         SceneObject* o = resolve(w[1], true, error);
         if (!o) return false;
         RigidBody2D* b = o->getInChildren<RigidBody2D>();
@@ -206,7 +242,8 @@ bool ScriptDriver::runLine(const std::string& rawLine, std::string& error) {
     if (cmd == "expect-sound") {  // expect-sound CLIP COUNT: plays recorded so far
         if (!args(2, 2)) return false;
         long long n;
-        if (!toInt(w[2], n)) return error = "expect-sound needs a count", false;
+        if (!toInt(w[2], n, 0, std::numeric_limits<long long>::max()))
+            return error = "expect-sound needs a count from 0", false;
         std::size_t got = engine_.sound().count(w[1]);
         if (static_cast<long long>(got) != n)
             return error = "sound " + w[1] + " played " + std::to_string(got) + " times, expected " + w[2], false;
@@ -238,7 +275,7 @@ bool ScriptDriver::runLine(const std::string& rawLine, std::string& error) {
     if (cmd == "scene") {
         long long n;
         if (!args(1, 1)) return false;
-        if (!toInt(w[1], n)) return error = "scene needs a build index", false;
+        if (!toInt(w[1], n, 0, IntMax)) return error = "scene needs a build index from 0", false;
         engine_.loadScene(static_cast<int>(n));
         engine_.runFrame();
         return true;

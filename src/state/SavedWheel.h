@@ -18,6 +18,12 @@ namespace rz {
 
 class SavedWheel {
 public:
+    // The most entries one wheel slot holds: the editor adds no more, the start-up load keeps a
+    // longer file aside instead of opening it, and the wheel is drawn for any count up to it.
+    // Slice borders fall on whole degrees, so past 360 some slices would be no degree wide and
+    // their teams could never win.
+    static constexpr std::size_t MaxEntries = 360;
+
     SavedWheel() = default;
     // A list as a file describes it. capacity below items.size() is raised to it.
     static SavedWheel restore(std::vector<std::string> items, std::int32_t capacity, std::int32_t version);

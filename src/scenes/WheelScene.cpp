@@ -299,6 +299,8 @@ void buildWheelScene(Engine& e) {
     ads.appId = config.appId;
     ads.bannerId = config.bannerId;
     ads.interstitialId = config.interstitialId;
+    ads.bannerLink = config.bannerLink;
+    ads.interstitialLink = config.interstitialLink;
     SceneObject& lists = e.createObject(ListTeamController::ObjectName);
     ListTeamController& ltc = lists.add<ListTeamController>();
     if (catalogue) ltc.fillFrom(*catalogue);

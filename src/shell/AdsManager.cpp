@@ -23,6 +23,7 @@ void AdsManager::onFirstFrame() {
     if (instance != this || initialised_) return;
     initialised_ = true;
     provider->initialise(appId);
+    provider->setLinks({bannerLink, interstitialLink});
     RequestBanner();
     RequestInterstitial();
     lastTimeShowInterstitial = engine().clock().time();

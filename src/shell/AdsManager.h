@@ -26,6 +26,9 @@ public:
     std::string appId;
     std::string bannerId;
     std::string interstitialId;
+    // Where the provider's own adverts lead when tapped.
+    std::string bannerLink;
+    std::string interstitialLink;
 
     std::unique_ptr<AdsBanner> bannerView;
     std::unique_ptr<AdsInterstitial> interstitial;

@@ -20,6 +20,8 @@ constexpr Field kFields[] = {
     {"appId", &AppConfig::appId},
     {"bannerId", &AppConfig::bannerId},
     {"interstitialId", &AppConfig::interstitialId},
+    {"bannerLink", &AppConfig::bannerLink},
+    {"interstitialLink", &AppConfig::interstitialLink},
 };
 }  // namespace
 

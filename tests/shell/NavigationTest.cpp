@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/services/Files.h"
+#include "platform/services/Services.h"
+#include "shell/AppConfig.h"
+
 #include "shell/ScenesController.h"
 #include "shell/VisibleManager.h"
 #include "shell/WheelSceneFixture.h"
@@ -156,3 +164,41 @@ TEST_F(Navigation, DefaultModeHidesTheEmptyWheelAlertAndCustomModeLeavesIt) {
 }
 
 }  // namespace
+
+// A tap on a house advert opens its link from config.json, or the default link without one,
+// through the URL service; the interstitial stays up until it is closed.
+TEST_F(Navigation, HouseAdvertsOpenTheirLinksFromTheSettingsFile) {
+    struct Case { const char* config; std::string banner, interstitial; };
+    const Case cases[] = {
+        {"", rz::AppConfig{}.bannerLink, rz::AppConfig{}.interstitialLink},
+        {R"({"bannerLink": "https://example.org/b", "interstitialLink": "https://example.org/i"})",
+         "https://example.org/b", "https://example.org/i"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.config);
+        engine.reset();
+        rz::Files files(dir.path());
+        std::filesystem::remove(files.path(rz::AppConfig::FileName));
+        const std::string text = c.config;
+        if (!text.empty()) {
+            const std::vector<unsigned char> bytes(text.begin(), text.end());
+            ASSERT_TRUE(files.writeAtomic(rz::AppConfig::FileName, bytes).ok);
+        }
+        startWith("house");
+        run("seconds 2\n");
+        ASSERT_TRUE(shown("HouseBanner"));
+        run("tap BannerAdAction\n");
+        run("tap BannerAd\n");
+        EXPECT_EQ(engine->services().openedURLs(), (std::vector<std::string>{c.banner, c.banner}));
+        tapAt(95, "CustomButtonScenes");
+        ASSERT_TRUE(advertShown());
+        run("tap InterstitialInstall\n");
+        ASSERT_EQ(engine->services().openedURLs().size(), 3u);
+        EXPECT_EQ(engine->services().openedURLs().back(), c.interstitial);
+        run("frames 2\n");
+        EXPECT_TRUE(advertShown()) << "the advert stays until it is closed";
+        EXPECT_EQ(AdsManager::WheelModeScenes, 0);
+        run("tap InterstitialClose\nframes 1\n");
+        EXPECT_EQ(AdsManager::WheelModeScenes, 1);
+    }
+}

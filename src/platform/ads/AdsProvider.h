@@ -7,6 +7,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/ads/AdsBanner.h"
 #include "platform/ads/AdsInterstitial.h"
@@ -29,8 +30,22 @@ public:
     // "house", "none" or "fail"; anything else gives the "none" provider.
     static std::unique_ptr<AdsProvider> make(Engine& engine, const std::string& kind);
 
+    // Where a tap on an advert leads, opened with the URL service: the house adverts take
+    // their links from here (an ad network's adverts would bring their own). Adverts made
+    // earlier follow a change.
+    struct Links {
+        std::string banner;
+        std::string interstitial;
+    };
+    void setLinks(Links links) { *links_ = std::move(links); }
+    const Links& links() const { return *links_; }
+
 protected:
     AdsProvider() = default;
+    std::shared_ptr<const Links> sharedLinks() const { return links_; }
+
+private:
+    std::shared_ptr<Links> links_ = std::make_shared<Links>();
 };
 
 }  // namespace rz

@@ -3,6 +3,8 @@
 #include "platform/ads/internal/AdsEventPump.h"
 #include "platform/ads/internal/AdsHouseProvider.h"
 #include "platform/ads/internal/AdsOverlay.h"
+#include "platform/services/Services.h"
+#include "platform/ui/ButtonControl.h"
 #include "platform/ui/Canvas.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -20,8 +22,9 @@ constexpr int SortOrder = 50;  // above the app's canvases, below an interstitia
 using UiParts::rectObject;
 }  // namespace
 
-AdsHouseBanner::AdsHouseBanner(Engine& engine, std::string unitId)
-    : engine_(engine), unitId_(std::move(unitId)), token_(std::make_shared<int>(0)) {
+AdsHouseBanner::AdsHouseBanner(Engine& engine, std::string unitId, std::shared_ptr<const AdsProvider::Links> links)
+    : engine_(engine), unitId_(std::move(unitId)), links_(std::move(links)), token_(std::make_shared<int>(0)) {
+    std::weak_ptr<int> guard = token_;
     engine_.build([&] {
         SceneObject& root = engine_.createObject(ObjectName);
         root.keepAcrossLoads();
@@ -40,6 +43,11 @@ AdsHouseBanner::AdsHouseBanner(Engine& engine, std::string unitId)
         UIImageDef pic;
         pic.sprite = Sprite(AdsHouseProvider::BannerSprite);
         s.add<UIImage>(pic);
+        // The whole strip is the advert's control; what lies on it takes no taps of its own.
+        s.add<ButtonControl>().addClickHandler([this, guard] {
+            if (auto alive = guard.lock(); alive && links_ && !links_->banner.empty())
+                engine_.services().openURL(links_->banner);
+        });
 
         UIRectDef title;
         title.anchorMin = {0, 0};
@@ -56,7 +64,7 @@ AdsHouseBanner::AdsHouseBanner(Engine& engine, std::string unitId)
         rectObject(engine_, "BannerAdTitle", &s, title).add<UITextLabel>(t);
 
         SceneObject& p = rectObject(engine_, "BannerAdAction", &s, UiParts::pinned({1, 0.5f}, {-36, 0}, {200, 84}));
-        UiParts::rounded(p, UiStyle::Accent, 36);
+        UiParts::rounded(p, UiStyle::Accent, 36, false);
         UITextLabelDef pt;
         pt.text = "PLAY";
         pt.fontSize = UiStyle::SmallSize;

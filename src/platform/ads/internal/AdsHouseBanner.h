@@ -1,12 +1,14 @@
 // The house provider's banner: a strip at the bottom of the screen, full width, of the
-// adaptive height, advertising the publisher's other app with a picture painted by code.
-// It loads LoadDelay seconds after load() and shows itself once loaded (like a phone SDK's
-// banner); hide() and show() take it off and back while it stays loaded.
+// adaptive height, advertising the publisher's other app with a picture painted by code; a
+// tap anywhere on it opens the provider's banner link. It loads LoadDelay seconds after
+// load() and shows itself once loaded (like a phone SDK's banner); hide() and show() take it
+// off and back while it stays loaded.
 #pragma once
 #include <memory>
 #include <string>
 
 #include "platform/ads/AdsBanner.h"
+#include "platform/ads/AdsProvider.h"
 
 namespace rz {
 
@@ -20,7 +22,7 @@ public:
     static constexpr double LoadDelay = 1.0;
     static constexpr const char* ObjectName = "HouseBanner";
 
-    AdsHouseBanner(Engine& engine, std::string unitId);
+    AdsHouseBanner(Engine& engine, std::string unitId, std::shared_ptr<const AdsProvider::Links> links);
     ~AdsHouseBanner() override;
 
     void load() override;
@@ -34,6 +36,7 @@ private:
     void refresh();
     Engine& engine_;
     std::string unitId_;
+    std::shared_ptr<const AdsProvider::Links> links_;
     std::shared_ptr<int> token_;
     SceneObject* view_ = nullptr;
     UIRect* strip_ = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/ads/internal/AdsEventPump.h"
 #include "platform/ads/internal/AdsHouseProvider.h"
 #include "platform/ads/internal/AdsOverlay.h"
+#include "platform/services/Services.h"
 #include "platform/ui/ButtonControl.h"
 #include "platform/ui/Canvas.h"
 #include "platform/core/Engine.h"
@@ -32,8 +33,9 @@ UITextLabelDef text(const std::string& s, float size, Color c, FontFace f = Font
 }
 }  // namespace
 
-AdsHouseInterstitial::AdsHouseInterstitial(Engine& engine, std::string unitId)
-    : engine_(engine), unitId_(std::move(unitId)), token_(std::make_shared<int>(0)) {
+AdsHouseInterstitial::AdsHouseInterstitial(Engine& engine, std::string unitId,
+                                           std::shared_ptr<const AdsProvider::Links> links)
+    : engine_(engine), unitId_(std::move(unitId)), links_(std::move(links)), token_(std::make_shared<int>(0)) {
     std::weak_ptr<int> guard = token_;
     engine_.build([&] {
         SceneObject& root = engine_.createObject(ObjectName);
@@ -59,8 +61,12 @@ AdsHouseInterstitial::AdsHouseInterstitial(Engine& engine, std::string unitId)
             .add<UITextLabel>(text("How well do you know football? Clubs, nations and legends from 22 leagues.",
                                    UiStyle::BodySize, UiStyle::TextMuted));
         SceneObject& pill =
-            rectObject(engine_, "InterstitialInstall", &card, UiParts::centred({0, -520}, {560, UiStyle::ButtonHeight}));
+            rectObject(engine_, InstallName, &card, UiParts::centred({0, -520}, {560, UiStyle::ButtonHeight}));
         rounded(pill, UiStyle::Accent, UiStyle::CornerRadius * 2);
+        pill.add<ButtonControl>().addClickHandler([this, guard] {
+            if (auto alive = guard.lock(); alive && links_ && !links_->interstitial.empty())
+                engine_.services().openURL(links_->interstitial);
+        });
         rectObject(engine_, "InterstitialInstallText", &pill, full)
             .add<UITextLabel>(text("Free on the store", UiStyle::BodySize, UiStyle::Background, FontFace::Bold));
 

@@ -105,11 +105,11 @@ AdsHouseProvider::AdsHouseProvider(Engine& engine) : engine_(engine) {
 void AdsHouseProvider::initialise(const std::string&) { initialised_ = true; }
 
 std::unique_ptr<AdsBanner> AdsHouseProvider::createBanner(const std::string& unitId) {
-    return std::make_unique<AdsHouseBanner>(engine_, unitId);
+    return std::make_unique<AdsHouseBanner>(engine_, unitId, sharedLinks());
 }
 
 std::unique_ptr<AdsInterstitial> AdsHouseProvider::createInterstitial(const std::string& unitId) {
-    return std::make_unique<AdsHouseInterstitial>(engine_, unitId);
+    return std::make_unique<AdsHouseInterstitial>(engine_, unitId, sharedLinks());
 }
 
 }  // namespace rz

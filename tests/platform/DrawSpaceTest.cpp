@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/draw/Camera.h"
-#include "platform/ui/ScreenSpace.h"
+#include "platform/ui/internal/ScreenSpace.h"
 #include "UiScene.h"
 
 using namespace rz;

@@ -11,7 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui/ScreenSpace.h"
+#include "platform/ui/internal/ScreenSpace.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UiStyle.h"

@@ -6,7 +6,7 @@
 
 #include "platform/core/FrameTicker.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui/ScreenSpace.h"
+#include "platform/ui/internal/ScreenSpace.h"
 #include "platform/ui/UIRect.h"
 
 namespace rz {

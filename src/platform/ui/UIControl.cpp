@@ -2,7 +2,7 @@
 
 #include "platform/ui/Canvas.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui/ScreenSpace.h"
+#include "platform/ui/internal/ScreenSpace.h"
 #include "platform/ui/ScrollView.h"
 
 namespace rz {

@@ -1,4 +1,4 @@
-#include "platform/ui/ScreenSpace.h"
+#include "platform/ui/internal/ScreenSpace.h"
 
 #include <vector>
 

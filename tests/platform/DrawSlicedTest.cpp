@@ -61,7 +61,10 @@ TEST(DrawSliced, ComposedOnceAndAgainOnlyWhenItsSizeOrSpriteChanges) {
     s.engine->runFrames(3);
     EXPECT_EQ(cache.slicedComposes(), 3u);
     o.setActive(false);
-    s.engine->runFrames(300);
+    for (int i = 0; i < 300; ++i) {  // pictures age by drawn frames; unchanged frames are not drawn
+        s.engine->requestRedraw();
+        s.engine->runFrame();
+    }
     EXPECT_EQ(cache.slicedCount(), 0u);  // unused pictures are let go
 }
 

@@ -74,7 +74,16 @@ int App::main(int argc, char** argv, const SceneRegistrar& registerScenes) {
         // a stalled frame (window dragged, debugger) must not make the wheel jump
         engine.setFrameDuration(std::clamp(dt, 1.0 / 1000.0, 0.1));
         engine.runFrame();
-        if (!engine.display()) std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        if (!engine.display()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        } else if (!engine.lastFrameDrawn()) {
+            // Nothing was presented, so no vsync paced this frame: wait for the next frame's
+            // time, or less when an event comes. After a second at rest the logic slows to 20
+            // frames a second; any input wakes it at once.
+            auto frame = std::chrono::microseconds(engine.framesSinceDrawn() > 60 ? 50000 : 16667);
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(now + frame - clock::now()).count();
+            if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left));
+        }
     }
     return 0;
 }

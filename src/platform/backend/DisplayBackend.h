@@ -1,5 +1,5 @@
 // What the frame loop needs from a display: collect the window's events into Input (frame
-// step 2) and draw the frame (step 8). The window and the headless off-screen surface are
+// step 2) and draw the frame (step 8) when it differs from the last one shown. The window and the headless off-screen surface are
 // both implementations; an engine without a display runs logic only.
 #pragma once
 #include <string>
@@ -12,7 +12,8 @@ class DisplayBackend {
 public:
     virtual ~DisplayBackend() = default;
     virtual void pollEvents(Engine& engine) = 0;
-    virtual void draw(Engine& engine) = 0;
+    // Draws and shows the frame; false when it was left out as unchanged (see Engine.h).
+    virtual bool draw(Engine& engine, bool mustDraw) = 0;
     virtual int width() const = 0;
     virtual int height() const = 0;
     // Writes the last drawn frame as PNG; false (with a reason in `error`) when it cannot.

@@ -34,7 +34,7 @@ void HeadlessDisplay::destroy() {
 }
 
 void HeadlessDisplay::resize(int width, int height) {
-    destroy();
+    destroy();  // the new renderer draws its first frame whatever the last one showed
     width_ = width;
     height_ = height;
     create();
@@ -44,9 +44,10 @@ void HeadlessDisplay::pollEvents(Engine& /*engine*/) {
     // Nothing arrives off screen: scripts and tests queue their input directly.
 }
 
-void HeadlessDisplay::draw(Engine& engine) {
-    renderer_->drawFrame(engine);
+bool HeadlessDisplay::draw(Engine& engine, bool mustDraw) {
+    if (!renderer_->drawFrame(engine, mustDraw)) return false;
     SDL_RenderPresent(sdl_);
+    return true;
 }
 
 bool HeadlessDisplay::saveScreenshot(const std::string& path, std::string& error) {

@@ -22,7 +22,7 @@ public:
     ~HeadlessDisplay() override;
 
     void pollEvents(Engine& engine) override;
-    void draw(Engine& engine) override;
+    bool draw(Engine& engine, bool mustDraw) override;
     int width() const override { return width_; }
     int height() const override { return height_; }
     bool saveScreenshot(const std::string& path, std::string& error) override;

@@ -27,6 +27,9 @@ public:
     // Last word before the object goes, for work that must not be lost with it (a pending
     // save). Every object going in the same pass still exists; it must not change the hierarchy.
     virtual void onDestroy() {}
+    // Whether a routine of this behaviour running in a frame is a reason to draw that frame
+    // (see Engine.h). A pump that only polls, and shows its effects through the scene, says no.
+    virtual bool routinesRedraw() const { return true; }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);

@@ -283,12 +283,19 @@ void Engine::runFrame() {
     clock_.beginFrame(frameDuration_ > 0 ? frameDuration_ : options_.dt);
     if (display_) display_->pollEvents(*this);
     startPending();
+    if (input_->hasQueued()) redrawRequested_ = true;
     input_->dispatch(*this);
     if (afterInputHook) afterInputHook();
     physics_->advance(clock_.deltaTime());
     updateBehaviours();
     routines_.resumeFrame(clock_.time(), clock_.frame());
-    if (display_) display_->draw(*this);
+    if (display_) {
+        bool must = redrawRequested_ || routines_.resumes() != routineResumesSeen_ || physics_->anyMoving();
+        redrawRequested_ = false;
+        routineResumesSeen_ = routines_.resumes();
+        lastFrameDrawn_ = display_->draw(*this, must);
+        framesSinceDrawn_ = lastFrameDrawn_ ? 0 : framesSinceDrawn_ + 1;
+    }
     routines_.resumeEndOfFrame(clock_.time(), clock_.frame());
     processRemovals();
     if (pendingScene_ >= 0) {

@@ -11,13 +11,28 @@
 //      in a step are delivered after it
 //   6. each-frame steps of shown, enabled behaviours, in creation order
 //   7. timed routines whose wait is over (seconds, next frame, until)
-//   8. draw
+//   8. draw, only when the picture changed (see "Drawing only what changed" below)
 //   9. end-of-frame routines
 //  10. removals requested during the frame (objects and their children)
 //  11. a pending scene load
 // Whatever goes (removals, the old scene on a load, everything at shutdown) first has the
 // onDestroy step of its behaviours run, later-created first, then is freed.
-// Hierarchy changes during a step take effect at once, except removal (step 10).
+// Hierarchy changes during a step take effect at once, except removal (step 10). Objects
+// waiting for removal are still found and still children, but are no longer drawn.
+//
+// Drawing only what changed: step 8 draws and presents a frame only when it would differ
+// from the last one shown, so an app at rest costs almost nothing. A frame is drawn when
+//  - its signature changed: any shown drawable's placement on screen, tint, size or version
+//    (sprite, text, colours, mesh; setters of drawables bump it), a shown flag, an object
+//    added or removed, the screen size, a picture that arrived from the texture cache;
+//  - or there is a reason to draw this frame: input arrived, a shown rigid body is moving,
+//    a timed routine ran (started or resumed), a drawable is animating (Drawable::animating,
+//    e.g. a blinking caret), a cached group still needs its smooth copy, or someone called
+//    requestRedraw() during the frame.
+// An animation that moves or tints objects is seen by the signature by itself. One whose
+// picture changes in some other way (time alone, pixels painted by hand) keeps frames coming
+// by running as a routine, by a drawable that answers animating() while it plays, or by a
+// behaviour calling engine().requestRedraw() in each frame it plays.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -120,6 +135,13 @@ public:
     // depth-first order (later drawn) wins, a higher layer wins first.
     PointerTarget* hitTest(float x, float y) const;
 
+    // Asks for this frame (or the next, when called after step 8) to be drawn even if its
+    // signature is unchanged.
+    void requestRedraw() { redrawRequested_ = true; }
+    // Whether the last frame was drawn, and how many frames in a row were not.
+    bool lastFrameDrawn() const { return lastFrameDrawn_; }
+    int framesSinceDrawn() const { return framesSinceDrawn_; }
+
     bool quitRequested() const { return quit_; }
     void requestQuit() { quit_ = true; }
 
@@ -169,6 +191,10 @@ private:
     int pendingScene_ = -1;
     bool removalsPending_ = false;
     bool quit_ = false;
+    bool redrawRequested_ = false;
+    bool lastFrameDrawn_ = false;
+    int framesSinceDrawn_ = 0;
+    std::uint64_t routineResumesSeen_ = 0;
     double frameDuration_ = 0;  // 0: options_.dt
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Behaviour.h"
+
 namespace rz {
 
 RoutineScheduler::~RoutineScheduler() { clear(); }
@@ -25,6 +27,7 @@ void RoutineScheduler::step(std::size_t index, double now, std::uint64_t frame) 
     h.promise().now = now;
     h.promise().wait = {};
     entries_[index].running = true;
+    if (!entries_[index].owner || entries_[index].owner->routinesRedraw()) ++resumes_;
     ++depth_;
     h.resume();  // may start or stop routines: entries_ may grow, never shrinks here
     --depth_;

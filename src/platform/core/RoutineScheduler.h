@@ -24,6 +24,8 @@ public:
     void resumeEndOfFrame(double now, std::uint64_t frame);
     std::size_t count(const Behaviour* owner) const;
     std::size_t size() const;
+    // Resumes (starts included) of routines whose owner counts them as a reason to draw.
+    std::uint64_t resumes() const { return resumes_; }
     void clear();
 
 private:
@@ -39,6 +41,7 @@ private:
     void sweep();
 
     std::vector<Entry> entries_;
+    std::uint64_t resumes_ = 0;
     int depth_ = 0;  // nesting of resumes; entries are erased only at depth 0
 };
 

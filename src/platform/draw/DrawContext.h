@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Affine2.h"
@@ -39,6 +40,11 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     TextureCache& textures() const { return textures_; }
     FontLibrary& fonts() const;
+
+    // A drawable that drew a stand-in this frame (pieces before the composed picture, a rough
+    // copy before the smooth one) asks for the next frame to be drawn even if nothing changed.
+    void drawAgain() { again_ = true; }
+    bool takeDrawAgain() { return std::exchange(again_, false); }
 
     double time() const { return time_; }
     void setTime(double t) { time_ = t; }
@@ -80,6 +86,7 @@ private:
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     double time_ = 0;
+    bool again_ = false;
     RotatedQuads rotated_ = RotatedQuads::RotatedCopy;
     struct PixelRect { int x, y, w, h; };
     std::vector<PixelRect> clips_;

@@ -28,8 +28,14 @@ public:
     // World drawables are sorted by draw order, then hierarchy order.
     int drawOrder() const { return drawOrder_; }
     void setDrawOrder(int order) { drawOrder_ = order; touch(); }
-    // Changes whenever what is drawn changes (cached groups compare it).
+    // Changes whenever what is drawn changes (cached groups and the frame's signature compare it).
     std::uint64_t version() const { return version_; }
+    // What is drawn also depends on something outside this drawable (a mesh it shows): its
+    // version mixed in. By default the drawable's own version.
+    virtual std::uint64_t drawnVersion() const { return version_; }
+    // True while the picture changes with time alone (a blinking caret): frames keep being
+    // drawn even when nothing else changed.
+    virtual bool animating() const { return false; }
 
 protected:
     void touch() { ++version_; }

@@ -65,6 +65,11 @@ Rect MeshDisplay::localBounds(DrawContext& /*ctx*/, const DrawItem& /*item*/) co
     return r;
 }
 
+std::uint64_t MeshDisplay::drawnVersion() const {
+    const MeshHolder* mesh = object().get<MeshHolder>();
+    return version() * 0x9e3779b97f4a7c15ULL ^ (mesh ? mesh->version() + 1 : 0);
+}
+
 void MeshDisplay::describe(nlohmann::json& out) const {
     nlohmann::json cs = nlohmann::json::array();
     for (Color c : colors_) cs.push_back({c.r, c.g, c.b, c.a});

@@ -21,6 +21,7 @@ public:
 
     void draw(DrawContext& ctx, const DrawItem& item) const override;
     Rect localBounds(DrawContext& ctx, const DrawItem& item) const override;
+    std::uint64_t drawnVersion() const override;  // the mesh's version too
     void describe(nlohmann::json& out) const override;
 
 private:

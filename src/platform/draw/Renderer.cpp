@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "platform/draw/CachedGroup.h"
@@ -42,27 +43,57 @@ Renderer::~Renderer() {
     }
 }
 
-void Renderer::drawFrame(Engine& engine) {
+bool Renderer::drawFrame(Engine& engine, bool mustDraw) {
+    Color bg = engine.mainCamera() ? engine.mainCamera()->background() : UiStyle::Background;
+    std::vector<WorldItem> items;
+    std::vector<const Canvas*> canvases;
+    collectWorld(engine.root(), ScreenSpace::worldToPixels(engine), Color::white(), items, canvases, false);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder() < b->sortOrder(); });
+
+    // The frame's signature: everything the picture is made of. Equal to the last drawn
+    // frame's, with no reason to draw otherwise, the frame would be the same picture.
+    animating_ = false;
+    std::uint64_t h = mix(0, static_cast<std::uint64_t>(engine.screenWidth()) << 32 |
+                                 static_cast<std::uint32_t>(engine.screenHeight()));
+    h = mix(h, colorBits(bg));
+    h = mix(h, textures_.arrivals());
+    for (auto& it : items) {
+        h = mix(h, it.drawable ? reinterpret_cast<std::uintptr_t>(it.drawable) : reinterpret_cast<std::uintptr_t>(it.group));
+        h = mixItem(h, it.item);
+        if (it.drawable) {
+            h = mix(h, it.drawable->drawnVersion());
+            animating_ = animating_ || it.drawable->animating();
+        } else {
+            it.groupSignature = groupSignature(*it.group, it.item.toPixels);
+            h = mix(h, it.groupSignature);
+        }
+    }
+    std::vector<UiFrame> frames;
+    frames.reserve(canvases.size());
+    for (const Canvas* c : canvases) {
+        frames.push_back(ScreenSpace::canvasFrame(*c));
+        h = mix(h, reinterpret_cast<std::uintptr_t>(c));
+        if (!frames.back().hidden) walkUi(c->object(), frames.back(), false, h);
+    }
+    if (!mustDraw && !animating_ && !drawAgain_ && frame_ > 0 && h == lastSignature_) {
+        ++skipped_;
+        stats_ = {};
+        return false;
+    }
+    lastSignature_ = h;
+
     ++frame_;
     stats_ = {};
     context_.setTime(engine.clock().time());
-    Color bg = engine.mainCamera() ? engine.mainCamera()->background() : UiStyle::Background;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
-
-    std::vector<WorldItem> items;
-    std::vector<const Canvas*> canvases;
-    collectWorld(engine.root(), ScreenSpace::worldToPixels(engine), Color::white(), items, canvases, false);
     drawWorldItems(items);
-
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder() < b->sortOrder(); });
-    for (const Canvas* c : canvases) {
-        UiFrame f = ScreenSpace::canvasFrame(*c);
-        if (!f.hidden) drawUi(c->object(), f);
-    }
+    for (std::size_t i = 0; i < canvases.size(); ++i)
+        if (!frames[i].hidden) walkUi(canvases[i]->object(), frames[i], true, h);
+    drawAgain_ = context_.takeDrawAgain();
     textures_.endFrame();
     context_.endFrame();
     for (auto it = groups_.begin(); it != groups_.end();) {
@@ -74,12 +105,24 @@ void Renderer::drawFrame(Engine& engine) {
             ++it;
         }
     }
+    return true;
+}
+
+std::uint64_t Renderer::mixItem(std::uint64_t h, const DrawItem& item) {
+    const Affine2& m = item.toPixels;
+    for (float f : {m.a, m.b, m.c, m.d, m.tx, m.ty, item.rect.x0, item.rect.y0, item.rect.x1, item.rect.y1}) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &f, sizeof bits);
+        h = mix(h, bits);
+    }
+    return mix(h, colorBits(item.tint));
 }
 
 void Renderer::collectWorld(const SceneObject& o, const Affine2& parentToPx, Color parentTint,
                             std::vector<WorldItem>& out, std::vector<const Canvas*>& canvases, bool intoGroup) {
     for (const SceneObject* c : o.children()) {
-        if (!c->shownInHierarchy()) continue;
+        // Objects on their way out (removed at the end of this frame) are no longer drawn.
+        if (!c->shownInHierarchy() || c->removalPending()) continue;
         if (const Canvas* cv = c->get<Canvas>()) {
             if (!intoGroup) canvases.push_back(cv);
             continue;
@@ -111,7 +154,7 @@ void Renderer::drawWorldItems(std::vector<WorldItem>& items) {
             it.drawable->draw(context_, it.item);
             ++stats_.worldDrawables;
         } else {
-            drawGroup(*it.group, it.item);
+            drawGroup(*it.group, it.item, it.groupSignature);
         }
     }
 }
@@ -122,12 +165,13 @@ std::uint64_t Renderer::signatureOf(const SceneObject& root, float resolution) c
         for (auto& comp : o.components()) {
             if (auto* d = dynamic_cast<const Drawable*>(comp.get())) {
                 h = mix(h, reinterpret_cast<std::uintptr_t>(d));
-                h = mix(h, d->version());
+                h = mix(h, d->drawnVersion());
             }
         }
     };
     std::function<void(const SceneObject&)> walk = [&](const SceneObject& o) {
         for (const SceneObject* c : o.children()) {
+            if (c->removalPending()) continue;  // not drawn, so not part of the picture
             h = mix(h, reinterpret_cast<std::uintptr_t>(c));
             h = mix(h, c->shownInHierarchy());
             if (!c->shownInHierarchy()) continue;
@@ -147,17 +191,25 @@ std::uint64_t Renderer::signatureOf(const SceneObject& root, float resolution) c
     return h;
 }
 
-void Renderer::drawGroup(const SceneObject& root, const DrawItem& item) {
+float Renderer::groupResolution(const Affine2& m) {
+    float det = std::fabs(m.a * m.d - m.b * m.c);
+    if (det <= 0) return 0;
+    // Texels per local unit: the root's size on screen, rounded so small changes keep the cache.
+    return std::round(std::sqrt(det) * 16.0f) / 16.0f;
+}
+
+std::uint64_t Renderer::groupSignature(const SceneObject& root, const Affine2& m) const {
+    float resolution = groupResolution(m);
+    return resolution > 0 ? signatureOf(root, resolution) : 0;
+}
+
+void Renderer::drawGroup(const SceneObject& root, const DrawItem& item, std::uint64_t sig) {
     const CachedGroup* g = root.get<CachedGroup>();
     const Affine2& m = item.toPixels;
-    float det = std::fabs(m.a * m.d - m.b * m.c);
-    if (det <= 0) return;
-    // Texels per local unit: the root's size on screen, rounded so small changes keep the cache.
-    float resolution = std::round(std::sqrt(det) * 16.0f) / 16.0f;
+    float resolution = groupResolution(m);
     if (resolution <= 0) return;
     GroupCache& cache = groups_[g->id()];
     cache.lastUsed = frame_;
-    std::uint64_t sig = signatureOf(root, resolution);
     if (!cache.texture || sig != cache.signature) {
         ++stats_.groupsRedrawn;
         // The parts in texel space (y down) with the root's origin at (0, 0).
@@ -231,6 +283,7 @@ void Renderer::drawGroup(const SceneObject& root, const DrawItem& item) {
         return;
     }
     if (!still) cache.posedValid = false;
+    context_.drawAgain();  // drawn unsmoothed: a later frame at this placement makes the smooth copy
     SDL_SetTextureScaleMode(cache.texture, SDL_ScaleModeNearest);
     TextureInfo tex{cache.texture, cache.width, cache.height};
     context_.texturedQuad(tex, m, quad, item.tint);
@@ -278,12 +331,17 @@ void Renderer::drawPosed(GroupCache& cache, const Affine2& m, const Rect& quad, 
     SDL_RenderCopy(renderer_, cache.posed, nullptr, &dst);
 }
 
-void Renderer::drawUi(const SceneObject& o, const UiFrame& f) {
+void Renderer::walkUi(const SceneObject& o, const UiFrame& f, bool paint, std::uint64_t& h) {
     DrawItem item{ScreenSpace::toPixels(f), f.rect, f.tint};
     for (auto& comp : o.components()) {
         if (auto* d = dynamic_cast<const Drawable*>(comp.get())) {
-            d->draw(context_, item);
-            ++stats_.uiDrawables;
+            if (paint) {
+                d->draw(context_, item);
+                ++stats_.uiDrawables;
+            } else {
+                h = mix(mixItem(mix(h, reinterpret_cast<std::uintptr_t>(d)), item), d->drawnVersion());
+                animating_ = animating_ || d->animating();
+            }
         }
     }
     if (auto* sv = o.get<ScrollView>()) const_cast<ScrollView*>(sv)->layout();
@@ -296,12 +354,12 @@ void Renderer::drawUi(const SceneObject& o, const UiFrame& f) {
                     std::max({a.x, b.x, c.x, d.x}), std::max({a.y, b.y, c.y, d.y})};
     };
     if (clip) {
-        context_.pushClip(item.toPixels, f.rect);
+        if (paint) context_.pushClip(item.toPixels, f.rect);
         Rect box = pixelBox(item.toPixels, f.rect);
         pixelClips_.push_back(pixelClips_.empty() ? box : pixelClips_.back().intersected(box));
     }
     for (const SceneObject* c : o.children()) {
-        if (!c->shownInHierarchy()) continue;
+        if (!c->shownInHierarchy() || c->removalPending()) continue;
         UiFrame cf = ScreenSpace::childFrame(f, *c);
         if (cf.hidden) continue;
         if (!pixelClips_.empty() && !cf.rect.empty()) {
@@ -309,10 +367,10 @@ void Renderer::drawUi(const SceneObject& o, const UiFrame& f) {
             const Rect& in = pixelClips_.back();
             if (box.x1 < in.x0 || box.x0 > in.x1 || box.y1 < in.y0 || box.y0 > in.y1) continue;
         }
-        drawUi(*c, cf);
+        walkUi(*c, cf, paint, h);
     }
     if (clip) {
-        context_.popClip();
+        if (paint) context_.popClip();
         pixelClips_.pop_back();
     }
 }

@@ -40,12 +40,19 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Clears the current target and draws everything shown; does not present.
-    void drawFrame(Engine& engine);
+    // Clears the current target and draws everything shown; does not present. A frame whose
+    // picture would equal the last drawn one (same signature of every shown drawable, its
+    // placement on screen, tint and version, the screen size and the textures that arrived) is
+    // not drawn unless `mustDraw`, a drawable is animating or a still cached group still needs
+    // its smooth copy: then nothing is touched and false is returned.
+    bool drawFrame(Engine& engine, bool mustDraw = false);
 
     TextureCache& textures() { return textures_; }
     DrawContext& context() { return context_; }
     const Stats& stats() const { return stats_; }
+    // Frames drawn since the renderer was made, and frames left out as unchanged.
+    std::uint64_t framesDrawn() const { return frame_; }
+    std::uint64_t framesSkipped() const { return skipped_; }
     // With cached groups off, their subtrees are drawn part by part (for comparison).
     void setCachedGroups(bool on) { groupsOn_ = on; }
 
@@ -55,6 +62,7 @@ private:
         const Drawable* drawable;  // or null for a group
         const SceneObject* group;
         DrawItem item;
+        std::uint64_t groupSignature = 0;
     };
     static constexpr int StillFramesBeforeSmoothing = 2;
     struct GroupCache {
@@ -76,9 +84,13 @@ private:
     void collectWorld(const SceneObject& o, const Affine2& parentToPx, Color parentTint, std::vector<WorldItem>& out,
                       std::vector<const Canvas*>& canvases, bool intoGroup);
     void drawWorldItems(std::vector<WorldItem>& items);
-    void drawGroup(const SceneObject& root, const DrawItem& item);
+    void drawGroup(const SceneObject& root, const DrawItem& item, std::uint64_t signature);
+    static float groupResolution(const Affine2& toPixels);
+    std::uint64_t groupSignature(const SceneObject& root, const Affine2& toPixels) const;
     std::uint64_t signatureOf(const SceneObject& root, float resolution) const;
-    void drawUi(const SceneObject& o, const UiFrame& frame);
+    static std::uint64_t mixItem(std::uint64_t h, const DrawItem& item);
+    // The canvas subtree in drawing order: drawn with `paint`, else mixed into `h`.
+    void walkUi(const SceneObject& o, const UiFrame& frame, bool paint, std::uint64_t& h);
     // Pixel boxes of the clipping rectangles drawUi is inside; a child whose own rectangle
     // lies wholly outside the innermost one is not drawn (a long list draws only what shows).
     std::vector<Rect> pixelClips_;
@@ -90,6 +102,10 @@ private:
     Stats stats_;
     bool groupsOn_ = true;
     std::uint64_t frame_ = 0;
+    std::uint64_t skipped_ = 0;
+    std::uint64_t lastSignature_ = 0;
+    bool animating_ = false;
+    bool drawAgain_ = false;  // a drawable drew a stand-in and wants the next frame drawn
     std::unordered_map<std::uint64_t, GroupCache> groups_;
 };
 

@@ -69,6 +69,8 @@ public:
     // TextKeepFrames frames.
     void endFrame();
 
+    // Pictures that became ready since the cache was made (a frame that shows them differs).
+    std::uint64_t arrivals() const { return arrivals_; }
     std::uint64_t textRenders() const { return textRenders_; }
     std::uint64_t spriteLoads() const { return spriteLoads_; }
     std::size_t textCount() const { return text_.size(); }
@@ -98,6 +100,7 @@ private:
     std::uint64_t textRenders_ = 0;
     std::uint64_t spriteLoads_ = 0;
     std::uint64_t slicedComposes_ = 0;
+    std::uint64_t arrivals_ = 0;
 };
 
 }  // namespace rz

@@ -25,6 +25,8 @@ public:
 
     // Frame step 4.
     void dispatch(Engine& engine);
+    // Events wait for the next dispatch.
+    bool hasQueued() const { return !pointer_.empty() || !keys_.empty(); }
 
     bool keyDown(Key k) const { return down_.count(k) != 0; }   // went down this frame
     bool keyHeld(Key k) const { return held_.count(k) != 0; }

@@ -36,6 +36,15 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::add(RigidBody2D* b) { bodies_.push_back(b); }
+
+bool PhysicsWorld::anyMoving() const {
+    for (const RigidBody2D* b : bodies_) {
+        if (!b->object().shownInHierarchy() || b->sleeping()) continue;
+        const b2Vec2 v = b->body()->GetLinearVelocity();
+        if (b->body()->GetAngularVelocity() != 0.0f || v.x != 0.0f || v.y != 0.0f) return true;
+    }
+    return false;
+}
 void PhysicsWorld::remove(RigidBody2D* b) { std::erase(bodies_, b); }
 void PhysicsWorld::add(TriggerCollider* c) { colliders_.push_back(c); }
 void PhysicsWorld::remove(TriggerCollider* c) {

@@ -30,6 +30,8 @@ public:
     void advance(double dt);
     void step();  // one fixed step with contact delivery
     int stepsTaken() const { return steps_; }
+    // A shown body is turning or moving (its object's placement changes with the steps).
+    bool anyMoving() const;
 
     b2World& world() { return *world_; }
     void add(RigidBody2D* b);

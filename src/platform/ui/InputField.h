@@ -44,7 +44,7 @@ public:
     void addEndEditHandler(TextHandler h) { endEdit_.push_back(std::make_shared<TextHandler>(std::move(h))); }
     bool focused() const { return focused_; }
     bool enabled() const { return enabled_; }
-    void setEnabled(bool on) { enabled_ = on; }
+    void setEnabled(bool on) { enabled_ = on; touch(); }
 
     bool interactable() const override { return enabled_; }
     bool focusable() const override { return true; }
@@ -55,6 +55,7 @@ public:
 
     const std::string* shownText() const override { return &def_.text; }
     void draw(DrawContext& ctx, const DrawItem& item) const override;
+    bool animating() const override { return focused_; }  // the caret blinks
 
 private:
     using Handlers = std::vector<std::shared_ptr<TextHandler>>;

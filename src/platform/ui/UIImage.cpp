@@ -76,6 +76,7 @@ void UIImage::drawSliced(DrawContext& ctx, const DrawItem& item, const TextureIn
             ctx.pixelCopy(*composed, static_cast<int>(std::lround(p0.x)), static_cast<int>(std::lround(p0.y)), tint);
             return;
         }
+        if (!steady) ctx.drawAgain();  // the picture is composed if the next frame keeps this size
     }
     float tx[4] = {0, b, tex.width - b, static_cast<float>(tex.width)};
     float ty[4] = {0, b, tex.height - b, static_cast<float>(tex.height)};  // texel rows, top first

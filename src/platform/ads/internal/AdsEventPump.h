@@ -30,6 +30,8 @@ public:
     std::size_t pending() const { return posted_.size(); }
 
     void onEnabled() override;
+    // Polls every frame; what its handlers change is seen in the scene by itself.
+    bool routinesRedraw() const override { return false; }
 
 private:
     struct Item {

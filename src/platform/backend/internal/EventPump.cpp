@@ -77,6 +77,10 @@ void EventPump::pump(Engine& engine, SDL_Window* window, SDL_Renderer* renderer)
             case SDL_TEXTINPUT:
                 in.queueText(e.text.text);
                 break;
+            case SDL_WINDOWEVENT:
+                // uncovered, shown again or resized: the window needs its picture again
+                engine.requestRedraw();
+                break;
             default:
                 break;
         }

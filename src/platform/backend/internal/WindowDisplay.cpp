@@ -49,10 +49,13 @@ void WindowDisplay::pollEvents(Engine& engine) {
     pump_.pump(engine, window_, sdl_);
 }
 
-void WindowDisplay::draw(Engine& engine) {
+bool WindowDisplay::draw(Engine& engine, bool mustDraw) {
     engine_ = &engine;
-    renderer_->drawFrame(engine);
+    // After a present the back buffer is undefined, so an unchanged frame is not presented
+    // at all: the window keeps showing the last one.
+    if (!renderer_->drawFrame(engine, mustDraw)) return false;
     SDL_RenderPresent(sdl_);
+    return true;
 }
 
 int WindowDisplay::width() const {
@@ -73,7 +76,7 @@ bool WindowDisplay::saveScreenshot(const std::string& path, std::string& error) 
         return false;
     }
     // The back buffer is undefined after presenting: draw the frame again and read it back.
-    renderer_->drawFrame(*engine_);
+    renderer_->drawFrame(*engine_, true);
     int w = width(), h = height();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) {

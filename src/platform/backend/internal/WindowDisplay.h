@@ -23,7 +23,7 @@ public:
     ~WindowDisplay() override;
 
     void pollEvents(Engine& engine) override;
-    void draw(Engine& engine) override;
+    bool draw(Engine& engine, bool mustDraw) override;
     int width() const override;
     int height() const override;
     bool saveScreenshot(const std::string& path, std::string& error) override;

@@ -1,0 +1,251 @@
+// How long a user waits after a tap, in whole frames of the real scenes (headless, 540 x 960,
+// software renderer, four saved wheels of `teams` teams each, sounds on, no adverts):
+//  - first custom frame: from the frame of the tap on "Custom" (the app has shown the default
+//    wheel so far) up to and including the first frame that draws the custom wheel with its
+//    teams; once per fresh process, since a process paints each logo only once;
+//  - slot switch: the frame of a tap on buttonSave2 .. buttonSave4 and buttonSave1 in turn,
+//    and the frames after it until the new wheel is drawn;
+//  - editor to custom wheel: the frames from the tap on ButtonCustomWheel in the editor to
+//    the first frame of the wheel scene that draws the custom wheel, in a process that has
+//    never shown it before.
+// Each reports the wait (ms), how many frames it took, the slowest of the 60 frames after it
+// (pictures that arrive later must not stall the wheel) and how many frames drew at all
+// while the wheel then stood still for 2 s (a frame identical to the last one is not drawn).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BenchData.h"
+#include "BenchReport.h"
+#include "catalogue/ListTeamController.h"
+#include "editor/PanelRight.h"
+#include "platform/backend/HeadlessDisplay.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/draw/Renderer.h"
+#include "platform/input/Input.h"
+#include "platform/ui/PointerTarget.h"
+#include "platform/script/ScriptDriver.h"
+#include "shell/AdsManager.h"
+#include "state/SaveData.h"
+#include "state/Variable.h"
+#include "wheel/custom/PieChartMeshContrller.h"
+#include "wheel/default/Controller.h"
+#include "wheel/default/SpawnPlayer.h"
+#include "wheel/screen/UIController.h"
+#include "wheel/slots/ButtonController.h"
+#include "wheel/slots/ButtonSaveManage.h"
+#include "wheel/slots/SelectGroupPanel.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void resetAppState() {
+    rz::AdsManager::WheelModeScenes = 0;
+    rz::AdsManager::bannerLoadStatus = false;
+    rz::UIController::spinForce = 0;
+    rz::SpawnPlayer::playerIsClub = false;
+    rz::Controller::isTouch = false;
+    rz::SaveData::scaleObject = 1.0f;
+    rz::Variable::soundState = rz::Variable::fightModeState = rz::Variable::autoRotateState = 0;
+    for (int k = 1; k <= 4; ++k) *rz::Variable::slot(k) = rz::SavedWheel{};
+    rz::ButtonController::buttonStateInManual = 0;
+    rz::ButtonSaveManage::enableWheelFunction = false;
+    rz::SelectGroupPanel::selectedGroup = 0;
+    rz::PanelRight::deleteButtonflag = false;
+    rz::ListTeamController::name.clear();
+    rz::ListTeamController::logo = {};
+    rz::ListTeamController::index = 0;
+}
+
+class App {
+public:
+    App(int teams, int wheelMode) {
+        resetAppState();
+        rzbench::writeSavedWheels(dir.path(), teams);
+        engine = rzbench::startApp(dir.path(), teams, wheelMode, 11, "en_US");
+        display = dynamic_cast<rz::HeadlessDisplay*>(engine->display());
+    }
+    ~App() {
+        engine.reset();
+        resetAppState();
+    }
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    void script(const std::string& text) {
+        std::ostringstream out, err;
+        if (rz::ScriptDriver(*engine, out, err).runText(text) != 0) error = err.str();
+    }
+    // Frames drawn so far (a frame that draws nothing new is not counted).
+    long long framesDrawn() const { return display ? display->renderer().framesDrawn() : 0; }
+    // The custom wheel with its teams is on screen and was drawn in the last frame.
+    bool customWheelDrawn(long long drawnBefore) const {
+        rz::PieChartMeshContrller* pie = rz::PieChartMeshContrller::Instance;
+        return pie && pie->object().shownInHierarchy() && pie->object().childCount() > 0 &&
+               framesDrawn() > drawnBefore;
+    }
+
+    rzbench::TempDir dir{"razuvad-response"};
+    std::unique_ptr<rz::Engine> engine;
+    rz::HeadlessDisplay* display = nullptr;
+    std::string error;
+};
+
+struct Wait {
+    double ms = 0;
+    int frames = 0;
+    bool ok = false;
+};
+
+// Runs the queued tap's frame and the frames after it until `done`, at most 120 frames.
+template <class Done>
+Wait timeFrames(App& app, Done done) {
+    Wait w;
+    const auto t0 = Clock::now();
+    for (int i = 0; i < 120; ++i) {
+        const long long before = app.framesDrawn();
+        app.engine->runFrame();
+        ++w.frames;
+        if (done(before)) {
+            w.ok = true;
+            break;
+        }
+    }
+    w.ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    return w;
+}
+
+// The slowest of the next `n` frames, and how many of them were drawn.
+void after(App& app, int n, double& slowestMs, long long& drawn) {
+    const long long before = app.framesDrawn();
+    for (int i = 0; i < n; ++i) {
+        const auto t0 = Clock::now();
+        app.engine->runFrame();
+        slowestMs = std::max(slowestMs, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    drawn = app.framesDrawn() - before;
+}
+
+// Queues a tap on a control: press and release reach it in the next frame's input step.
+void queueTap(App& app, const std::string& name) {
+    rz::SceneObject* o = app.engine->findByName(name);
+    rz::PointerTarget* t = o ? o->getInChildren<rz::PointerTarget>() : nullptr;
+    if (!t) {
+        app.error = "no control " + name;
+        return;
+    }
+    const rz::Vec2 c = t->screenCenter();
+    app.engine->input().queuePointer({rz::PointerEvent::Kind::Down, c, 0});
+    app.engine->input().queuePointer({rz::PointerEvent::Kind::Up, c, 0});
+}
+
+void report(benchmark::State& state, const std::vector<double>& ms, const std::vector<double>& frames,
+            const std::vector<double>& slowest, const std::vector<double>& idle) {
+    state.counters["wait_ms"] = rzbench::percentile(ms, 0.5);
+    state.counters["wait_max_ms"] = rzbench::percentile(ms, 1.0);
+    state.counters["frames"] = rzbench::percentile(frames, 0.5);
+    state.counters["next60_max_ms"] = rzbench::percentile(slowest, 1.0);
+    state.counters["drawn_at_rest"] = rzbench::percentile(idle, 1.0);
+}
+
+void BM_FirstCustomFrame(benchmark::State& state) {
+    const int teams = static_cast<int>(state.range(0));
+    std::vector<double> ms, frames, slowest, idle;
+    for (auto _ : state) {
+        App app(teams, 0);
+        app.engine->runFrames(30);
+        queueTap(app, "CustomButtonScenes");
+        Wait w = timeFrames(app, [&](long long before) { return app.customWheelDrawn(before); });
+        if (!w.ok || !app.error.empty()) {
+            state.SkipWithError(app.error.empty() ? "the custom wheel was not drawn" : app.error.c_str());
+            return;
+        }
+        state.SetIterationTime(w.ms / 1e3);
+        double slow = 0, ignored = 0;
+        long long drawn = 0;
+        after(app, 60, slow, drawn);
+        after(app, 120, ignored, drawn);
+        ms.push_back(w.ms);
+        frames.push_back(w.frames);
+        slowest.push_back(slow);
+        idle.push_back(static_cast<double>(drawn));
+    }
+    report(state, ms, frames, slowest, idle);
+}
+BENCHMARK(BM_FirstCustomFrame)
+    ->ArgName("teams")->Arg(5)->Arg(436)
+    ->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_SlotSwitch(benchmark::State& state) {
+    const int teams = static_cast<int>(state.range(0));
+    App app(teams, 1);
+    app.engine->runFrames(120);
+    std::vector<double> ms, frames, slowest, idle;
+    int slot = 1;
+    for (auto _ : state) {
+        slot = slot % 4 + 1;
+        const std::string button = "buttonSave" + std::to_string(slot);
+        queueTap(app, button);
+        Wait w = timeFrames(app, [&](long long before) {
+            return rz::ButtonController::buttonStateInManual == slot && app.customWheelDrawn(before);
+        });
+        if (!w.ok || !app.error.empty()) {
+            state.SkipWithError(app.error.empty() ? "the slot's wheel was not drawn" : app.error.c_str());
+            return;
+        }
+        state.SetIterationTime(w.ms / 1e3);
+        double slow = 0, ignored = 0;
+        long long drawn = 0;
+        after(app, 60, slow, drawn);
+        after(app, 120, ignored, drawn);
+        ms.push_back(w.ms);
+        frames.push_back(w.frames);
+        slowest.push_back(slow);
+        idle.push_back(static_cast<double>(drawn));
+    }
+    report(state, ms, frames, slowest, idle);
+}
+BENCHMARK(BM_SlotSwitch)
+    ->ArgName("teams")->Arg(5)->Arg(436)
+    ->UseManualTime()->Iterations(12)->Unit(benchmark::kMillisecond);
+
+void BM_EditorToCustomWheel(benchmark::State& state) {
+    const int teams = static_cast<int>(state.range(0));
+    std::vector<double> ms, frames, slowest, idle;
+    for (auto _ : state) {
+        App app(teams, 0);
+        app.engine->runFrames(10);
+        app.script("scene 1\nframes 30\n");
+        queueTap(app, "ButtonCustomWheel");
+        Wait w = timeFrames(app, [&](long long before) {
+            return app.engine->currentScene() == 0 && app.customWheelDrawn(before);
+        });
+        if (!w.ok || !app.error.empty()) {
+            state.SkipWithError(app.error.empty() ? "the custom wheel was not drawn" : app.error.c_str());
+            return;
+        }
+        state.SetIterationTime(w.ms / 1e3);
+        double slow = 0, ignored = 0;
+        long long drawn = 0;
+        after(app, 60, slow, drawn);
+        after(app, 120, ignored, drawn);
+        ms.push_back(w.ms);
+        frames.push_back(w.frames);
+        slowest.push_back(slow);
+        idle.push_back(static_cast<double>(drawn));
+    }
+    report(state, ms, frames, slowest, idle);
+}
+BENCHMARK(BM_EditorToCustomWheel)
+    ->ArgName("teams")->Arg(5)->Arg(436)
+    ->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return rzbench::runMain(argc, argv); }

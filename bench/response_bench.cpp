@@ -21,8 +21,6 @@
 
 #include "BenchData.h"
 #include "BenchReport.h"
-#include "catalogue/ListTeamController.h"
-#include "editor/PanelRight.h"
 #include "platform/backend/HeadlessDisplay.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -30,50 +28,26 @@
 #include "platform/input/Input.h"
 #include "platform/ui/PointerTarget.h"
 #include "platform/script/ScriptDriver.h"
-#include "shell/AdsManager.h"
-#include "state/SaveData.h"
-#include "state/Variable.h"
+#include "scenes/ProcessState.h"
 #include "wheel/custom/PieChartMeshContrller.h"
-#include "wheel/default/Controller.h"
-#include "wheel/default/SpawnPlayer.h"
-#include "wheel/screen/UIController.h"
 #include "wheel/slots/ButtonController.h"
-#include "wheel/slots/ButtonSaveManage.h"
-#include "wheel/slots/SelectGroupPanel.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void resetAppState() {
-    rz::AdsManager::WheelModeScenes = 0;
-    rz::AdsManager::bannerLoadStatus = false;
-    rz::UIController::spinForce = 0;
-    rz::SpawnPlayer::playerIsClub = false;
-    rz::Controller::isTouch = false;
-    rz::SaveData::scaleObject = 1.0f;
-    rz::Variable::soundState = rz::Variable::fightModeState = rz::Variable::autoRotateState = 0;
-    for (int k = 1; k <= 4; ++k) *rz::Variable::slot(k) = rz::SavedWheel{};
-    rz::ButtonController::buttonStateInManual = 0;
-    rz::ButtonSaveManage::enableWheelFunction = false;
-    rz::SelectGroupPanel::selectedGroup = 0;
-    rz::PanelRight::deleteButtonflag = false;
-    rz::ListTeamController::name.clear();
-    rz::ListTeamController::logo = {};
-    rz::ListTeamController::index = 0;
-}
 
 class App {
 public:
     App(int teams, int wheelMode) {
-        resetAppState();
+        rz::ProcessState::reset();
         rzbench::writeSavedWheels(dir.path(), teams);
         engine = rzbench::startApp(dir.path(), teams, wheelMode, 11, "en_US");
         display = dynamic_cast<rz::HeadlessDisplay*>(engine->display());
     }
     ~App() {
         engine.reset();
-        resetAppState();
+        rz::ProcessState::reset();
     }
     App(const App&) = delete;
     App& operator=(const App&) = delete;

@@ -9,6 +9,8 @@
 #include "platform/draw/Renderer.h"
 #include "platform/input/Input.h"
 #include "platform/ui/PointerTarget.h"
+#include "scenes/ProcessState.h"
+#include "wheel/slots/ButtonController.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ protected:
     // The app in custom mode with the headless display, as the binary starts it.
     void start() {
         engine.reset();
-        rztest::resetCustomWheelState();
+        rz::ProcessState::reset();
         engine = std::make_unique<rz::Engine>(rztest::testOptions(dir));
         rz::App::attachDisplay(*engine);
         engine->registerScene(0, buildWheelScene);

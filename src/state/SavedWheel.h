@@ -20,9 +20,9 @@ class SavedWheel {
 public:
     // The most entries one wheel slot holds: the editor adds no more, the start-up load keeps a
     // longer file aside instead of opening it, and the wheel is drawn for any count up to it.
-    // Slice borders fall on whole degrees, so past 360 some slices would be no degree wide and
-    // their teams could never win.
-    static constexpr std::size_t MaxEntries = 360;
+    // Room for every team of the catalogue (436) twice over; slices have exact borders, so even
+    // the thinnest slice of a full slot (0.36 degrees) is as likely to win as any other.
+    static constexpr std::size_t MaxEntries = 1000;
 
     SavedWheel() = default;
     // A list as a file describes it. capacity below items.size() is raised to it.

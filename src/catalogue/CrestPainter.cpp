@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "catalogue/PixelFont.h"
+#include "catalogue/BaseLetters.h"
 #include "catalogue/Supersampler.h"
+#include "platform/text/FontFace.h"
+#include "platform/text/TextRaster.h"
 
 namespace rz {
 
@@ -70,31 +72,27 @@ bool inShield(float u, float v, float inset) {
     return dx <= half;
 }
 
-// Whether (u, v) falls on a lit cell of `text`, laid out centred at (cu, cv) and fitted
-// into a box of maxW x maxH.
-struct TextLayout {
-    std::string text;
-    float left = 0, top = 0, cell = 0;
-    TextLayout(std::string t, float cu, float cv, float maxW, float maxH) : text(std::move(t)) {
-        const int n = static_cast<int>(text.size());
-        if (n == 0) return;
-        const float cols = float(n * (PixelFont::Width + 1) - 1);
-        cell = std::min(maxW / cols, maxH / float(PixelFont::Height));
-        left = cu - cols * cell / 2.0f;
-        top = cv - float(PixelFont::Height) * cell / 2.0f;
-    }
-    bool lit(float u, float v) const {
-        if (text.empty() || cell <= 0) return false;
-        const float x = (u - left) / cell, y = (v - top) / cell;
-        if (x < 0 || y < 0 || y >= float(PixelFont::Height)) return false;
-        const int col = static_cast<int>(x), row = static_cast<int>(y);
-        const int ch = col / (PixelFont::Width + 1), cx = col % (PixelFont::Width + 1);
-        if (ch >= static_cast<int>(text.size()) || cx >= PixelFont::Width) return false;
-        const auto* g = PixelFont::glyph(text[static_cast<std::size_t>(ch)]);
-        if (!g) return false;
-        return ((*g)[static_cast<std::size_t>(row)] >> (PixelFont::Width - 1 - cx)) & 1u;
-    }
-};
+// Lays the ink of `initials` (DejaVu Sans Bold at the largest size that fits the box of
+// boxW x boxH pixels) centred at (cx, cy) onto `img` in `colour`.
+void stamp(Image& img, const std::string& initials, Color colour, float cx, float cy, float boxW, float boxH) {
+    if (initials.empty()) return;
+    const Image ink = TextRaster::fitted(initials, FontFace::Bold, static_cast<int>(boxW), static_cast<int>(boxH));
+    if (ink.empty()) return;
+    const int left = static_cast<int>(std::lround(cx - float(ink.width) / 2.0f));
+    const int top = static_cast<int>(std::lround(cy - float(ink.height) / 2.0f));
+    for (int y = 0; y < ink.height; ++y)
+        for (int x = 0; x < ink.width; ++x) {
+            const int px = left + x, py = top + y;
+            if (px < 0 || py < 0 || px >= img.width || py >= img.height) continue;
+            const float a = float(ink.at(x, y).a) / 255.0f;
+            if (a <= 0) continue;
+            const Color under = img.at(px, py);
+            auto mixed = [a](std::uint8_t from, std::uint8_t to) {
+                return static_cast<std::uint8_t>(std::lround(float(from) + (float(to) - float(from)) * a));
+            };
+            img.set(px, py, {mixed(under.r, colour.r), mixed(under.g, colour.g), mixed(under.b, colour.b), under.a});
+        }
+}
 
 }  // namespace
 
@@ -109,26 +107,20 @@ Image CrestPainter::paintCrest(const std::vector<Color>& colours, const std::str
     const int pattern = static_cast<int>(h % 8u);
     const int stripes = 3 + static_cast<int>((h >> 8) % 3u) * 2;  // 3, 5 or 7
     const bool mirrored = ((h >> 12) & 1u) != 0;
-    const float roundel = 0.205f + 0.02f * float((h >> 16) % 3u);
 
-    // The roundel takes the second colour on plain fields and the main colour on patterned
-    // ones, so the initials always sit on one even colour.
+    // The initials sit on a plate across the shield, large enough to read where a crest is
+    // drawn small (on the wheel's slices): the plate takes the second colour on plain fields
+    // and the main colour on patterned ones, so the letters always stand on one even colour.
     const Color plate = (pattern == 0) ? second : main;
-    const Color plateRing = distinctFrom(pattern == 0 ? main : second, plate);
+    const Color plateEdge = distinctFrom(pattern == 0 ? main : second, plate);
     const Color ink = contrastOf(plate);
-    const TextLayout text(initials, 0.5f, 0.47f, roundel * 1.55f, roundel * 1.1f);
-    const float cu = 0.5f, cv = 0.47f;
+    const float plateTop = 0.30f, plateBottom = 0.66f, edge = 0.03f;
 
-    return Supersampler::paint(size, size, Samples, [&](float u, float v) -> RGBA {
+    Image img = Supersampler::paint(size, size, Samples, [&](float u, float v) -> RGBA {
         if (!inShield(u, v, 0.0f)) return {};
         if (!inShield(u, v, 0.035f)) return rgba(rim);
-        const float du = u - cu, dv = v - cv;
-        const float d2 = du * du + dv * dv;
-        if (d2 <= roundel * roundel) {
-            if (text.lit(u, v)) return rgba(ink);
-            return rgba(plate);
-        }
-        if (d2 <= (roundel + 0.025f) * (roundel + 0.025f)) return rgba(plateRing);
+        if (v >= plateTop && v <= plateBottom) return rgba(plate);
+        if (v >= plateTop - edge && v <= plateBottom + edge) return rgba(plateEdge);
         const float pu = mirrored ? 1.0f - u : u;
         bool useSecond = false;
         bool useThird = false;
@@ -136,11 +128,11 @@ Image CrestPainter::paintCrest(const std::vector<Color>& colours, const std::str
             case 0: break;                                                    // plain
             case 1: useSecond = pu > 0.5f; break;                             // halves
             case 2: useSecond = (int(pu * float(stripes)) % 2) == 1; break;   // stripes
-            case 3: useSecond = v > 0.36f && v < 0.58f; break;                // band
-            case 4: useSecond = std::fabs((pu - v) - 0.0f) < 0.14f; break;    // sash
+            case 3: useSecond = v > 0.72f && v < 0.84f; break;                // band below the plate
+            case 4: useSecond = std::fabs(pu - v) < 0.14f; break;             // sash
             case 5: {                                                         // chevron
-                const float c = v - 0.30f - std::fabs(u - 0.5f) * 0.9f;
-                useSecond = c > 0.0f && c < 0.16f;
+                const float c = v - 0.62f - std::fabs(u - 0.5f) * 0.6f;
+                useSecond = c > 0.0f && c < 0.12f;
                 break;
             }
             case 6: useSecond = (pu > 0.5f) != (v > 0.47f); break;            // quarters
@@ -149,23 +141,28 @@ Image CrestPainter::paintCrest(const std::vector<Color>& colours, const std::str
         if (useThird) return rgba(third);
         return rgba(useSecond ? second : main);
     });
+    const float px = float(size);
+    stamp(img, initials, ink, 0.5f * px, (plateTop + plateBottom) / 2.0f * px, 0.70f * px,
+          (plateBottom - plateTop) * 0.78f * px);
+    return img;
 }
 
 Image CrestPainter::paintLeagueBadge(const std::vector<Color>& colours, const std::string& initials, int size) {
     const Color main = colours.empty() ? Color{40, 60, 120} : colours[0];
     const Color ring = distinctFrom(colours.size() > 1 ? colours[1] : contrastOf(main), main);
     const Color ink = contrastOf(main);
-    const TextLayout text(initials, 0.5f, 0.5f, 0.56f, 0.30f);
-    return Supersampler::paint(size, size, Samples, [&](float u, float v) -> RGBA {
+    Image img = Supersampler::paint(size, size, Samples, [&](float u, float v) -> RGBA {
         const float du = u - 0.5f, dv = v - 0.5f;
         const float d2 = du * du + dv * dv;
         if (d2 > 0.47f * 0.47f) return {};
         if (d2 > 0.41f * 0.41f) return rgba(ring);
         if (d2 > 0.38f * 0.38f) return rgba(main);
         if (d2 > 0.36f * 0.36f) return rgba(ring);
-        if (text.lit(u, v)) return rgba(ink);
         return rgba(main);
     });
+    const float px = float(size);
+    stamp(img, initials, ink, 0.5f * px, 0.5f * px, 0.58f * px, 0.34f * px);
+    return img;
 }
 
 std::string CrestPainter::initialsOf(std::string_view name) {
@@ -186,7 +183,7 @@ std::string CrestPainter::initialsOf(std::string_view name) {
     flush();
     std::vector<std::string> kept;
     for (const auto& w : words) {
-        std::string upper = PixelFont::baseLetters(w);
+        std::string upper = BaseLetters::of(w);
         std::string raw;
         for (char c : w) raw.push_back(static_cast<char>((c >= 'a' && c <= 'z') ? c - 32 : c));
         const bool isPrefix = std::find(skip.begin(), skip.end(), std::string_view(raw)) != skip.end();
@@ -195,7 +192,7 @@ std::string CrestPainter::initialsOf(std::string_view name) {
     }
     if (kept.empty())
         for (const auto& w : words)
-            if (auto u = PixelFont::baseLetters(w); !u.empty()) kept.push_back(u);
+            if (auto u = BaseLetters::of(w); !u.empty()) kept.push_back(u);
     if (kept.empty()) return "";
     if (kept.size() == 1) return kept[0].substr(0, 3);
     std::string out;

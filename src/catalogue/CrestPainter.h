@@ -1,8 +1,11 @@
 // Club crests and league badges drawn by code (no real club badges are shipped): a shield
-// in the club's colours with one of several field patterns, a roundel and the club's
-// initials; a round badge with initials for a league. Anti-aliased by 4 x 4 supersampling.
-// The pattern is chosen from the name, so clubs that share colours and initials still
-// differ. Called lazily by the sprite library's painters.
+// in the club's colours with one of several field patterns and the club's initials on a
+// plate across it; a round badge with initials for a league. The letters are DejaVu Sans
+// Bold (through the engine's TextRaster) at the largest size that fits, rasterised at the
+// picture's own size, so a crest painted at the size it is shown stays sharp and readable.
+// Shapes are anti-aliased by 4 x 4 supersampling. The pattern is chosen from the name, so
+// clubs that share colours and initials still differ. Called lazily by the sprite library's
+// painters, at any size.
 #pragma once
 #include <string>
 #include <string_view>

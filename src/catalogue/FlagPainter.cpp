@@ -1,5 +1,6 @@
 #include "catalogue/FlagPainter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "catalogue/Supersampler.h"
@@ -12,12 +13,15 @@ constexpr Color White{255, 255, 255};
 constexpr Color CrossRed{206, 17, 36};
 constexpr Color Gold{252, 209, 22};
 
+// Where the flag package puts the face of its 320 x 240 pictures, in pixels.
+constexpr float FaceLeft = 25.5f, FaceTop = 25.5f, FaceWidth = 268.0f, FaceHeight = 188.0f, FaceRadius = 16.0f;
+
 using Sample = Supersampler::Sample;
 
 // St George's cross: red on white, the arms a fifth of the height wide.
 Sample england(float u, float v) {
     const float halfV = 0.1f;                        // of the height
-    const float halfU = halfV * float(FlagPainter::Height) / float(FlagPainter::Width);
+    const float halfU = halfV * FaceHeight / FaceWidth;
     if (std::fabs(v - 0.5f) <= halfV || std::fabs(u - 0.5f) <= halfU) return Sample::of(CrossRed);
     return Sample::of(White);
 }
@@ -40,8 +44,10 @@ bool inHexagram(float x, float y, float cx, float cy, float r) {
 // The Ulster banner the football association plays under: red cross on white, a white
 // six-pointed star with a red hand at the centre and a gold crown above it.
 Sample northernIreland(float u, float v) {
-    const float x = u * FlagPainter::Width, y = v * FlagPainter::Height;
-    const float cx = FlagPainter::Width / 2.0f, cy = FlagPainter::Height / 2.0f;
+    // Drawn in units of a face 240 high (its width follows the face's proportions).
+    const float width = 240.0f * FaceWidth / FaceHeight;
+    const float x = u * width, y = v * 240.0f;
+    const float cx = width / 2.0f, cy = 120.0f;
     const float starR = 46.0f;
     // Crown: a gold band with three points, above the star.
     const float crownTop = cy - starR - 34.0f, crownBottom = cy - starR - 6.0f;
@@ -60,18 +66,47 @@ Sample northernIreland(float u, float v) {
         if (palm || fingers || thumb) return Sample::of(CrossRed);
         return Sample::of(White);
     }
-    const float half = 0.1f * FlagPainter::Height;
+    const float half = 0.1f * 240.0f;
     if (std::fabs(y - cy) <= half || std::fabs(x - cx) <= half) return Sample::of(CrossRed);
     return Sample::of(White);
 }
+
+// Signed distance from (x, y) to the edge of the framed face (a rounded rectangle), in
+// pixels: positive inside.
+float insideFace(float x, float y) {
+    const float hx = FaceWidth / 2.0f - FaceRadius, hy = FaceHeight / 2.0f - FaceRadius;
+    const float qx = std::fabs(x - (FaceLeft + FaceWidth / 2.0f)) - hx;
+    const float qy = std::fabs(y - (FaceTop + FaceHeight / 2.0f)) - hy;
+    const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f);
+    return FaceRadius - outside;
+}
+
+// The flag package's look: the face on a transparent ground with rounded corners, a thin
+// dark rim, shading that deepens towards the edges (more at the bottom) and a faint sheen
+// over the upper half. `face` is the flat flag over the unit square.
+Sample framed(float u, float v, Sample (*face)(float, float)) {
+    const float x = u * float(FlagPainter::Width), y = v * float(FlagPainter::Height);
+    const float d = insideFace(x, y);
+    if (d <= 0) return {};
+    Sample c = face((x - FaceLeft) / FaceWidth, (y - FaceTop) / FaceHeight);
+    float shade = 1.0f - 0.27f * std::exp(-d / 9.0f);
+    shade *= 1.0f - 0.22f * std::exp(-(FaceTop + FaceHeight - y) / 5.0f);
+    if (d < 1.2f) shade *= 0.78f;  // the rim
+    const float sheen = y < FaceTop + FaceHeight * 0.5f ? 0.05f * (1.0f - (y - FaceTop) / (FaceHeight * 0.5f)) : 0.0f;
+    auto lit = [&](float ch) { return std::min(1.0f, ch * shade + (1.0f - ch * shade) * sheen); };
+    return {lit(c.r), lit(c.g), lit(c.b), c.a};
+}
+
+Sample englandFramed(float u, float v) { return framed(u, v, england); }
+Sample northernIrelandFramed(float u, float v) { return framed(u, v, northernIreland); }
 
 }  // namespace
 
 bool FlagPainter::canPaint(const std::string& code) { return code == "gb-eng" || code == "gb-nir"; }
 
 Image FlagPainter::paint(const std::string& code) {
-    if (code == "gb-eng") return Supersampler::paint(Width, Height, 2, england);
-    if (code == "gb-nir") return Supersampler::paint(Width, Height, 3, northernIreland);
+    if (code == "gb-eng") return Supersampler::paint(Width, Height, 2, englandFramed);
+    if (code == "gb-nir") return Supersampler::paint(Width, Height, 3, northernIrelandFramed);
     return {};
 }
 

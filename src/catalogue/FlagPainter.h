@@ -1,5 +1,6 @@
 // Flags of the national teams that the flag package (iso-flags-png-320x240) lacks, drawn
-// by code at the package's size: England ("gb-eng") and Northern Ireland ("gb-nir").
+// by code at the package's size and in its style (a rounded, shaded face on a transparent
+// ground): England ("gb-eng") and Northern Ireland ("gb-nir").
 #pragma once
 #include <string>
 

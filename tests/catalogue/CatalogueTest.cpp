@@ -100,12 +100,20 @@ TEST(Catalogue, LeagueRecordsCarryTheTableNamesAndPaintedBadges) {
     rz::SpriteLibrary sprites;
     loaded.catalogue->registerSprites(sprites);
     std::set<std::string> names;
+    std::set<std::vector<std::uint8_t>> badges;
     for (const auto& s : seasons) {
         names.insert(s.nameSeason);
         const auto* src = sprites.find(s.imageSeason.key);
         ASSERT_NE(src, nullptr) << s.nameSeason;
-        EXPECT_GT(opaquePixels(src->painter()), 1000) << s.nameSeason;
+        const rz::Image badge = src->painter();
+        EXPECT_GT(opaquePixels(badge), 1000) << s.nameSeason;
+        badges.insert(badge.rgba);
     }
+    EXPECT_EQ(badges.size(), seasons.size()) << "every league has a badge of its own";
+    // Told apart by their letters too, not only by colour (both were "PL" once).
+    std::set<std::string> letters;
+    for (const auto& league : loaded.catalogue->leagues()) letters.insert(league.initials);
+    EXPECT_EQ(letters.size(), seasons.size());
     for (const auto& row : LeagueTable::rows()) EXPECT_TRUE(names.count(row.displayName)) << row.displayName;
     // Precomposed accents, as the league list compares them.
     EXPECT_TRUE(names.count("Campeonato Brasileiro S\xc3\xa9rie A"));

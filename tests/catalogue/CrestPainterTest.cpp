@@ -2,9 +2,12 @@
 // outside, and pictures that differ between clubs that share colours and initials.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <utility>
+
 #include "catalogue/CrestPainter.h"
 #include "catalogue/FlagPainter.h"
-#include "catalogue/PixelFont.h"
+#include "catalogue/BaseLetters.h"
 
 namespace {
 
@@ -26,7 +29,7 @@ TEST(CrestPainter, InitialsFromNames) {
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(CrestPainter::initialsOf(c.name), c.initials) << c.name;
-    EXPECT_EQ(rz::PixelFont::baseLetters("M\xc3\xb6nchengladbach \xc3\x9f"), "MONCHENGLADBACHSS");
+    EXPECT_EQ(rz::BaseLetters::of("M\xc3\xb6nchengladbach \xc3\x9f"), "MONCHENGLADBACHSS");
 }
 
 TEST(CrestPainter, CrestIsAShieldWithSmoothEdgesOnATransparentGround) {
@@ -41,6 +44,28 @@ TEST(CrestPainter, CrestIsAShieldWithSmoothEdgesOnATransparentGround) {
     EXPECT_GT(partial, 100);                      // edges blend instead of stair-stepping
 }
 
+// The initials are real glyphs at the picture's own size: painted small, as on the wheel, the
+// plate still carries letters in the ink colour, and other letters give another picture.
+TEST(CrestPainter, InitialsAreDrawnWithTheFontAtEverySize) {
+    const std::vector<rz::Color> colours{{255, 255, 255}, {0, 0, 0}};  // plain white: a white plate, dark ink
+    for (int size : {24, 32, 64, 128}) {
+        SCOPED_TRACE(size);
+        const rz::Image crest = CrestPainter::paintCrest(colours, "JUV", "Juventus", size);
+        ASSERT_EQ(crest.width, size);
+        int dark = 0, plate = 0;
+        for (int y = size * 30 / 100; y < size * 66 / 100; ++y)
+            for (int x = size / 5; x < size * 4 / 5; ++x) {
+                const rz::Color c = crest.at(x, y);
+                dark += c.a == 255 && c.r < 90;
+                plate += c.a == 255 && c.r > 200;
+            }
+        const int area = (size * 36 / 100) * (size * 3 / 5);
+        EXPECT_GT(dark, area / 10) << "letters";
+        EXPECT_GT(plate, area / 4) << "the plate around them";
+        EXPECT_NE(crest.rgba, CrestPainter::paintCrest(colours, "JUN", "Juventus", size).rgba);
+    }
+}
+
 TEST(CrestPainter, SameColoursAndInitialsStillGiveDifferentCrests) {
     const std::vector<rz::Color> colours{{0, 91, 172}, {255, 255, 255}};
     const rz::Image a = CrestPainter::paintCrest(colours, "DYN", "Dynamo Moscow");
@@ -48,17 +73,28 @@ TEST(CrestPainter, SameColoursAndInitialsStillGiveDifferentCrests) {
     EXPECT_NE(a.rgba, b.rgba);
 }
 
-TEST(FlagPainter, PaintsTheFlagsThePackageLacks) {
+// Painted in the flag package's style: the face inset on a transparent ground with rounded
+// corners, shaded darker towards its lower edge, the design undistorted inside.
+TEST(FlagPainter, PaintsTheFlagsThePackageLacksInItsStyle) {
+    auto near = [](rz::Color c, rz::Color want, int tolerance) {
+        return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
+               std::abs(c.b - want.b) <= tolerance;
+    };
     for (const char* code : {"gb-eng", "gb-nir"}) {
+        SCOPED_TRACE(code);
         ASSERT_TRUE(rz::FlagPainter::canPaint(code));
         const rz::Image f = rz::FlagPainter::paint(code);
         ASSERT_EQ(f.width, 320);
         ASSERT_EQ(f.height, 240);
-        EXPECT_EQ(f.at(20, 120), rz::Color(206, 17, 36)) << code;  // the red cross runs through the middle
-        EXPECT_EQ(f.at(20, 20), rz::Color(255, 255, 255)) << code;  // white field
+        for (auto [x, y] : {std::pair{0, 0}, {20, 120}, {160, 18}, {300, 120}, {160, 222}, {27, 27}})
+            EXPECT_EQ(f.at(x, y).a, 0) << x << "," << y;  // the margin and the rounded corners
+        EXPECT_EQ(f.at(160, 120).a, 255);
+        EXPECT_TRUE(near(f.at(60, 120), {206, 17, 36}, 12)) << "the red cross runs through the middle";
+        EXPECT_TRUE(near(f.at(70, 70), {255, 255, 255}, 16)) << "white field";
+        EXPECT_LT(f.at(70, 211).r, f.at(70, 170).r) << "shaded towards the bottom edge";
     }
     const rz::Image england = rz::FlagPainter::paint("gb-eng");
-    EXPECT_EQ(england.at(160, 20), rz::Color(206, 17, 36));
+    EXPECT_TRUE(near(england.at(160, 40), {206, 17, 36}, 16));
     EXPECT_FALSE(rz::FlagPainter::canPaint("xx"));
     EXPECT_TRUE(rz::FlagPainter::paint("xx").empty());
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/core/Engine.h"
+#include "platform/services/Files.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -16,6 +17,13 @@ std::string slurp(const std::string& path) {
     std::stringstream ss;
     ss << f.rdbuf();
     return ss.str();
+}
+
+// Whether a temporary file of the file layer is left in the directory.
+bool anyTemporaryFile(const std::string& dir) {
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (!rz::Files::targetOfTemporaryName(e.path().filename().string()).empty()) return true;
+    return false;
 }
 
 TEST(PreferencesTest, ValuesSurviveARestartAndMissingKeysReadZero) {
@@ -31,7 +39,7 @@ TEST(PreferencesTest, ValuesSurviveARestartAndMissingKeysReadZero) {
     EXPECT_EQ(again.prefs().get("SoundState"), 1);
     EXPECT_EQ(again.prefs().get("playAppTime"), 6);
     EXPECT_TRUE(again.prefs().has("SoundState"));
-    EXPECT_FALSE(std::filesystem::exists(dir.file(".preferences.json.tmp")));
+    EXPECT_FALSE(anyTemporaryFile(dir.path()));
 }
 
 TEST(PreferencesTest, DamagedFileStartsOnDefaultsAndIsKeptAside) {
@@ -61,7 +69,7 @@ TEST(PreferencesTest, AFailedWriteKeepsTheOldFileAndTheAppRunning) {
         e.files().faults().failAt = stage;
         EXPECT_FALSE(e.prefs().set("rated", 1));
         EXPECT_EQ(slurp(dir.file("preferences.json")), before);
-        EXPECT_FALSE(std::filesystem::exists(dir.file(".preferences.json.tmp")));
+        EXPECT_FALSE(anyTemporaryFile(dir.path()));
     }
     e.files().faults() = {};
     EXPECT_TRUE(e.prefs().set("rated", 1));

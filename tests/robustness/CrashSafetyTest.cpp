@@ -138,7 +138,7 @@ int slotOfFile(const std::string& name) {
     return 0;
 }
 
-bool isTempFile(const std::string& name) { return name.size() > 5 && name[0] == '.' && name.ends_with(".tmp"); }
+bool isTempFile(const std::string& name) { return !rz::Files::targetOfTemporaryName(name).empty(); }
 
 enum class KillAt { AfterSave, InsideSave, DuringStartUp };
 
@@ -203,7 +203,7 @@ Run runAndKill(const std::string& dataDir, const std::string& scriptPath, const 
         bool now = false;
         if (at == KillAt::AfterSave) now = run.saves >= afterSaves && afterSaves > 0;
         const bool writing = (e.mask & (IN_CREATE | IN_MODIFY)) != 0;
-        const bool slotWrite = slotOfFile(name) != 0 || (isTempFile(name) && slotOfFile(name.substr(1, name.size() - 5)) != 0);
+        const bool slotWrite = slotOfFile(name) != 0 || slotOfFile(rz::Files::targetOfTemporaryName(name)) != 0;
         if (at == KillAt::InsideSave) now = run.saves >= afterSaves && writing && slotWrite;
         if (at == KillAt::DuringStartUp) now = writing && (isTempFile(name) || slotWrite);
         if (now) {
@@ -383,7 +383,7 @@ void killManyTimes(int kills, unsigned seed) {
     for (const auto& e : fs::directory_iterator(lastDataDir)) {
         const std::string n = e.path().filename().string();
         EXPECT_FALSE(n.ends_with(".unreadable")) << n;
-        EXPECT_NE(n, ".arr1.bin.tmp");
+        EXPECT_FALSE(isTempFile(n)) << n << ": the start removes what the kills left";
     }
 }
 

@@ -43,6 +43,10 @@ Engine::Engine(EngineOptions options)
     log_.setEcho(!options_.quietLog);
     root_ = std::make_unique<SceneObject>(*this, "<root>");
     root_->shown_ = true;
+    // Before anything reads or writes the data directory: what killed processes left.
+    if (int stray = files_.removeStrayTemporaries())
+        log_.write("files: removed " + std::to_string(stray) + " stray temporary file" + (stray == 1 ? "" : "s") +
+                   " in " + files_.dataDirectory());
     prefs_.load();
 }
 

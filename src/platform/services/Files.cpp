@@ -1,12 +1,17 @@
 #include "platform/services/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cinttypes>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 namespace rz {
 
@@ -14,6 +19,23 @@ namespace {
 std::string why(const std::string& what, const std::string& path) {
     return what + " " + path + ": " + std::strerror(errno);
 }
+
+// How many fresh temporary names a write tries before it gives up (a name is taken only
+// when another file already has those 16 random digits).
+constexpr int TemporaryNameTries = 8;
+constexpr std::size_t TemporaryDigits = 16;
+
+// 16 hex digits from the system's entropy source: unique across processes, which a seeded
+// generator (two instances started with one seed) would not be.
+std::string randomDigits() {
+    static std::random_device source;
+    std::uint64_t v = (std::uint64_t{source()} << 32) ^ std::uint64_t{source()};
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016" PRIx64, v);
+    return buf;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 }  // namespace
 
 Files::Files(std::string dataDirectory) : dir_(std::move(dataDirectory)) {
@@ -76,6 +98,44 @@ FileResult Files::read(const std::string& fileName, std::size_t maxBytes) const 
     return r;
 }
 
+std::string Files::targetOfTemporaryName(const std::string& fileName) {
+    if (fileName.size() < 6 || fileName[0] != '.' || fileName[1] == '.' || !fileName.ends_with(".tmp") ||
+        fileName.find('/') != std::string::npos)
+        return {};
+    std::string name = fileName.substr(1, fileName.size() - 5);
+    const std::size_t dot = name.size() > TemporaryDigits ? name.size() - TemporaryDigits - 1 : std::string::npos;
+    if (dot != std::string::npos && dot > 0 && name[dot] == '.' &&
+        name.find_first_not_of("0123456789abcdef", dot + 1) == std::string::npos)
+        name.resize(dot);
+    return name;
+}
+
+int Files::removeStrayTemporaries() {
+    std::vector<std::string> names;
+    if (DIR* d = ::opendir(dir_.c_str())) {
+        while (const dirent* e = ::readdir(d))
+            if (!targetOfTemporaryName(e->d_name).empty()) names.emplace_back(e->d_name);
+        ::closedir(d);
+    }
+    int removed = 0;
+    for (const std::string& name : names) {
+        const std::string p = path(name);
+        struct stat seen;
+        if (::lstat(p.c_str(), &seen) != 0 || !S_ISREG(seen.st_mode)) continue;  // links, FIFOs, folders stay
+        int fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat opened, now;
+        // A writer holds its temporary file locked until the rename: a file that cannot be
+        // locked belongs to a save in progress (another instance on this directory).
+        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && sameFile(opened, seen) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(p.c_str(), &now) == 0 && sameFile(now, opened) &&
+            ::unlink(p.c_str()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    return removed;
+}
+
 FileResult Files::writeAtomic(const std::string& fileName, const std::vector<unsigned char>& bytes) {
     FileResult r;
     using Stage = FileFaults::Stage;
@@ -86,21 +146,52 @@ FileResult Files::writeAtomic(const std::string& fileName, const std::vector<uns
         return true;
     };
     std::string target = path(fileName);
-    std::string temp = path("." + fileName + ".tmp");
     if (!ensureDirectory()) {
         r.error = why("cannot create directory", dir_);
         return r;
     }
-    int fd = fault(Stage::Create) ? (errno = EACCES, -1)
-                                  : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A new file of a fresh name: O_EXCL never opens what is there (a FIFO would block, a
+    // link would lead out of the directory), O_NOFOLLOW holds for a link made in between.
+    std::string temp;
+    int fd = -1;
+    int lockFd = -1;  // a second, read-only handle that holds the lock until the rename
+    for (int attempt = 0; attempt < TemporaryNameTries && fd < 0; ++attempt) {
+        temp = path("." + fileName + "." + randomDigits() + ".tmp");
+        if (fault(Stage::Create)) {
+            errno = EACCES;
+            break;
+        }
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            break;
+        }
+        // Locked until renamed, so a starting instance's clean-up leaves it alone. If that
+        // clean-up took it between our create and our lock, it is gone: take another name.
+        lockFd = ::open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat mine, locked;
+        const bool held = lockFd >= 0 && ::fstat(fd, &mine) == 0 && ::fstat(lockFd, &locked) == 0 &&
+                          sameFile(mine, locked) && mine.st_nlink > 0 &&
+                          (::flock(lockFd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK);
+        if (!held) {
+            if (lockFd >= 0) ::close(lockFd);
+            ::close(fd);
+            fd = lockFd = -1;
+            errno = EEXIST;
+        }
+    }
     if (fd < 0) {
         r.error = why("cannot create", temp);
         return r;
     }
+    auto release = [&] {
+        ::unlink(temp.c_str());
+        if (fd >= 0) ::close(fd);
+        ::close(lockFd);
+    };
     auto fail = [&](const std::string& what) {
         r.error = why(what, temp);
-        ::close(fd);
-        ::unlink(temp.c_str());
+        release();
         return r;
     };
     std::size_t limit = bytes.size();
@@ -126,22 +217,17 @@ FileResult Files::writeAtomic(const std::string& fileName, const std::vector<uns
         return fail("cannot flush");
     }
     if (::fsync(fd) != 0) return fail("cannot flush");
-    if (::close(fd) != 0) {
-        r.error = why("cannot close", temp);
-        ::unlink(temp.c_str());
-        return r;
-    }
+    const int written = fd;
+    fd = -1;
+    if (::close(written) != 0) return fail("cannot close");
     if (fault(Stage::Rename)) {
         errno = EXDEV;
-        r.error = why("cannot replace", target);
-        ::unlink(temp.c_str());
-        return r;
+        return fail("cannot replace " + target + " with");
     }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        r.error = why("cannot replace", target);
-        ::unlink(temp.c_str());
-        return r;
-    }
+    // A directory at the real name refuses the rename (the save fails, nothing is written
+    // into it); a link or FIFO there is replaced itself, never followed.
+    if (::rename(temp.c_str(), target.c_str()) != 0) return fail("cannot replace " + target + " with");
+    ::close(lockFd);
     // make the rename itself durable
     int dfd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {

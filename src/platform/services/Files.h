@@ -2,6 +2,13 @@
 // how many bytes it is prepared to take); writes replace a file atomically: a temporary
 // file in the same directory, written, flushed and synced, then renamed over the old one, so
 // any failure leaves the previous file whole. Paths are data directory + "/" + file name.
+//
+// Every write makes a temporary file of its own, "." + name + "." + 16 hex digits + ".tmp",
+// created new (never opened through a link, never reusing what lies there) and locked
+// until it is renamed, so a FIFO, link or directory in the way cannot block or redirect a
+// save, and two processes on one directory never share one. At start the engine removes
+// temporary files that a killed process left (regular files of that pattern, or of the
+// earlier "." + name + ".tmp", that no writer holds locked).
 #pragma once
 #include <string>
 #include <vector>
@@ -22,6 +29,11 @@ public:
     FileResult read(const std::string& fileName, std::size_t maxBytes) const;
     FileResult writeAtomic(const std::string& fileName, const std::vector<unsigned char>& bytes);
     bool exists(const std::string& fileName) const;
+    // Removes the stray temporary files described above; returns how many were removed.
+    int removeStrayTemporaries();
+    // The file a temporary name of this layer stands for ("arr1.bin" for both
+    // ".arr1.bin.0123456789abcdef.tmp" and ".arr1.bin.tmp"), or "" for any other name.
+    static std::string targetOfTemporaryName(const std::string& fileName);
     // Moves a file (or directory) aside as fileName + suffix, choosing a free name
     // (".unreadable", ".unreadable.1", ...). Returns the new name or an empty text on failure.
     std::string keepAside(const std::string& fileName, const std::string& suffix = ".unreadable");

@@ -81,17 +81,6 @@ inline std::vector<Fault> faults() {
     v.push_back(byteLimit("DiskFullInsideTheHeader", 10));
     v.push_back(byteLimit("DiskFullInsideTheSlots", 110));
     v.push_back(byteLimit("DiskFullBeforeTheEndRecord", 466));
-    v.push_back({"TempNameTakenByADirectory",
-                 [](Place& p) {
-                     fs::create_directory(p.dataDir + "/.arr1.bin.tmp");
-                     fs::create_directory(p.dataDir + "/.preferences.json.tmp");
-                     const std::string d = p.dataDir;
-                     return Guard(nullptr, [d](void*) {
-                         fs::remove(d + "/.arr1.bin.tmp");
-                         fs::remove(d + "/.preferences.json.tmp");
-                     });
-                 },
-                 "cannot create"});
     v.push_back({"ReadOnlyDataDirectory",
                  [](Place& p) {
                      fs::permissions(p.dataDir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |

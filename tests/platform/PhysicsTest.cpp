@@ -106,6 +106,31 @@ TEST_F(PhysicsTest, TriggerContactsFireWithTheOtherTagAsTheBodyTurnsPegsPastAPoi
     EXPECT_EQ(pegTally.tags, (std::vector<std::string>{"Kim"}));
 }
 
+// Colliders that code puts on top of each other touch already: a peg made on the pointer, or a
+// wheel turned onto it by setting its rotation, is no contact; turning away and back is one.
+TEST_F(PhysicsTest, OnlyMotionBeginsAContactNotPlacement) {
+    auto& wheel = engine.createObject("wheel");
+    auto& body = wheel.add<rz::RigidBody2D>(rz::BodyDef{1, 1, 0, true});
+    auto& pointer = engine.createObject("pointer");
+    pointer.setLocalPosition({0, 1, 0});
+    auto& tally = pointer.add<Tally>();
+    pointer.add<rz::TriggerCollider>().setCircle(0.05f);
+    auto& peg = engine.createObject("peg", &wheel);
+    peg.setTag("Check");
+    peg.setLocalPosition({0, 1, 0});  // made on the pointer
+    peg.add<rz::TriggerCollider>().setCircle(0.05f);
+    engine.runSeconds(0.5);
+    EXPECT_TRUE(tally.tags.empty()) << "a peg made on the pointer";
+    body.setRotation(90);  // away (the peg to the left) ...
+    engine.runSeconds(0.5);
+    body.setRotation(0);   // ... and placed back on it
+    engine.runSeconds(0.5);
+    EXPECT_TRUE(tally.tags.empty()) << "a wheel turned onto the pointer by code";
+    body.setAngularVelocity(90);  // a whole turn in four seconds brings the peg round once
+    engine.runSeconds(4.0);
+    EXPECT_EQ(tally.tags, (std::vector<std::string>{"Check"}));
+}
+
 }  // namespace
 
 namespace {

@@ -9,6 +9,7 @@
 #include "platform/audio/SoundManager.h"
 #include "wheel/screen/CheckSound.h"
 #include "wheel/screen/UIController.h"
+#include "wheel/screen/WheelSounds.h"
 
 namespace {
 
@@ -90,6 +91,31 @@ TEST_F(CustomWheelTicks, AResultBeforeTheCountdownEndsLeavesTheLoopTicking) {
     EXPECT_GE(timesOf("loop").size(), 4u) << "the loop goes on every timeColMax at rest";
     EXPECT_TRUE(timesOf("contact").empty());
     EXPECT_FALSE(controller().enChangeSoundMode);
+}
+
+// Ticks come only from a spin: pegs that a build, a switch of picture, slot or mode, or a return
+// to the scene puts on top of the pointer's colliders are not a contact, on either wheel.
+TEST_F(CustomWheelTicks, NothingTicksAtLaunchOnASwitchOrOnAReturnToTheScene) {
+    setPref("SoundState", 1);
+    setPref("AutoRotateState", 1);
+    writeTeams(1, 4, 70);  // a peg on the pointer at rotation 0
+    writeTeams(2, 24, 70);
+    writeTeams(3, 150, 1);
+    engine = rztest::startWheelScene(rztest::testOptions(dir), 0);
+    auto ticks = [&] { return engine->sound().count(rz::WheelSounds::TickName); };
+    const char* steps[] = {"frames 30",       "tap ButtonNation", "frames 30",        "tap ButtonClub",
+                           "frames 30",       "tap CustomButtonScenes", "frames 30", "tap buttonSave2",
+                           "frames 30",       "tap buttonSave3",  "frames 30",        "tap buttonSave1",
+                           "frames 30",       "scene 1",          "frames 5",         "scene 0",
+                           "frames 30",       "tap DefaultButtonScenes", "frames 30"};
+    for (const char* step : steps) {
+        run(std::string(step) + "\n");
+        EXPECT_EQ(ticks(), 0u) << "after " << step;
+    }
+    // and a spin does tick
+    rz::UIController::spinForce = 200;
+    run("tap SpinButtonDefault\nrest WheelControllerDefault 60\n");
+    EXPECT_GT(ticks(), 3u);
 }
 
 }  // namespace

@@ -71,8 +71,30 @@ void PhysicsWorld::step() {
     std::vector<float> before;
     before.reserve(bodies_.size());
     for (auto* b : bodies_) before.push_back(b->body()->GetAngle());
+    // Box2D looks for new contacts at the start of a step, at the poses the last step's motion
+    // left: a contact begun now is real only where a body moved in that step and code has not
+    // placed it since.
+    std::vector<const b2Body*> broughtTogether;
+    for (const Pose& p : lastStep_) {
+        for (auto* b : bodies_)
+            if (b->body() == p.body && p.moved && b->body()->GetPosition() == b2Vec2(p.x, p.y) &&
+                b->body()->GetAngle() == p.angle)
+                broughtTogether.push_back(p.body);
+    }
     world_->Step(FixedStep, 8, 3);
     ++steps_;
+    std::erase_if(contacts_->begun, [&](const ContactBuffer::Pair& pair) {
+        auto carriedByMover = [&](const TriggerCollider* c) {
+            const b2Fixture* f = c->fixture();
+            return f && std::find(broughtTogether.begin(), broughtTogether.end(), f->GetBody()) != broughtTogether.end();
+        };
+        return !carriedByMover(pair.a) && !carriedByMover(pair.b);
+    });
+    lastStep_.clear();
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        const b2Body* b = bodies_[i]->body();
+        lastStep_.push_back({b, b->GetPosition().x, b->GetPosition().y, b->GetAngle(), b->GetAngle() != before[i]});
+    }
     addSweptContacts(before);
     for (auto* b : bodies_) b->syncToObject();
     deliver();

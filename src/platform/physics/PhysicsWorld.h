@@ -2,7 +2,10 @@
 // bodies and trigger colliders of the scene in step with their objects: placement changed by
 // code is pushed to the body before a step, the body's rotation is written back after it.
 // Trigger contacts begun in a step are buffered and delivered after the step to the
-// behaviours on each sensor's object, with the other collider.
+// behaviours on each sensor's object, with the other collider. A contact begins only where a
+// step's motion brings two colliders together: colliders that code places on top of each other
+// (made, shown, or a body turned by setting its rotation) are taken as touching already, and
+// touch anew only once motion has parted them and brought them together again.
 // Box2D moves a body by at most a quarter turn per step (b2_maxRotation), so the angular
 // speed is capped at 0.25 turn / 0.02 s = 4500 degrees per second; scenes choose inertias
 // so that their strongest impulse stays under it.
@@ -51,6 +54,12 @@ private:
     std::unique_ptr<ContactBuffer> contacts_;
     std::vector<RigidBody2D*> bodies_;
     std::vector<TriggerCollider*> colliders_;
+    struct Pose {
+        const b2Body* body;
+        float x, y, angle;  // where the last step left it
+        bool moved;         // the last step turned it
+    };
+    std::vector<Pose> lastStep_;
     double accumulator_ = 0;
     int steps_ = 0;
 };

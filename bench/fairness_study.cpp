@@ -176,12 +176,12 @@ void study() {
     md << "Random-force spins (force uniform from 50 to 220, the app's random source with a fixed seed), "
        << Spins << " spins per sample, stepped by the physics at 0.02 s until the body is at rest. The bodies "
           "have the inertia and drag read from the real wheel scene (\"scene now\"), or the values named. "
-          "Winners by the custom wheel's own slice test (whole-degree slices, pointer at 90 degrees) and "
+          "Winners by the custom wheel's own slice test (exact slices, pointer at 90 degrees) and "
           "by the default wheel's result table (expected share of a row: the width of the range it wins, "
           "the later row winning where two overlap). Pearson's chi-square against those shares, as "
           "statistic (p-value); **unfair** marks a statistic at or above the 0.1% critical value. The rest "
           "position of a body does not depend on the number of slices, so one sample of each "
-          "configuration serves every n (the test in tests/fairness draws its own sample per n).\n\n";
+          "configuration serves every n (as in the test in tests/fairness).\n\n";
     settingsTable(md, all);
 
     const std::size_t nc = cs.custom.size();
@@ -238,7 +238,7 @@ void study() {
           "unwrapped, and after "
        << Spins << " spins without a reset it stands at " << rzbench::fixed(angle, 0)
        << " rad, where a single-precision angle moves in steps of " << rzbench::fixed(ulpDegrees, 2)
-       << " degrees. Rest positions bunch on that grid, which whole-degree borders cut unevenly. "
+       << " degrees. Rest positions bunch on that grid, which slice borders cut unevenly. "
           "Wrapping the body's angle into one turn when it comes to rest keeps the full resolution "
           "(the \"angle wrapped\" columns).\n\n";
 }

@@ -18,18 +18,17 @@
 namespace rzfair {
 
 // The slice of an n-slice custom wheel under the pointer (90 degrees) at rotation g, or -1
-// for a border on the pointer: the first slice the wheel's own result check accepts.
+// for none: the first slice the wheel's own result check accepts.
 inline int customSliceAt(int n, float g) {
     for (int i = 0; i < n; ++i)
         if (rz::SliceTest::underPointer(g, i, n)) return i;
     return -1;
 }
 
-// Width in degrees of each slice of an n-slice custom wheel (whole-degree borders): its
-// expected share of wins.
+// Width in degrees of each slice of an n-slice custom wheel: its expected share of wins.
 inline std::vector<double> customSliceShares(int n) {
     std::vector<double> w;
-    for (int i = 0; i < n; ++i) w.push_back(360 * (i + 1) / n - 360 * i / n);
+    for (int i = 0; i < n; ++i) w.push_back(rz::SliceTest::border(i + 1, n) - rz::SliceTest::border(i, n));
     return w;
 }
 

@@ -1,16 +1,18 @@
 // Fairness of the wheels: spun many times with random forces (50 to 220, as the random-force
 // mode gives them) from rotation 0, the state after every fight-mode removal, every slice of
-// the custom wheel for n = 2 to 24 and every row of the default wheel's table must win as
-// often as its share of the turn says. Pearson's chi-square test with a fixed seed per case,
+// the custom wheel for n = 2 to 24, 37, 150 and 436 (an equal share each) and every row of the
+// default wheel's table must win as often as its share of the turn says. Pearson's chi-square test with a fixed seed per case,
 // at the 0.1% level. The wheels are fair by design (the force spread turns them a whole
 // number of turns), so this holds for every seed; an inertia whose spread is not a whole
 // number of turns fails it, which the control cases check so the test keeps its teeth.
 // The bodies' settings are read from the real wheel scene, and bare bodies with those
 // settings are checked to come to rest exactly where the scene's wheels do and to give the
-// winner the scene announces. Each n is its own test case so ctest runs them in parallel.
+// winner the scene announces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <utility>
 #include <string>
@@ -42,7 +44,13 @@ constexpr bool Sanitized = false;
 constexpr bool Sanitized = false;
 #endif
 
-constexpr int Spins = Sanitized ? 8000 : 20000;
+constexpr int BaseSpins = Sanitized ? 8000 : 20000;  // the default wheel's 21 rows
+// The custom wheel's cases share one set of rest rotations, enough that each slice of the
+// largest wheel expects 50 wins; the control needs twice that at large n, where its
+// six-to-five bias is spread thin over many slices.
+constexpr int LargestWheel = 436;
+constexpr int FairSpins = 50 * LargestWheel;
+constexpr int ControlSpins = 100 * LargestWheel;
 constexpr double Alpha = 0.001;
 constexpr float MinForce = 50.0f;   // the random-force mode's range
 constexpr float MaxForce = 220.0f;
@@ -68,17 +76,13 @@ std::vector<float> restRotations(const rzfair::WheelSettings& settings, std::uin
     return out;
 }
 
-rzfair::ChiSquareResult customWheelTest(const rzfair::WheelSettings& settings, int n, std::uint32_t seed) {
+rzfair::ChiSquareResult customWheelTest(const std::vector<float>& rests, int n) {
     std::vector<long long> wins(static_cast<std::size_t>(n), 0);
-    long long noWinner = 0;
-    for (float g : restRotations(settings, seed, Spins)) {
+    for (float g : rests) {
         const int slice = rzfair::customSliceAt(n, g);
-        if (slice < 0)
-            ++noWinner;  // a border on the pointer: no result, the user spins again
-        else
-            ++wins[static_cast<std::size_t>(slice)];
+        EXPECT_GE(slice, 0) << "every rest announces a slice, not " << g;
+        if (slice >= 0) ++wins[static_cast<std::size_t>(slice)];
     }
-    EXPECT_LT(noWinner, Spins / 1000) << "rest rotations pile up on slice borders";
     return rzfair::chiSquare(wins, rzfair::customSliceShares(n));
 }
 
@@ -88,26 +92,33 @@ std::string describe(const rzfair::ChiSquareResult& r, double critical) {
            std::to_string(r.total) + " spins";
 }
 
-class CustomWheelFairness : public ::testing::TestWithParam<int> {};
-
-TEST_P(CustomWheelFairness, EverySliceWinsItsShareFromRotationZero) {
-    ASSERT_TRUE(scene().ok) << scene().error;
-    const int n = GetParam();
-    const auto r = customWheelTest(customWheel(), n, 20260u + static_cast<std::uint32_t>(n));
-    const double critical = rzfair::chiSquareCritical(r.degreesOfFreedom, Alpha);
-    RecordProperty("chi_square", std::to_string(r.statistic));
-    RecordProperty("p_value", std::to_string(r.pValue));
-    EXPECT_EQ(r.degreesOfFreedom, n - 1);
-    EXPECT_LT(r.statistic, critical) << n << " slices: " << describe(r, critical);
+std::vector<int> fairnessCounts() {
+    std::vector<int> out;
+    for (int n = 2; n <= 24; ++n) out.push_back(n);
+    for (int n : {37, 150, LargestWheel}) out.push_back(n);
+    return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Slices, CustomWheelFairness, ::testing::Range(2, 25),
-                         [](const ::testing::TestParamInfo<int>& info) { return "n" + std::to_string(info.param); });
+TEST(CustomWheelFairness, EverySliceWinsAnEqualShareFromRotationZeroAtEveryCount) {
+    ASSERT_TRUE(scene().ok) << scene().error;
+    const std::vector<float> rests = restRotations(customWheel(), 20260u, FairSpins);
+    for (int n : fairnessCounts()) {
+        SCOPED_TRACE(std::to_string(n) + " slices");
+        for (double w : rzfair::customSliceShares(n)) ASSERT_NEAR(w, 360.0 / n, 1e-9) << "slices of equal width";
+        const auto r = customWheelTest(rests, n);
+        const double critical = rzfair::chiSquareCritical(r.degreesOfFreedom, Alpha);
+        RecordProperty("chi_square_n" + std::to_string(n), std::to_string(r.statistic));
+        std::printf("fair n %3d: chi-square %8.1f df %3d p %.3f critical %.1f\n", n, r.statistic, r.degreesOfFreedom,
+                    r.pValue, critical);
+        EXPECT_EQ(r.degreesOfFreedom, n - 1);
+        EXPECT_LT(r.statistic, critical) << describe(r, critical);
+    }
+}
 
 TEST(DefaultWheelFairness, EveryRowWinsTheWidthOfItsRange) {
     ASSERT_TRUE(scene().ok) << scene().error;
     std::vector<long long> wins(rz::DefaultWheelTable::RowCount, 0);
-    for (float x : restRotations(defaultWheel(), 4242u, Spins)) {
+    for (float x : restRotations(defaultWheel(), 4242u, BaseSpins)) {
         const int row = rz::DefaultWheelTable::rowAt(x);
         ASSERT_GE(row, 0) << "the table covers the whole turn, not " << x;
         ++wins[static_cast<std::size_t>(row)];
@@ -161,18 +172,18 @@ TEST(DefaultWheelFairness, RowSharesAreTheWidthsOfTheTable) {
 
 // The control: an inertia of 6.0 turns the force spread by 5.64 turns, so the first 0.64 turn
 // after the start wins six times where the rest wins five. The same test must catch it.
-class WheelFairnessControl : public ::testing::TestWithParam<int> {};
-
-TEST_P(WheelFairnessControl, AnInertiaWithoutWholeTurnsFails) {
-    const int n = GetParam();
+TEST(WheelFairnessControl, AnInertiaWithoutWholeTurnsFailsAtEveryCount) {
     const rzfair::WheelSettings unfair{6.0f, 0.8f, 1.0f};
-    const auto r = customWheelTest(unfair, n, 20260u + static_cast<std::uint32_t>(n));
-    const double critical = rzfair::chiSquareCritical(r.degreesOfFreedom, Alpha);
-    EXPECT_GT(r.statistic, critical) << n << " slices: " << describe(r, critical);
+    const std::vector<float> rests = restRotations(unfair, 20261u, ControlSpins);
+    for (int n : {2, 7, 24, 37, 150, LargestWheel}) {
+        SCOPED_TRACE(std::to_string(n) + " slices");
+        const auto r = customWheelTest(rests, n);
+        const double critical = rzfair::chiSquareCritical(r.degreesOfFreedom, Alpha);
+        std::printf("unfair n %3d: chi-square %8.1f df %3d critical %.1f\n", n, r.statistic, r.degreesOfFreedom,
+                    critical);
+        EXPECT_GT(r.statistic, critical) << describe(r, critical);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Slices, WheelFairnessControl, ::testing::Values(2, 7, 24),
-                         [](const ::testing::TestParamInfo<int>& info) { return "n" + std::to_string(info.param); });
 
 // The bare bodies stand in for the scene's wheels: same rest rotation for the same force, and
 // the winner the scene announces is the one the rig's rules pick.
@@ -226,13 +237,36 @@ TEST(WheelFairnessScene, ABareBodyRestsWhereTheDefaultWheelRestsAndPicksItsRow) 
     }
 }
 
-TEST(WheelFairnessRules, SliceUnderThePointerFollowsTheWholeDegreeBorders) {
+TEST(WheelFairnessRules, SliceUnderThePointerFollowsTheExactBorders) {
     EXPECT_EQ(rzfair::customSliceAt(3, 10.0f), 0);
     EXPECT_EQ(rzfair::customSliceAt(3, 300.0f), 1);
     EXPECT_EQ(rzfair::customSliceAt(2, 120.0f), 1);
-    EXPECT_EQ(rzfair::customSliceAt(4, 0.0f), -1);  // a border on 90 degrees
+    EXPECT_EQ(rzfair::customSliceAt(4, 0.0f), 1);  // a border on 90 degrees: the slice starting there
     EXPECT_EQ(rzfair::customSliceAt(1, 123.0f), 0);
-    EXPECT_EQ(rzfair::customSliceShares(7), (std::vector<double>{51, 51, 52, 51, 52, 51, 52}));
+    EXPECT_EQ(rzfair::customSliceAt(7, 38.8f), 0);  // the pointer at 51.2, short of 360 / 7
+}
+
+// A large wheel: a rest with the pointer at the middle of any slice announces that slice's team
+// in the real scene.
+TEST(WheelFairnessScene, EverySliceOfA436TeamWheelWinsARestAtItsMiddle) {
+    constexpr int Teams = 436;
+    rzfair::WheelSceneRun run(1, Teams);
+    rz::RigidBody2D* body = run.body("WheelControllerCustom");
+    rz::SceneObject* label = run.object("textNameClub");
+    auto* controller = run.object("WheelControllerCustom")->get<rz::WheelController>();
+    ASSERT_TRUE(body && label && controller);
+    for (int i = 0; i < Teams; ++i) {
+        double g = 90.0 - rz::SliceTest::middle(i, Teams);
+        if (g < 0) g += 360;
+        body->setRotation(static_cast<float>(g));
+        controller->getResultFlag = true;
+        run.engine().runFrame();
+        const auto team = rz::TeamLookup::fromNumber(run.engine(), i + 1);
+        ASSERT_TRUE(team.isTeam());
+        const std::string* shown = rz::ObjectDump::textOf(*label);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_EQ(*shown, team.team->nameTeam) << "slice " << i << ", rest at " << g;
+    }
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "catalogue/TeamNumber.h"
+#include "platform/backend/HeadlessDisplay.h"
 #include "platform/core/Engine.h"
+#include "platform/draw/Camera.h"
 #include "platform/physics/RigidBody2D.h"
 #include "platform/core/SceneObject.h"
 #include "state/SavedWheelFile.h"
@@ -55,6 +57,21 @@ protected:
         engine = startWheelScene(o, 1);
     }
     void start() { start(testOptions(dir)); }
+    // The same with frames drawn into an off-screen display (pixel() reads the last one).
+    void startDrawn(rz::EngineOptions o) {
+        engine.reset();
+        rz::ProcessState::reset();
+        engine = startWheelScene(o, 1, true, true);
+    }
+    rz::Color pixel(int x, int y) const {
+        auto* d = dynamic_cast<rz::HeadlessDisplay*>(engine->display());
+        return d ? d->pixel(x, y) : rz::Color{};
+    }
+    // The pixel at a world point, through the main camera.
+    rz::Color pixelAt(rz::Vec3 world) const {
+        const rz::Vec2 p = engine->mainCamera()->worldToScreenPoint(world);
+        return pixel(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)));
+    }
 
     rz::SceneObject& wheel() const { return *find("WheelControllerCustom"); }
     rz::SceneObject& pie() const { return *find("pieChartCtrl"); }

@@ -229,4 +229,38 @@ TEST_F(CustomWheelLayout, TheTeamUnderThePointerIsTheTeamAnnounced) {
     }
 }
 
+// On screen: the colour just inside the rim under the pointer's tip is the colour of the sector
+// of the team announced, at rests that stand between a whole degree and an exact border.
+TEST_F(CustomWheelLayout, TheColourUnderThePointersTipIsTheAnnouncedTeamsSector) {
+    struct Row { int teams; float g; int winner; };
+    const Row rows[] = {
+        {7, 347.8f, 1},    // pointer at 102.2 of the wheel; the border lies at 102.86
+        {13, 173.8f, 9},   // pointer at 276.2; border at 276.92
+        {150, 85.8f, 1},   // pointer at 4.2; border at 4.8
+        {20, 200.0f, 13},  // pointer at 250, short of the border at 252
+        {436, 202.6f, 299},
+    };
+    auto close = [](rz::Color a, rz::Color b) {
+        return std::abs(a.r - b.r) <= 6 && std::abs(a.g - b.g) <= 6 && std::abs(a.b - b.b) <= 6;
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE("teams " + std::to_string(r.teams) + ", rest at " + std::to_string(r.g));
+        writeTeams(1, r.teams, 1);
+        startDrawn(rztest::testOptions(dir));
+        restAt(r.g);
+        run("frames 3\n");
+        EXPECT_EQ(textOf("textNameClub"), team(1 + r.winner).nameTeam);
+        const rz::Vec3 c = wheel().worldPosition();
+        const float inside = 0.93f * 2.4f * rz::SaveData::scaleObject;  // between the logos and the pegs
+        const rz::Color seen = pixelAt({c.x, c.y + inside, 0});
+        const rz::Color want = rz::SectorPalette::colourOf(r.winner, r.teams);
+        EXPECT_TRUE(close(seen, want)) << "seen " << int(seen.r) << "," << int(seen.g) << "," << int(seen.b)
+                                                  << " want " << int(want.r) << "," << int(want.g) << "," << int(want.b);
+        for (int other : {r.winner - 1, r.winner + 1}) {
+            const rz::Color neighbour = rz::SectorPalette::colourOf((other + r.teams) % r.teams, r.teams);
+            EXPECT_FALSE(close(seen, neighbour)) << "the neighbouring sector " << other;
+        }
+    }
+}
+
 }  // namespace

@@ -67,10 +67,12 @@ TEST_F(CustomWheelSpin, ASpinComesToRestAndAnnouncesTheTeamUnderThePointer) {
 }
 
 TEST_F(CustomWheelSpin, RestAnglesGiveTheSliceThatSpansThePointer) {
-    struct Row { int teams; float g; int winner; };  // winner -1: nothing is announced
+    struct Row { int teams; float g; int winner; };
     const Row rows[] = {
-        {3, 10, 0}, {3, 300, 1}, {2, 120, 1}, {4, 0, -1}, {1, 77.7f, 0}, {1, 300, 0},
-        {7, 38.8f, 1},   // the pointer at 51.2 of the wheel: past the whole-degree border 51
+        {3, 10, 0}, {3, 300, 1}, {2, 120, 1}, {1, 77.7f, 0}, {1, 300, 0},
+        {4, 0, 1},       // a border on the pointer: the slice that starts there
+        {7, 38.8f, 0},   // the pointer at 51.2 of the wheel: short of the border at 51.43
+        {7, 38.4f, 1},   // at 51.6: past it
         {2, 120.37f, 1}, // the slice across 0 degrees at a rest angle between whole degrees
         {6, 0, 1},
     };
@@ -79,15 +81,29 @@ TEST_F(CustomWheelSpin, RestAnglesGiveTheSliceThatSpansThePointer) {
         writeTeams(1, r.teams, 200);
         start();
         restAt(r.g);
-        if (r.winner < 0) {
-            EXPECT_EQ(textOf("textNameClub"), "");
-            EXPECT_TRUE(controller().getResultFlag) << "the result stays pending";
-            run("tap SpinButtonCustom\n");
-            EXPECT_GT(body().angularVelocity(), 0) << "the next spin is allowed at once";
-        } else {
-            EXPECT_EQ(textOf("textNameClub"), nameOf(200 + r.winner));
-            EXPECT_FALSE(controller().getResultFlag);
-        }
+        EXPECT_EQ(textOf("textNameClub"), nameOf(200 + r.winner));
+        EXPECT_FALSE(controller().getResultFlag);
+    }
+}
+
+// Rests where the pointer stands between a slice's exact border and the whole degree below it:
+// the sector, name and logo there are the exact slice's, and so is the team announced.
+TEST_F(CustomWheelSpin, RestsJustShortOfAnExactBorderAnnounceTheSliceTheyStandOn) {
+    struct Row { int teams; float g; int winner; };
+    const Row rows[] = {
+        {7, 295.85f, 2},    // pointer at 154.15; the border lies at 154.29
+        {13, 173.5f, 9},    // pointer at 276.5; border at 276.92
+        {150, 87.8f, 0},    // pointer at 2.2; border at 2.4
+        {150, 286.9f, 67},  // pointer at 163.1; border at 163.2
+        {436, 89.587f, 0},  // the middle of slice 0 (0 .. 0.83)
+        {436, 202.6f, 299}, // pointer at 247.4; border at 247.71
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE("teams " + std::to_string(r.teams) + ", rest at " + std::to_string(r.g));
+        writeTeams(1, r.teams, 1);
+        start();
+        restAt(r.g);
+        EXPECT_EQ(textOf("textNameClub"), nameOf(1 + r.winner));
     }
 }
 

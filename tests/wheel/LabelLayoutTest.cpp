@@ -23,8 +23,9 @@ TEST(LabelLayout, NamesAndLogosSitInTheMiddleOfTheirSlices) {
         for (int i = 0; i < r.n; ++i)
             EXPECT_FLOAT_EQ(PieChartMeshContrller::LabelAngle(i, r.n), r.angles[static_cast<std::size_t>(i)])
                 << "entry " << i << " of " << r.n;
-    // The sum is formed in single precision: 180/7 + 360/7 is not 540/7 rounded once.
-    EXPECT_EQ(PieChartMeshContrller::LabelAngle(1, 7), 180.0f / 7.0f + 360.0f / 7.0f);
+    // In double precision, the middle of each slice's exact range.
+    EXPECT_EQ(PieChartMeshContrller::LabelAngle(1, 7), 1.5 * 360.0 / 7);
+    EXPECT_EQ(PieChartMeshContrller::LabelAngle(435, 436), 435.5 * 360.0 / 436);
 }
 
 TEST(LabelLayout, LogoScaleFollowsTheTeamCount) {

@@ -1,7 +1,9 @@
-// The custom wheel's disc: sector layout for equal data (budget of 150 triangles, per-sector
-// count, tail), the five refusals that leave the mesh alone, Init's fixed values and clearing.
+// The custom wheel's disc: sector layout for equal data (budget of 150 triangles, or one per
+// sector beyond it; per-sector count, tail), the refusals that leave the mesh alone, Init's
+// fixed values and clearing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -75,13 +77,16 @@ TEST_F(PieChartMeshTest, EqualDataGiveSectorsOfTheBudgetShareFromNinetyDegrees) 
     const Row rows[] = {{5, 30, 150, 2.4},  {6, 25, 150, 2.4}, {7, 21, 147, 360.0 / 7 - 20 * 2.4},
                         {8, 18, 144, 4.2},  {10, 15, 150, 2.4}, {24, 6, 144, 3.0},
                         {40, 3, 120, 4.2},  {76, 1, 76, 360.0 / 76}, {150, 1, 150, 2.4},
-                        {2, 75, 150, 2.4},  {3, 50, 150, 2.4}};
+                        {2, 75, 150, 2.4},  {3, 50, 150, 2.4},
+                        // more sectors than the budget: one triangle each, a sector for every team
+                        {151, 1, 151, 360.0 / 151}, {436, 1, 436, 360.0 / 436}, {599, 1, 599, 360.0 / 599}};
     for (const Row& r : rows) {
         SCOPED_TRACE("n = " + std::to_string(r.n));
         drawEqual(r.n);
-        ASSERT_EQ(holder.vertices().size(), 450u);
-        ASSERT_EQ(holder.normals().size(), 450u);
-        ASSERT_EQ(holder.uvs().size(), 450u);
+        const std::size_t budget = static_cast<std::size_t>(std::max(150, r.n));
+        ASSERT_EQ(holder.vertices().size(), 3 * budget);
+        ASSERT_EQ(holder.normals().size(), 3 * budget);
+        ASSERT_EQ(holder.uvs().size(), 3 * budget);
         ASSERT_EQ(holder.subMeshCount(), r.n);
         const auto& v = holder.vertices();
         int seen = 0;
@@ -91,8 +96,9 @@ TEST_F(PieChartMeshTest, EqualDataGiveSectorsOfTheBudgetShareFromNinetyDegrees) 
             // sub-mesh j holds triangles j*k .. j*k + k - 1, which are vertices 3t, 3t+1, 3t+2
             EXPECT_EQ(tris.front(), 3 * j * r.k);
             const double start = 90.0 + 360.0 * j / r.n, end = 90.0 + 360.0 * (j + 1) / r.n;
-            EXPECT_NEAR(turn(start, angleOf(v[static_cast<std::size_t>(tris[1])])), 0.0, 1e-3);
-            EXPECT_NEAR(turn(end, angleOf(v[static_cast<std::size_t>(tris.back())])), 0.0, 1e-3);
+            // the borders are exact to the float precision of the vertices
+            EXPECT_NEAR(turn(start, angleOf(v[static_cast<std::size_t>(tris[1])])), 0.0, 2e-5);
+            EXPECT_NEAR(turn(end, angleOf(v[static_cast<std::size_t>(tris.back())])), 0.0, 2e-5);
             for (std::size_t t = 0; t + 3 <= tris.size(); t += 3) {
                 const Vec3& a = v[static_cast<std::size_t>(tris[t + 1])];
                 const Vec3& b = v[static_cast<std::size_t>(tris[t + 2])];
@@ -105,7 +111,7 @@ TEST_F(PieChartMeshTest, EqualDataGiveSectorsOfTheBudgetShareFromNinetyDegrees) 
         }
         EXPECT_EQ(seen, r.total);
         // The tail: triangles total .. 149 have no area and sit on the start of sector 0.
-        for (int t = r.total; t < 150; ++t) {
+        for (int t = r.total; t < static_cast<int>(budget); ++t) {
             const Vec3& a = v[static_cast<std::size_t>(3 * t + 1)];
             EXPECT_NEAR(angleOf(a), 90.0, 1e-3);
             EXPECT_EQ(a, v[static_cast<std::size_t>(3 * t + 2)]);
@@ -141,7 +147,6 @@ TEST_F(PieChartMeshTest, BadDataIsRefusedWithItsMessageAndLeavesTheMeshAlone) {
         {std::vector<float>{20, 20, -1, 20, 20}, "PieChart: Data < 0"},
         {std::vector<float>{0, 0, 0, 0, 0}, "PieChart: Data sum <= 0"},
         {std::vector<float>{}, "PieChart: Data sum <= 0"},
-        {std::vector<float>(151, 20.0f), "PieChart: Slices == 0"},
         {std::vector<float>{inf, 1, 1, 1, 1}, "PieChart: Largest pie <= 0"},
     };
     for (const Row& r : rows) {

@@ -1,7 +1,7 @@
 // The custom wheel's tick pegs: colliders tagged "Check" on the wheel's rim that the
 // pointer's Kim1/Kim2 colliders touch as the wheel turns, each drawn as a small stud. A wheel
-// of 2 to MaxBorderPegs teams has one peg on every slice border (at the result test's
-// whole-degree borders), so a tick marks each slice passing the pointer; a larger wheel,
+// of 2 to MaxBorderPegs teams has one peg on every slice border (the exact borders of the
+// result test and the drawn sectors), so a tick marks each slice passing the pointer; a larger wheel,
 // one team or none gets a fixed ring of RingPegs. Sits on the pegs' parent object under the
 // turning wheel and follows the team count of the shown slot's saved wheel.
 #pragma once

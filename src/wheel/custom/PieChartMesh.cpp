@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <numbers>
 
 #include "platform/core/Engine.h"
 #include "platform/draw/MeshDisplay.h"
@@ -12,9 +13,7 @@
 namespace rz {
 
 namespace {
-// The layout works in 32-bit floats throughout; these are the float values of pi and 2 pi.
-constexpr float Pi = 3.1415927f;
-constexpr float TwoPi = 6.2831855f;
+constexpr double Pi = std::numbers::pi;
 
 // Float to int truncating toward zero; NaN and values outside int's range give int's lowest
 // value, as the processor's conversion does, instead of undefined behaviour.
@@ -71,10 +70,16 @@ void PieChartMesh::Draw(int /*_countSlice1*/) {
         log.write("PieChart: Data sum <= 0");
         return;
     }
+    // More sectors than triangles: the budget grows to one triangle per sector, so every team
+    // of a large wheel has its own sector. Shares are then counted in double precision, where
+    // an equal share of n triangles over n sectors is a whole one.
+    const bool grown = static_cast<int>(data.size()) > mSlices;
+    const int budget = grown ? static_cast<int>(data.size()) : mSlices;
     std::vector<int> counts(data.size());
     int total = 0;
     for (std::size_t j = 0; j < data.size(); ++j) {
-        counts[j] = truncToInt((data[j] / sum) * static_cast<float>(mSlices));
+        counts[j] = grown ? truncToInt(static_cast<float>(static_cast<double>(data[j]) / sum * budget + 1e-6))
+                          : truncToInt((data[j] / sum) * static_cast<float>(budget));
         total = wrappingAdd(total, counts[j]);
     }
     if (total == 0) {
@@ -89,6 +94,7 @@ void PieChartMesh::Draw(int /*_countSlice1*/) {
         return;
     }
 
+    mSlices = budget;
     const auto slices = static_cast<std::size_t>(mSlices);
     mVertices.assign(3 * slices, Vec3{});
     mNormals.assign(3 * slices, Vec3{});
@@ -99,40 +105,40 @@ void PieChartMesh::Draw(int /*_countSlice1*/) {
     if (!holder) return;
     holder->clear();
 
-    const float a0 = ((mRotationAngle / 360.0f) * 2.0f) * Pi;
+    // Angles in double precision: sector l starts exactly at a0 + l * 360 / n, the border the
+    // result test, the pegs and the labels use.
+    const double a0 = static_cast<double>(mRotationAngle) / 360.0 * 2.0 * Pi;
+    const double radius = mRadius;
     const int n = static_cast<int>(data.size());
     // The per-sector count comes from the second datum (all data are equal in this app); a
     // layout needs at least two.
     if (n < 2) return;
     const int k = counts[1];
     std::vector<float> x(slices, 0.0f), y(slices, 0.0f);
+    auto rimPoint = [&](std::size_t m, double theta) {
+        x[m] = static_cast<float>(std::cos(theta) * radius);
+        y[m] = static_cast<float>(std::sin(theta) * radius);
+    };
     std::vector<int> starts(static_cast<std::size_t>(n));
-    std::vector<float> phis(static_cast<std::size_t>(n));
+    std::vector<double> phis(static_cast<std::size_t>(n));
     for (int l = 0; l < n; ++l) {
-        const float phi = (TwoPi / static_cast<float>(n)) * static_cast<float>(l);
+        const double phi = 2.0 * Pi * static_cast<double>(l) / static_cast<double>(n);
         const int s = l * k;
         if (s < 0 || s >= mSlices) return;  // unequal data beyond the budget: no layout
         phis[static_cast<std::size_t>(l)] = phi;
         starts[static_cast<std::size_t>(l)] = s;
-        x[static_cast<std::size_t>(s)] = std::cos(a0 + phi) * mRadius;
-        y[static_cast<std::size_t>(s)] = std::sin(a0 + phi) * mRadius;
+        rimPoint(static_cast<std::size_t>(s), a0 + phi);
     }
     for (int l = 0; l < n; ++l) {
         const int s = starts[static_cast<std::size_t>(l)];
         const int e = l < n - 1 ? starts[static_cast<std::size_t>(l + 1)] : total;
-        const float phi = phis[static_cast<std::size_t>(l)];
+        const double phi = phis[static_cast<std::size_t>(l)];
         for (int m = s + 1; m < e; ++m) {
             if (m >= mSlices) return;
-            const float theta =
-                a0 + (static_cast<float>(2 * (m - s)) * Pi / static_cast<float>(mSlices) + phi);
-            x[static_cast<std::size_t>(m)] = std::cos(theta) * mRadius;
-            y[static_cast<std::size_t>(m)] = std::sin(theta) * mRadius;
+            rimPoint(static_cast<std::size_t>(m), a0 + (2.0 * (m - s) * Pi / mSlices + phi));
         }
     }
-    for (int m = total; m < mSlices; ++m) {
-        x[static_cast<std::size_t>(m)] = std::cos(a0) * mRadius;
-        y[static_cast<std::size_t>(m)] = std::sin(a0) * mRadius;
-    }
+    for (int m = total; m < mSlices; ++m) rimPoint(static_cast<std::size_t>(m), a0);
 
     for (std::size_t i = 0; i < slices; ++i) {
         const std::size_t b = 3 * i;

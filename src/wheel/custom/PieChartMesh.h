@@ -1,9 +1,10 @@
 // The custom wheel's disc: a flat fan of mSlices thin triangles around the centre, grouped
 // into one sub-mesh per datum (a sector per team), drawn into the mesh holder of its object.
 // Sector 0 begins at mRotationAngle (90 degrees: straight up) and the sectors follow
-// counter-clockwise. The triangle budget is fixed (150 after Init) whatever the count;
-// triangles left over collapse onto the start of sector 0. Bad data is refused with a line
-// in the debug log and leaves the mesh as it was. Filled by PieChartMeshContrller.
+// counter-clockwise, sector j of n starting exactly at j * 360 / n (angles in double precision).
+// The triangle budget is 150 after Init; a wheel of more sectors than that gets one triangle per
+// sector. Triangles left over collapse onto the start of sector 0. Bad data is refused with a
+// line in the debug log and leaves the mesh as it was. Filled by PieChartMeshContrller.
 #pragma once
 #include <optional>
 #include <vector>

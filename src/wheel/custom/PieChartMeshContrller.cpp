@@ -1,6 +1,7 @@
 #include "wheel/custom/PieChartMeshContrller.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "catalogue/ListTeamController.h"
@@ -15,11 +16,11 @@
 #include "wheel/slots/ButtonSaveManage.h"
 #include "wheel/custom/CircleController.h"
 #include "wheel/custom/PieChartMesh.h"
+#include "wheel/custom/SliceTest.h"
 
 namespace rz {
 
 namespace {
-constexpr float Pi = 3.1415927f;
 // The gap between the wheel's centre and the start of each name.
 const std::string NameIndent = "                ";
 }  // namespace
@@ -49,9 +50,7 @@ float PieChartMeshContrller::LogoScaleFor(std::size_t n) {
     return 0.012f;
 }
 
-float PieChartMeshContrller::LabelAngle(int i, int n) {
-    return 180.0f / static_cast<float>(n) + (static_cast<float>(i) * 360.0f) / static_cast<float>(n);
-}
+double PieChartMeshContrller::LabelAngle(int i, int n) { return SliceTest::middle(i, n); }
 
 std::vector<float> PieChartMeshContrller::GenerateRandomValues(int length) {
     return std::vector<float>(static_cast<std::size_t>(length < 0 ? 0 : length), 20.0f);
@@ -67,17 +66,17 @@ void PieChartMeshContrller::AddTextImageToWheel(const SavedWheel& arr) {
     // The catalogue holder is looked up once per build; without it every entry is an error.
     const ListTeamController* lists = ListTeamController::find(engine());
     for (int i = 0; i < n; ++i) {
-        const float alpha = LabelAngle(i, n);
+        const double alpha = LabelAngle(i, n);
         SceneObject& name = engine().copy(text, &pie, true);
         name.setWorldPosition(centre);
-        name.setWorldRotationZ(alpha);
+        name.setWorldRotationZ(static_cast<float>(alpha));
         SceneObject& logo = engine().copy(image, &pie, true);
         logo.setWorldPosition(centre);
-        logo.setWorldRotationZ(alpha - 90);
+        logo.setWorldRotationZ(static_cast<float>(alpha - 90));
         logo.setLocalScale({localScale, localScale, localScale});
-        const float rad = alpha * Pi / 180.0f;
-        logo.setWorldPosition({centre.x + distanceToCenter * std::cos(rad), centre.y + distanceToCenter * std::sin(rad),
-                               logo.worldPosition().z});
+        const double rad = alpha * std::numbers::pi / 180.0;
+        logo.setWorldPosition({centre.x + static_cast<float>(distanceToCenter * std::cos(rad)),
+                               centre.y + static_cast<float>(distanceToCenter * std::sin(rad)), logo.worldPosition().z});
 
         const TeamLookup::Result found =
             lists ? TeamLookup::fromText(*lists, arr[static_cast<std::size_t>(i)]) : TeamLookup::Result{};

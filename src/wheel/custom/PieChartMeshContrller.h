@@ -40,8 +40,8 @@ public:
     static std::vector<float> GenerateRandomValues(int length);
     // The logo scale for a wheel of n teams.
     static float LogoScaleFor(std::size_t n);
-    // The angle of entry i's name and logo on a wheel of n, in degrees.
-    static float LabelAngle(int i, int n);
+    // The angle of entry i's name and logo on a wheel of n, in degrees: the middle of its slice.
+    static double LabelAngle(int i, int n);
 };
 
 }  // namespace rz

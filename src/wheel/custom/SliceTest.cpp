@@ -1,19 +1,31 @@
 #include "wheel/custom/SliceTest.h"
 
+#include <cmath>
+
 namespace rz {
 
-std::int32_t SliceTest::border(std::int32_t k, std::int32_t count) { return 360 * k / count; }
-
-bool SliceTest::underPointer(float g, std::int32_t i, std::int32_t count) {
-    const double lo = static_cast<float>(border(i, count));
-    const double hi = static_cast<float>(border(i + 1, count));
-    double f = static_cast<double>(g) + lo;
-    if (f >= 360) f -= 360;
-    double e = static_cast<double>(g) + hi;
-    if (e >= 360) e -= 360;
-    if (f < 90 && e > 90) return true;
-    if (e > 90 && 360 - f + e <= 180) return true;
-    return count == 1;
+double SliceTest::border(std::int32_t k, std::int32_t count) {
+    return 360.0 * static_cast<double>(k) / static_cast<double>(count);
 }
+
+double SliceTest::middle(std::int32_t i, std::int32_t count) {
+    return (static_cast<double>(i) + 0.5) * 360.0 / static_cast<double>(count);
+}
+
+std::int32_t SliceTest::sliceAt(float g, std::int32_t count) {
+    if (count <= 0) return -1;
+    // The pointer's direction in the wheel's frame; 90 - g is exact in double.
+    double p = std::fmod(90.0 - static_cast<double>(g), 360.0);
+    if (p < 0) p += 360.0;
+    if (!(p < 360.0)) p = 0;  // NaN, or a remainder that rounded up to a whole turn
+    auto i = static_cast<std::int32_t>(p * count / 360.0);
+    // The estimate can be one off next to a border; the borders themselves decide.
+    if (i >= count) i = count - 1;
+    while (i > 0 && p < border(i, count)) --i;
+    while (i + 1 < count && p >= border(i + 1, count)) ++i;
+    return i;
+}
+
+bool SliceTest::underPointer(float g, std::int32_t i, std::int32_t count) { return sliceAt(g, count) == i; }
 
 }  // namespace rz

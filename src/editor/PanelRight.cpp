@@ -3,53 +3,77 @@
 #include "editor/ButtonListTeam.h"
 #include "editor/ListPickedTeamContoller.h"
 #include "editor/PanelChildren.h"
-#include "platform/core/DebugLog.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UITextLabel.h"
-#include "state/SavedWheelFile.h"
 #include "state/Variable.h"
 #include "wheel/slots/SelectGroupPanel.h"
 
 namespace rz {
 
-void PanelRight::onFirstFrame() { SelectGroupPanel::selectedGroup = 1; }
-
-void PanelRight::onFrame() {
-    if (!deleteButtonflag) return;
-    if (GetButtonIndexAllInPanelRight()) deleteButtonflag = false;
+void PanelRight::onFirstFrame() {
+    SelectGroupPanel::selectedGroup = 1;
+    panelSlot_ = 1;
+    ShowMark();
 }
 
-bool PanelRight::GetButtonIndexAllInPanelRight() {
-    const int slot = SelectGroupPanel::selectedGroup;
-    SavedWheel* wheel = Variable::slot(slot);
+void PanelRight::onFrame() {
+    if (deleteButtonflag) {
+        // A flag left from an earlier visit with nothing waiting here has nothing to save.
+        if (!deleteWaiting_ || SaveFromPanel(panelSlot_)) {
+            deleteButtonflag = false;
+            deleteWaiting_ = false;
+        }
+    }
+    ShowMark();
+}
+
+// Hidden, the panel's routines stop: the waiting deletion is saved now rather than lost.
+void PanelRight::onDisabled() { FlushDeleteSave(); }
+void PanelRight::onDestroy() { FlushDeleteSave(); }
+
+bool PanelRight::GetButtonIndexAllInPanelRight() { return SaveFromPanel(SelectGroupPanel::selectedGroup); }
+
+bool PanelRight::SaveFromPanel(int k) {
+    SavedWheel* wheel = Variable::slot(k);
     if (!wheel) return true;  // no slot selected: nothing to save
     wheel->Clear();
     for (SceneObject* button : object().children()) {
+        if (button->inRemoval()) continue;  // deleted in this frame, gone at its end
         SceneObject* indexObject = PanelChildren::DirectChild(*button, ButtonListTeam::IndexChildName);
         UITextLabel* label = indexObject ? indexObject->get<UITextLabel>() : nullptr;
         if (label) wheel->Add(label->text());
     }
-    const FileResult written =
-        SavedWheelFile::BinarySerialize(engine().files(), *wheel, SavedWheelFile::fileNameOfSlot(slot));
-    if (!written.ok) {
-        if (!lastSaveFailed_) engine().log().write("saving slot " + std::to_string(slot) + " failed: " + written.error);
-        lastSaveFailed_ = true;
-        return false;
-    }
-    lastSaveFailed_ = false;
-    return true;
+    const bool saved = Variable::SaveSlot(engine(), k);
+    ShowMark();
+    return saved;
 }
 
-void PanelRight::setDeleteButtonFlag() { startRoutine(setFlag()); }
+void PanelRight::setDeleteButtonFlag() {
+    deleteWaiting_ = true;
+    startRoutine(setFlag());
+}
 
 Routine PanelRight::setFlag() {
     co_await WaitSeconds(DeleteSaveDelay);
     deleteButtonflag = true;
 }
 
+void PanelRight::FlushDeleteSave() {
+    if (!deleteWaiting_) return;
+    // The panel is about to show another slot or to go: its buttons are the edited slot's
+    // for the last time. A failed write stays marked in Variable, which retries the list.
+    stopAllRoutines();
+    deleteWaiting_ = false;
+    deleteButtonflag = false;
+    SaveFromPanel(panelSlot_);
+}
+
 void PanelRight::ChangePanelRightBasedOnDropdown() {
+    FlushDeleteSave();
     PanelChildren::RemoveAll(object());
+    panelSlot_ = SelectGroupPanel::selectedGroup;
+    ShowMark();
     if (!listPickedTeamScripts) return;
     switch (SelectGroupPanel::selectedGroup) {
         case 1: listPickedTeamScripts->LoadButtonFromArr1(); break;
@@ -58,6 +82,12 @@ void PanelRight::ChangePanelRightBasedOnDropdown() {
         case 4: listPickedTeamScripts->LoadButtonFromArr4(); break;
         default: break;
     }
+}
+
+void PanelRight::ShowMark() {
+    if (!notSavedMark) return;
+    const bool show = !Variable::IsSaved(panelSlot_);
+    if (notSavedMark->activeSelf() != show) notSavedMark->setActive(show);
 }
 
 }  // namespace rz

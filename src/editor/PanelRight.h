@@ -2,8 +2,11 @@
 // with the picked-team panel it sits on ("Panel Right"): after every change the slot's list
 // is rebuilt from the panel's buttons, top first, and written to the slot's file at once
 // (through the atomic write, so a failed save leaves the old file whole); a deletion is saved
-// about 0.1 s later, and tried again each frame until a save goes through. Choosing another
-// slot refills the panel and writes nothing.
+// about 0.1 s later, and tried again each frame until a save goes through. A deletion still
+// waiting is saved at once, to the slot it was made in, before the panel shows another slot
+// and before the panel goes (leaving the editor, quitting). A failed save leaves the slot
+// marked not saved in Variable, which tries it again until it lands; `notSavedMark` shows
+// while the edited slot is marked. Choosing another slot refills the panel.
 #pragma once
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"
@@ -11,6 +14,7 @@
 namespace rz {
 
 class ListPickedTeamContoller;
+class SceneObject;
 
 class PanelRight : public Behaviour {
 public:
@@ -18,24 +22,34 @@ public:
     static constexpr double DeleteSaveDelay = 0.1;
 
     ListPickedTeamContoller* listPickedTeamScripts = nullptr;
+    SceneObject* notSavedMark = nullptr;  // shown while the edited slot's list is not in its file
     // A deletion waits to be saved.
     static inline bool deleteButtonflag = false;
 
     // Every visit of the editor starts on slot 1.
     void onFirstFrame() override;
     void onFrame() override;
+    void onDisabled() override;
+    void onDestroy() override;
 
     // Rebuilds the selected slot's saved wheel from the panel and writes its file. False only
     // when the file could not be written (the list in memory already holds the panel).
     bool GetButtonIndexAllInPanelRight();
     // A picked-team button was deleted: save once the removal has taken effect.
     void setDeleteButtonFlag();
-    // Empties the panel and shows the selected slot's saved wheel.
+    // Saves a deletion still waiting, then empties the panel and shows the selected slot's
+    // saved wheel.
     void ChangePanelRightBasedOnDropdown();
 
 private:
     Routine setFlag();
-    bool lastSaveFailed_ = false;  // log a failing save once, not on every retry
+    // Rebuilds slot k's list from the buttons the panel shows and writes it.
+    bool SaveFromPanel(int k);
+    // A deletion waiting for its delay is saved now, to the slot the panel shows.
+    void FlushDeleteSave();
+    void ShowMark();
+    int panelSlot_ = 0;      // the slot whose list the panel shows
+    bool deleteWaiting_ = false;  // a delete was tapped and its save has not run yet
 };
 
 }  // namespace rz

@@ -236,6 +236,10 @@ void buildEditorScene(Engine& e) {
                                         UiStyle::TextMuted, FontFace::Bold, HAlign::Left, s);
     SceneObject& rightTitle = rectObject(e, "RightTitle", &rightHalf, topBand(s(20), s(24), s(300), s(60)));
     label(rightTitle, "On the wheel", s(UiStyle::SmallSize - 4), UiStyle::TextMuted, FontFace::Bold, HAlign::Left, s);
+    // Beside the title while the edited slot's list is not in its file (a save failed).
+    SceneObject& notSaved = rectObject(e, "NotSavedMark", &rightHalf, topBand(s(20), s(24), s(300), s(60)));
+    label(notSaved, "not saved", s(UiStyle::SmallSize - 4), UiStyle::Accent, FontFace::Bold, HAlign::Right, s);
+    notSaved.setActive(false);
 
     const ScrollViewDef listDef{s(16), s(8), s(120), 0.1f};
     SceneObject& leftView = rectObject(e, "ScrollViewLeft", &leftHalf, stretch({s(24), 0}, {-s(12), -s(TopArea)}));
@@ -273,6 +277,7 @@ void buildEditorScene(Engine& e) {
     picked.listTeamController = &teamsList;
     PanelRight& saver = panelRightObject.add<PanelRight>();
     saver.listPickedTeamScripts = &picked;
+    saver.notSavedMark = &notSaved;
 
     teamsList.panelLeft = &panelLeft;
     teamsList.buttonListTeam = teamButtonTemplate(s);

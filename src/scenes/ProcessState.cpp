@@ -51,6 +51,7 @@ void ProcessState::reset() {
     Variable::arr2 = SavedWheel{};
     Variable::arr3 = SavedWheel{};
     Variable::arr4 = SavedWheel{};
+    Variable::notSaved = {};
 
     // wheel/custom/
     CircleController::Instance = nullptr;

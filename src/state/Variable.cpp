@@ -20,6 +20,26 @@ SavedWheel* Variable::slot(int k) {
     }
 }
 
+bool Variable::IsSaved(int k) { return k < 1 || k > 4 || !notSaved[static_cast<std::size_t>(k - 1)]; }
+
+bool Variable::SaveSlot(Engine& engine, int k) {
+    const SavedWheel* list = slot(k);
+    if (!list) return true;
+    bool& mark = notSaved[static_cast<std::size_t>(k - 1)];
+    const FileResult written = SavedWheelFile::BinarySerialize(engine.files(), *list, SavedWheelFile::fileNameOfSlot(k));
+    if (!written.ok && !mark) engine.log().write("saving slot " + std::to_string(k) + " failed: " + written.error);
+    mark = !written.ok;
+    return written.ok;
+}
+
+void Variable::onFrame() {
+    if (Instance != this) return;
+    for (int k = 1; k <= 4; ++k)
+        if (!IsSaved(k)) SaveSlot(engine(), k);
+}
+
+void Variable::onDestroy() { onFrame(); }
+
 void Variable::onCreate() {
     // A second Variable (the launch scene loaded again) removes its own object and never
     // loads; the registered one keeps the lists and settings for the life of the process.

@@ -5,6 +5,7 @@
 // its first-frame step; the scene set-up creates it before any object whose first-frame
 // step reads the lists or settings.
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "platform/core/Behaviour.h"
@@ -12,6 +13,7 @@
 
 namespace rz {
 
+class Engine;
 class Files;
 class PreferencesStore;
 class DebugLog;
@@ -27,11 +29,23 @@ public:
     static inline SavedWheel arr3;
     static inline SavedWheel arr4;
 
+    // Slots 1..4 whose list in memory is not in its file (a save failed); the registered
+    // instance tries them again each frame, in every scene, until a save lands.
+    static inline std::array<bool, 4> notSaved{};
+
     // Saved wheel of slot 1..4, or nullptr.
     static SavedWheel* slot(int k);
 
+    // Writes slot k's list to its file. A failure marks the slot not saved (logged when it
+    // starts) and returns false; a success clears the mark. Slots outside 1..4: true.
+    static bool SaveSlot(Engine& engine, int k);
+    // Whether slot k's list is in its file (slots outside 1..4: true).
+    static bool IsSaved(int k);
+
     void onCreate() override;
     void onFirstFrame() override;
+    void onFrame() override;
+    void onDestroy() override;  // a last try for what is still not saved
 
     // The start-up load: each of arr1.bin .. arr4.bin replaces its list; a missing file is
     // an empty list, an undecodable one is an empty list for this run and is moved aside

@@ -1,5 +1,7 @@
 #include "scenes/CustomWheelScene.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,23 @@ ObjectTemplate logoTemplate() {
             }};
 }
 
+
+// The rounded-rectangle picture in the colour that the highlight tint turns into UiStyle::On.
+Sprite selectedUnderHighlight(Engine& e) {
+    static constexpr const char* Key = "ui/rounded-under-highlight";
+    if (!e.sprites().has(Key))
+        e.sprites().addPainted(Key, [] {
+            auto under = [](std::uint8_t want, std::uint8_t tint) {
+                return static_cast<std::uint8_t>(std::min(255, (want * 255 + tint / 2) / tint));
+            };
+            const Color h = ButtonController::highlightColor;
+            const Color c{under(UiStyle::On.r, h.r), under(UiStyle::On.g, h.g), under(UiStyle::On.b, h.b)};
+            return ShapePainter::roundedRect(ShapePainter::RoundedSize, ShapePainter::RoundedSize,
+                                             ShapePainter::RoundedRadius, 0, c);
+        });
+    return Sprite(Key);
+}
+
 }  // namespace
 
 CustomWheelObjects buildCustomWheel(Engine& e, const CustomWheelSlots& where) {
@@ -165,11 +184,16 @@ CustomWheelObjects buildCustomWheel(Engine& e, const CustomWheelSlots& where) {
     ButtonController& slots = group.add<ButtonController>();
     ButtonSaveManage& manage = e.createObject("buttonSaveManager", where.canvas).add<ButtonSaveManage>();
     SceneObject* slotButtons[4] = {};
+    // The slot buttons are tinted with the highlight and dim colours of ButtonController; their
+    // picture is painted so that the highlight tint comes out as the selected colour (On) of the
+    // tabs and every other selected control.
+    const Sprite slotPicture = selectedUnderHighlight(e);
     for (int n = 1; n <= 4; ++n) {
         const float x = (static_cast<float>(n) - 2.5f) * (SlotWidth + SlotGap);
         ButtonControl& b = button(e, "buttonSave" + std::to_string(n), &group,
                                   at({x, SlotRowTop}, {SlotWidth, SlotHeight}, {0.5f, 1}), "Wheel " + std::to_string(n),
                                   Color::white(), UiStyle::Text, UiStyle::SmallSize + 4);
+        b.object().get<UIImage>()->setSprite(slotPicture);
         b.object().get<UIImage>()->setColor(n == 1 ? ButtonController::highlightColor : ButtonController::dimColor);
         void (ButtonController::*light)() = n == 1   ? &ButtonController::HighLightButton1
                                             : n == 2 ? &ButtonController::HighLightButton2

@@ -32,6 +32,7 @@
 #include "shell/AppConfig.h"
 #include "shell/Background.h"
 #include "shell/BackgroundPictures.h"
+#include "state/PreferenceKeys.h"
 #include "shell/ExitPanel.h"
 #include "shell/GifButton.h"
 #include "shell/RatePopup.h"
@@ -510,26 +511,50 @@ void buildWheelScene(Engine& e) {
     ui.settingPopUp = settingRoot;
 
     SceneObject* bgRoot = nullptr;
-    SceneObject& bgPanel = popup(e, "backgroundSetting", &canvasObj, {900, 1020}, "Background", &bgRoot);
+    // Two rows of cards under the title and the Done button below them, each with room to spare.
+    SceneObject& bgPanel = popup(e, "backgroundSetting", &canvasObj, {900, 1180}, "Background", &bgRoot);
+    std::vector<UIImage*> cards;
+    std::vector<SceneObject*> marks;
     for (int i = 0; i < BackgroundPictures::Count; ++i) {
-        float x = i % 2 == 0 ? -200.0f : 200.0f, y = i < 2 ? 170.0f : -240.0f;
+        float x = i % 2 == 0 ? -200.0f : 200.0f, y = i < 2 ? 260.0f : -130.0f;
         const std::string name = "ChangeBg" + std::to_string(i + 1);
-        SceneObject& choice = rectObject(e, name, &bgPanel, at({x, y}, {330, 380}));
-        rounded(choice, UiStyle::Off);
+        SceneObject& choice = rectObject(e, name, &bgPanel, at({x, y}, {330, 360}));
+        cards.push_back(&rounded(choice, UiStyle::Off));
         ButtonControl& ctl = choice.add<ButtonControl>();
-        SceneObject& thumb = rectObject(e, name + "Picture", &choice, at({0, 30}, {170, 280}));
+        SceneObject& thumb = rectObject(e, name + "Picture", &choice, at({0, 30}, {170, 250}));
         UIImageDef td;
         td.sprite = Sprite(BackgroundPictures::key(i));
         td.blocksTaps = false;
         thumb.add<UIImage>(td);
-        textObject(e, name + "Text", &choice, at({0, -150}, {300, 56}), BackgroundPictures::title(i),
+        textObject(e, name + "Text", &choice, at({0, -135}, {300, 56}), BackgroundPictures::title(i),
                    UiStyle::SmallSize, UiStyle::Text);
+        // The mark of the current choice: a tick in the card's corner.
+        SceneObject& mark = rectObject(e, name + "Mark", &choice, pinned({1, 1}, {-12, -12}, {72, 72}));
+        UIImageDef md;
+        md.sprite = Sprite(ShapePainter::DiscKey);
+        md.tint = UiStyle::Accent;
+        md.blocksTaps = false;
+        mark.add<UIImage>(md);
+        textObject(e, name + "MarkText", &mark, stretch(), "\u2713", UiStyle::SmallSize, UiStyle::Background,
+                   FontFace::Bold);
+        marks.push_back(&mark);
         void (Background::*pick)() = i == 0 ? &Background::ChangeBg1 : i == 1 ? &Background::ChangeBg2
                                      : i == 2                         ? &Background::ChangeBg3
                                                                       : &Background::ChangeBg4;
         ctl.addClickHandler([&background, pick] { (background.*pick)(); });
     }
-    button(e, "CloseBgSetting", &bgPanel, at({0, -450}, {420, 110}), "Done", UiStyle::Accent, UiStyle::Background)
+    // The stored choice is the shown one; while the popup is open its card is selected.
+    bgPanel.add<FrameTicker>([&e, cards, marks](float) {
+        const int chosen = e.prefs().get(PreferenceKeys::Background, 0);
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            const bool on = static_cast<int>(i) == chosen;
+            const Color fill = on ? UiStyle::On : UiStyle::Off;
+            if (cards[i]->color() != fill) cards[i]->setColor(fill);
+            if (marks[i]->activeSelf() != on) marks[i]->setActive(on);
+        }
+    });
+    button(e, "CloseBgSetting", &bgPanel, at({0, -470}, {420, UiStyle::ButtonHeight}), "Done", UiStyle::Accent,
+           UiStyle::Background)
         .addClickHandler([&ui] { ui.CloseBgSetting(); });
     bgRoot->setActive(false);
     ui.backgroundSetting = bgRoot;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "platform/services/Files.h"
 #include "platform/services/Services.h"
+#include "platform/ui/UIRect.h"
 #include "shell/AppConfig.h"
 
 #include "shell/ScenesController.h"
@@ -200,5 +202,25 @@ TEST_F(Navigation, HouseAdvertsOpenTheirLinksFromTheSettingsFile) {
         EXPECT_EQ(AdsManager::WheelModeScenes, 0);
         run("tap InterstitialClose\nframes 1\n");
         EXPECT_EQ(AdsManager::WheelModeScenes, 1);
+    }
+}
+
+// The house banner's picture keeps its proportions on every screen shape (a landscape strip is
+// far wider for its height), and its title starts after it.
+TEST_F(Navigation, TheBannerPictureStaysSquareBesideItsTitle) {
+    for (auto [w, h] : {std::pair{540, 960}, {1200, 700}, {480, 1400}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        rz::EngineOptions o = options();
+        o.ads = "house";
+        o.width = w;
+        o.height = h;
+        start(o);
+        run("seconds 2\n");
+        ASSERT_TRUE(shown("BannerAdArt"));
+        const rz::Vec2 art = find("BannerAdArt")->get<rz::UIRect>()->size();
+        const rz::Vec2 strip = find("BannerAd")->get<rz::UIRect>()->size();
+        EXPECT_NEAR(art.x, art.y, 0.5f);
+        EXPECT_NEAR(art.y, strip.y, 0.5f);
+        EXPECT_GE(find("BannerAdTitle")->get<rz::UIRect>()->offsetMin().x, art.x);
     }
 }

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "platform/backend/App.h"
+#include "platform/backend/HeadlessDisplay.h"
 #include "platform/draw/SpriteDisplay.h"
+#include "platform/ui/ButtonControl.h"
+#include "platform/ui/UiStyle.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIRect.h"
 #include "shell/Background.h"
@@ -179,6 +186,68 @@ TEST_F(SettingsScene, AStoredBackgroundOutOfRangeKeepsTheScenesPicture) {
     setPref("Background", 9);
     start();
     EXPECT_EQ(find("Background")->get<rz::SpriteDisplay>()->sprite().key, rz::BackgroundPictures::key(0));
+}
+
+// The background popup as drawn, on three screen shapes: every card and the Done button are
+// whole (nothing lies over another), and the card of the current choice is selected and
+// ticked, following a new choice.
+TEST_F(SettingsScene, TheBackgroundPopupShowsEveryCardWholeAndMarksTheChoice) {
+    struct Box { float left, top, right, bottom; };
+    for (auto [w, h] : {std::pair{540, 960}, {480, 1400}, {1200, 700}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        rz::EngineOptions o = options();
+        o.width = w;
+        o.height = h;
+        engine.reset();
+        rz::ProcessState::reset();
+        std::filesystem::remove(dir.file("preferences.json"));  // no choice stored: the first card
+        engine = std::make_unique<rz::Engine>(o);
+        rz::App::attachDisplay(*engine);
+        engine->registerScene(0, buildWheelScene);
+        engine->loadSceneNow(0);
+        engine->runFrame();
+        auto& display = dynamic_cast<rz::HeadlessDisplay&>(*engine->display());
+        run("tap ButtonBackground\nseconds 0.5\n");
+        const float scale = find("Canvas")->get<rz::Canvas>()->scaleFactor();
+        auto boxOf = [&](const std::string& name) {
+            rz::SceneObject* o = find(name);
+            const rz::Vec2 c = o->get<rz::ButtonControl>()->screenCenter();
+            const rz::Vec2 half = o->get<rz::UIRect>()->size() * (scale / 2);
+            return Box{c.x - half.x, c.y - half.y, c.x + half.x, c.y + half.y};
+        };
+        auto near = [](rz::Color a, rz::Color b) {
+            return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 12;
+        };
+        auto px = [&](float x, float y) { return display.pixel(static_cast<int>(x), static_cast<int>(y)); };
+        const Box done = boxOf("CloseBgSetting");
+        const float midX = (done.left + done.right) / 2;
+        EXPECT_TRUE(near(px(midX, done.top + 3), rz::UiStyle::Accent)) << "Done's top edge is not covered";
+        EXPECT_TRUE(near(px(midX, done.bottom - 3), rz::UiStyle::Accent));
+        std::vector<Box> cards;
+        for (int n = 1; n <= 4; ++n) cards.push_back(boxOf("ChangeBg" + std::to_string(n)));
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            const Box& c = cards[i];
+            SCOPED_TRACE("card " + std::to_string(i + 1));
+            EXPECT_TRUE(c.bottom < done.top || c.top > done.bottom || c.right < done.left || c.left > done.right);
+            // The card's own fill along its lower edge and left side: nothing lies over it.
+            const rz::Color fill = i == 0 ? rz::UiStyle::On : rz::UiStyle::Off;
+            EXPECT_TRUE(near(px((c.left + c.right) / 2, c.bottom - 3), fill));
+            EXPECT_TRUE(near(px(c.left + 4, (c.top + c.bottom) / 2), fill));
+        }
+        // Between the lower cards and Done lies the bare panel.
+        EXPECT_TRUE(near(px(cards[2].right - 6, (cards[2].bottom + done.top) / 2), rz::UiStyle::Panel));
+        auto ticked = [&](std::size_t i) {
+            const Box& c = cards[i];
+            return near(px(c.right - (12 + 36) * scale, c.top + (12 + 36) * scale - 6 * scale), rz::UiStyle::Accent);
+        };
+        EXPECT_TRUE(ticked(0));
+        EXPECT_FALSE(ticked(2));
+        run("tap ChangeBg3\nframes 2\n");
+        EXPECT_TRUE(near(px(cards[2].left + 4, (cards[2].top + cards[2].bottom) / 2), rz::UiStyle::On));
+        EXPECT_TRUE(near(px(cards[0].left + 4, (cards[0].top + cards[0].bottom) / 2), rz::UiStyle::Off));
+        EXPECT_TRUE(ticked(2));
+        EXPECT_FALSE(ticked(0));
+    }
 }
 
 }  // namespace

@@ -3,12 +3,20 @@
 // into its cached picture once, without the old wheel's names and logos.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "CustomWheelFixture.h"
 #include "platform/backend/App.h"
 #include "platform/backend/HeadlessDisplay.h"
 #include "platform/draw/Renderer.h"
 #include "platform/input/Input.h"
+#include "platform/ui/ButtonControl.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/PointerTarget.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UiStyle.h"
 #include "scenes/ProcessState.h"
 #include "wheel/slots/ButtonController.h"
 
@@ -93,6 +101,36 @@ TEST_F(CustomWheelDrawing, ASlotSwitchBuildsTheCachedWheelOnceWithoutTheOldWheel
     EXPECT_EQ(rz::ButtonController::buttonStateInManual, 2);
     EXPECT_EQ(groupsRedrawnIn(10), 0);
     EXPECT_EQ(labels().size(), 60u);
+}
+
+// Every selected control wears one colour: the selected wheel-slot button is drawn in the
+// colour of the selected mode tab, and the selection follows a tap.
+TEST_F(CustomWheelDrawing, TheSelectedSlotButtonWearsTheSelectedTabsColour) {
+    start();
+    run("frames 2\n");
+    auto& display = dynamic_cast<rz::HeadlessDisplay&>(*engine->display());
+    // A pixel just inside a control's left edge, clear of its caption.
+    auto fillOf = [&](const std::string& name) {
+        rz::SceneObject* o = find(name);
+        if (!o) return rz::Color{};
+        // The mode tabs take their taps through a control on a child of the same size.
+        const rz::ButtonControl* control = o->getInChildren<rz::ButtonControl>();
+        if (!control) return rz::Color{};
+        const rz::Vec2 c = control->screenCenter();
+        const float half = o->get<rz::UIRect>()->size().x * find("Canvas")->get<rz::Canvas>()->scaleFactor() / 2;
+        return display.pixel(static_cast<int>(c.x - half + 6), static_cast<int>(c.y));
+    };
+    auto near = [](rz::Color a, rz::Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 6;
+    };
+    EXPECT_TRUE(near(fillOf("CustomButtonScenes"), rz::UiStyle::On));
+    EXPECT_TRUE(near(fillOf("buttonSave1"), rz::UiStyle::On));
+    EXPECT_FALSE(near(fillOf("buttonSave2"), rz::UiStyle::On));
+    run("tap buttonSave2\nframes 2\n");
+    EXPECT_TRUE(near(fillOf("buttonSave2"), rz::UiStyle::On));
+    EXPECT_FALSE(near(fillOf("buttonSave1"), rz::UiStyle::On));
+    // The tints themselves stay the slot buttons' highlight and dim colours.
+    EXPECT_EQ(find("buttonSave2")->get<rz::UIImage>()->color(), rz::ButtonController::highlightColor);
 }
 
 }  // namespace

@@ -49,11 +49,21 @@ AdsHouseBanner::AdsHouseBanner(Engine& engine, std::string unitId, std::shared_p
                 engine_.services().openURL(links_->banner);
         });
 
+        UIRectDef art;
+        art.anchorMin = {0, 0};
+        art.anchorMax = {0, 1};
+        art.pivot = {0, 0.5f};
+        art.sizeDelta = {160, 0};
+        SceneObject& a = rectObject(engine_, "BannerAdArt", &s, art);
+        art_ = a.get<UIRect>();
+        UIImageDef artPic;
+        artPic.sprite = Sprite(AdsHouseProvider::BannerArtSprite);
+        artPic.blocksTaps = false;
+        a.add<UIImage>(artPic);
+
         UIRectDef title;
         title.anchorMin = {0, 0};
         title.anchorMax = {1, 1};
-        title.sizeDelta = {-560, -24};
-        title.anchoredPosition = {-20, 0};
         UITextLabelDef t;
         t.text = "Razuvad Quiz: football trivia, free";
         t.fontSize = UiStyle::SmallSize;
@@ -61,7 +71,9 @@ AdsHouseBanner::AdsHouseBanner(Engine& engine, std::string unitId, std::shared_p
         t.align = HAlign::Left;
         t.shrinkToFit = true;
         t.minFontSize = 16;
-        rectObject(engine_, "BannerAdTitle", &s, title).add<UITextLabel>(t);
+        SceneObject& titled = rectObject(engine_, "BannerAdTitle", &s, title);
+        titled.add<UITextLabel>(t);
+        title_ = titled.get<UIRect>();
 
         SceneObject& p = rectObject(engine_, "BannerAdAction", &s, UiParts::pinned({1, 0.5f}, {-36, 0}, {200, 84}));
         UiParts::rounded(p, UiStyle::Accent, 36, false);
@@ -90,7 +102,16 @@ void AdsHouseBanner::refresh() {
     if (!viewAlive_ || !*viewAlive_) return;
     view_->setActive(loaded_ && !hidden_);
     const float scale = canvas_->scaleFactor();
-    if (strip_ && scale > 0) strip_->setHeight(heightInPixels() / scale);
+    if (!strip_ || !(scale > 0)) return;
+    const float height = heightInPixels() / scale;
+    strip_->setHeight(height);
+    // The picture stays square whatever the strip's proportions (a wide landscape strip would
+    // stretch it over the text); the title takes the room between it and the action.
+    if (art_) art_->setSizeDelta({height, 0});
+    if (title_) {
+        title_->setOffsetMin({height + 8, 12});
+        title_->setOffsetMax({-(200 + 36 + 24), -12});
+    }
 }
 
 void AdsHouseBanner::load() {

@@ -40,6 +40,8 @@ private:
     std::shared_ptr<int> token_;
     SceneObject* view_ = nullptr;
     UIRect* strip_ = nullptr;
+    UIRect* art_ = nullptr;    // the picture, as wide as the strip is high
+    UIRect* title_ = nullptr;  // between the picture and the action
     Canvas* canvas_ = nullptr;
     std::shared_ptr<const bool> viewAlive_;
     bool loading_ = false;

@@ -60,8 +60,13 @@ Image AdsHouseProvider::paintBanner(int width, int height) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             img.set(x, y, mix(left, right, static_cast<float>(x) / static_cast<float>(width)));
-    float r = static_cast<float>(height) * 0.38f;
-    paintWheel(img, static_cast<float>(height) * 0.55f, static_cast<float>(height) * 0.5f, r);
+    return img;
+}
+
+Image AdsHouseProvider::paintBannerArt(int size) {
+    Image img(size, size);
+    const float s = static_cast<float>(size);
+    paintWheel(img, s * 0.5f, s * 0.5f, s * 0.38f);
     return img;
 }
 
@@ -98,6 +103,7 @@ Image AdsHouseProvider::paintInterstitial(int width, int height) {
 AdsHouseProvider::AdsHouseProvider(Engine& engine) : engine_(engine) {
     SpriteLibrary& sprites = engine_.sprites();
     if (!sprites.has(BannerSprite)) sprites.addPainted(BannerSprite, [] { return paintBanner(1080, 162); });
+    if (!sprites.has(BannerArtSprite)) sprites.addPainted(BannerArtSprite, [] { return paintBannerArt(162); });
     if (!sprites.has(InterstitialSprite))
         sprites.addPainted(InterstitialSprite, [] { return paintInterstitial(900, 1300); });
 }

@@ -8,7 +8,8 @@ namespace rz {
 
 class AdsHouseProvider : public AdsProvider {
 public:
-    static constexpr const char* BannerSprite = "ads/house-banner";
+    static constexpr const char* BannerSprite = "ads/house-banner";          // the ground, stretched
+    static constexpr const char* BannerArtSprite = "ads/house-banner-art";  // square, never stretched
     static constexpr const char* InterstitialSprite = "ads/house-interstitial";
 
     explicit AdsHouseProvider(Engine& engine);
@@ -18,6 +19,7 @@ public:
     std::unique_ptr<AdsInterstitial> createInterstitial(const std::string& unitId) override;
 
     static Image paintBanner(int width, int height);
+    static Image paintBannerArt(int size);
     static Image paintInterstitial(int width, int height);
 
 private:

@@ -1,4 +1,4 @@
-# Two entry points: `make run` builds Release and opens the app, `make test` builds and runs
+# Two entry points: `make run` builds the Release app (not the tests) and opens it, `make test` builds and runs
 # every suite through ctest, once normally and once under AddressSanitizer + UBSan.
 JOBS ?= $(shell nproc)
 PACKAGES := cmake g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev \
@@ -15,7 +15,7 @@ deps:
 
 build: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-	cmake --build build/release -j $(JOBS)
+	cmake --build build/release -j $(JOBS) --target razuvad razuvad-wheel
 
 run: build
 	./build/release/razuvad $(ARGS)

@@ -6,6 +6,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/ListTeamController.h"
 #include "editor/BackButton.h"
+#include "editor/EditorBack.h"
 #include "editor/ButtonListPickedTeamController.h"
 #include "editor/ButtonListTeam.h"
 #include "editor/ButtonSeasonListController.h"
@@ -32,6 +33,8 @@
 #include "scenes/SceneKit.h"
 #include "shell/ScenesController.h"
 #include "wheel/slots/SelectGroupPanel.h"
+#include "shell/SoundKey.h"
+#include "platform/ui/Popup.h"
 
 using namespace rz;
 using SceneKit::pinned;
@@ -360,5 +363,11 @@ void buildEditorScene(Engine& e) {
             saver.ChangePanelRightBasedOnDropdown();
         });
     }
+    groups.add<Popup>([&groups] { groups.setActive(false); });
     groups.setActive(false);
+
+    EditorBack& backKey = scenes.add<EditorBack>();
+    backKey.backControls = {&backControl, &noticeBack};
+    backKey.navigation = &navigation;
+    scenes.add<SoundKey>();
 }

@@ -22,6 +22,7 @@
 #include "platform/draw/SpriteDisplay.h"
 #include "platform/draw/TextMesh.h"
 #include "platform/physics/TriggerCollider.h"
+#include "platform/ui/Popup.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UITextLabel.h"
@@ -38,6 +39,7 @@
 #include "shell/RatePopup.h"
 #include "shell/ScenesController.h"
 #include "shell/ShareButton.h"
+#include "shell/SoundKey.h"
 #include "shell/TogleImage.h"
 #include "shell/VisibleManager.h"
 #include "state/Variable.h"
@@ -119,7 +121,8 @@ Image paintPlaceholder(int size) {
 
 // ---- UI helpers ---------------------------------------------------------------------------
 
-// A full-screen veil with a centred panel: the frame of every popup. Returns the panel.
+// A full-screen veil with a centred panel: the frame of every popup. Returns the panel; the
+// caller puts the Popup on the root, whose closing the back key and a tap on the veil call.
 SceneObject& popup(Engine& e, const std::string& name, SceneObject* parent, Vec2 panelSize, const std::string& title,
                    SceneObject** outRoot) {
     SceneObject& root = rectObject(e, name, parent, stretch());
@@ -243,7 +246,7 @@ std::vector<Sprite> defaultLogos(const Catalogue* catalogue, DebugLog& log) {
 
 // ---- the settings switches ----------------------------------------------------------------
 
-void settingRow(Engine& e, SceneObject* panel, const std::string& tag, const std::string& title,
+TogleImage& settingRow(Engine& e, SceneObject* panel, const std::string& tag, const std::string& title,
                 const std::string& hint, float y) {
     SceneObject& row = rectObject(e, "Setting" + tag, panel, at({0, y}, {800, 130}));
     textObject(e, "Setting" + tag + "Title", &row, at({-130, 18}, {520, 60}), title, UiStyle::BodySize,
@@ -270,6 +273,7 @@ void settingRow(Engine& e, SceneObject* panel, const std::string& tag, const std
         Color want = handle.localPosition().x > 0 ? UiStyle::Accent : UiStyle::Off;
         if (track.color() != want) track.setColor(want);
     });
+    return toggle;
 }
 
 }  // namespace
@@ -323,6 +327,7 @@ void buildWheelScene(Engine& e) {
     canvasObj.add<Canvas>();
     UIController& ui = canvasObj.add<UIController>();
     ui.canvas = canvasObj.get<UIRect>();
+    SoundKey& soundKey = canvasObj.add<SoundKey>();
 
     // ---- world: the default wheel and its pointer ----
     SceneObject& world = e.createObject("World");
@@ -469,6 +474,8 @@ void buildWheelScene(Engine& e) {
     spinCtl.addPressHandler([&ui] { ui.SetForceTouch(); });
     spinCtl.addReleaseHandler([&ui] { ui.ResetForceTouch(); });
     spinCtl.addClickHandler([&controller] { controller.getTouch(); });
+    spinCtl.bindKey(Key::Space);
+    spinCtl.bindKey(Key::Return);
 
     visible.imageResultDefaut = &result;
     visible.SpinButtonDefault = &spinBtn;
@@ -497,16 +504,31 @@ void buildWheelScene(Engine& e) {
                 ui.CloseAddGroupButton();
                 scenes.LoadOption();
             });
+    if (custom.panelGroupButton) {
+        PopupDef closeAdd;
+        closeAdd.close = [&ui] { ui.CloseAddGroupButton(); };
+        closeAdd.closesOnTap = false;  // no dimmed area around it: the wheel stays in view
+        custom.panelGroupButton->add<Popup>(closeAdd);
+    }
+    if (custom.spinButton)
+        if (auto* spinCustom = custom.spinButton->getInChildren<ButtonControl>()) {
+            spinCustom->bindKey(Key::Space);
+            spinCustom->bindKey(Key::Return);
+        }
 
     // ---- canvas: popups (above the wheels' controls) ----
     SceneObject* settingRoot = nullptr;
-    SceneObject& settings = popup(e, "settingPopUp", &canvasObj, {900, 820}, "Settings", &settingRoot);
-    settingRow(e, &settings, "Sound", "Sound", "Ticks and the win jingle", 190);
-    settingRow(e, &settings, "FightMode", "Fight mode", "Custom wheel: winners leave it", 30);
-    settingRow(e, &settings, "AutoForce", "Random force", "Off: hold Spin to charge the force", -130);
-    button(e, "CloseSettingMode", &settings, at({0, -300}, {420, UiStyle::ButtonHeight}), "Done", UiStyle::Accent,
+    SceneObject& settings = popup(e, "settingPopUp", &canvasObj, {900, 900}, "Settings", &settingRoot);
+    soundKey.soundSwitch = &settingRow(e, &settings, "Sound", "Sound", "Ticks and the win jingle", 230);
+    settingRow(e, &settings, "FightMode", "Fight mode", "Custom wheel: winners leave it", 70);
+    settingRow(e, &settings, "AutoForce", "Random force", "Off: hold Spin to charge the force", -90);
+    textObject(e, "settingKeys", &settings, at({0, -232}, {820, 50}),
+               "Keys: Space or Enter spin · Esc back · M sound · F11 full screen", UiStyle::SmallSize - 8,
+               UiStyle::TextMuted);
+    button(e, "CloseSettingMode", &settings, at({0, -340}, {420, UiStyle::ButtonHeight}), "Done", UiStyle::Accent,
            UiStyle::Background)
         .addClickHandler([&ui] { ui.CloseSettingMode(); });
+    settingRoot->add<Popup>([&ui] { ui.CloseSettingMode(); });
     settingRoot->setActive(false);
     ui.settingPopUp = settingRoot;
 
@@ -556,6 +578,7 @@ void buildWheelScene(Engine& e) {
     button(e, "CloseBgSetting", &bgPanel, at({0, -470}, {420, UiStyle::ButtonHeight}), "Done", UiStyle::Accent,
            UiStyle::Background)
         .addClickHandler([&ui] { ui.CloseBgSetting(); });
+    bgRoot->add<Popup>([&ui] { ui.CloseBgSetting(); });
     bgRoot->setActive(false);
     ui.backgroundSetting = bgRoot;
 
@@ -576,6 +599,7 @@ void buildWheelScene(Engine& e) {
         .addClickHandler([&rate] { rate.clickButtonLater(); });
     button(e, "ButtonShareRate", &ratePanel, at({160, -270}, {280, 110}), "Share", UiStyle::On)
         .addClickHandler([&rate] { rate.OnAndroidTextSharingClick(); });
+    rateRoot->add<Popup>([&rate] { rate.clickButtonLater(); });
     rateRoot->setActive(false);
 
     // The exit panel, opened by holding the back key; last, so it is above everything.
@@ -585,6 +609,14 @@ void buildWheelScene(Engine& e) {
     exitObj.add<UIImage>(exitVeil);
     exitObj.add<AnimationFlags>("Open");
     ExitPanel& exitPanel = exitObj.add<ExitPanel>();
+    // A tap beside the box stays, as "Stay" does. The back key leaves it open: the panel is
+    // what the back key opens when nothing else is.
+    PopupDef exitDef;
+    exitDef.close = [&exitPanel] { exitPanel.ClosePanel(); };
+    AnimationFlags* exitAnim = exitObj.get<AnimationFlags>();
+    exitDef.isOpen = [exitAnim] { return exitAnim->getBool("Open"); };
+    exitDef.closesOnBack = false;
+    exitObj.add<Popup>(exitDef);
     SceneObject& exitBox = rectObject(e, "ExitBox", &exitObj, at({0, 0}, {860, 480}));
     rounded(exitBox, UiStyle::Panel);
     textObject(e, "textExit", &exitBox, at({0, 90}, {760, 120}), "Leave the game?", UiStyle::TitleSize,

@@ -72,14 +72,10 @@ void TogleImage::finishSlide() {
     const std::string& tag = object().tag();
     std::int32_t* setting = settingOf(tag);
     if (!switching || !setting) return;
-    const std::int32_t v = *setting;
-    const float end = -slideStart(tag, v);
+    const float end = -slideStart(tag, *setting);
     t = 0;
     switching = false;
-    if (v == 0 || v == 1) {
-        *setting = v == 1 ? 0 : 1;
-        engine().prefs().set(keyOf(tag), *setting);
-    }
+    FlipSetting(engine().prefs(), tag);
     place(end);
 }
 
@@ -87,5 +83,21 @@ void TogleImage::finishSlide() {
 // leaving the scene) ends at once, so the tap is never lost.
 void TogleImage::onDisabled() { finishSlide(); }
 void TogleImage::onDestroy() { finishSlide(); }
+
+bool TogleImage::FlipSetting(PreferencesStore& prefs, const std::string& tag) {
+    std::int32_t* setting = settingOf(tag);
+    if (!setting || (*setting != 0 && *setting != 1)) return false;
+    *setting = *setting == 1 ? 0 : 1;
+    prefs.set(keyOf(tag), *setting);
+    return true;
+}
+
+void TogleImage::Flip() {
+    if (switching) return;
+    const std::string& tag = object().tag();
+    if (!FlipSetting(engine().prefs(), tag)) return;
+    // a switch that has never been shown is placed before its first frame
+    if (handleTransform) place(restsOn(tag, *settingOf(tag)) ? onPosX : offPosX);
+}
 
 }  // namespace rz

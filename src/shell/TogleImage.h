@@ -2,7 +2,8 @@
 // "FightMode" (fightModeState) or "AutoForce" (autoRotateState, whose handle rests at the
 // right end for 0, random-force mode). A tap slides the handle to the other end; when the
 // slide ends the setting flips and is stored under its preference key. A slide still under
-// way when the switch is hidden or goes away ends at once.
+// way when the switch is hidden or goes away ends at once. Flip does the same as a slide at
+// once (a keyboard shortcut), whether or not the switch is on screen.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -11,6 +12,7 @@
 
 namespace rz {
 
+class PreferencesStore;
 class SceneObject;
 class UIRect;
 
@@ -34,6 +36,12 @@ public:
     void onDestroy() override;
 
     void Switch();
+    // Flips the setting now and puts the handle at its new end; a slide under way is left to
+    // finish instead (it flips the setting itself).
+    void Flip();
+    // Flips the tag's setting (1 to 0, 0 to 1; any other value stays) and stores it under its
+    // key; true when it changed.
+    static bool FlipSetting(PreferencesStore& prefs, const std::string& tag);
 
     // The setting this tag drives and its preference key; nullptr for any other tag.
     static std::int32_t* settingOf(const std::string& tag);

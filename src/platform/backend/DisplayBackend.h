@@ -1,6 +1,8 @@
 // What the frame loop needs from a display: collect the window's events into Input (frame
-// step 2) and draw the frame (step 8) when it differs from the last one shown. The window and the headless off-screen surface are
-// both implementations; an engine without a display runs logic only.
+// step 2) and draw the frame (step 8) when it differs from the last one shown. The window and
+// the headless off-screen surface are both implementations; an engine without a display runs
+// logic only. F11 toggles full screen (the engine asks the display; one that has no full
+// screen only remembers the wish).
 #pragma once
 #include <string>
 
@@ -16,11 +18,22 @@ public:
     virtual bool draw(Engine& engine, bool mustDraw) = 0;
     virtual int width() const = 0;
     virtual int height() const = 0;
+    bool fullscreen() const { return fullscreen_; }
+    void setFullscreen(bool on) {
+        if (on != fullscreen_ && applyFullscreen(on)) fullscreen_ = on;
+    }
     // Writes the last drawn frame as PNG; false (with a reason in `error`) when it cannot.
     virtual bool saveScreenshot(const std::string& /*path*/, std::string& error) {
         error = "this display cannot save screenshots";
         return false;
     }
+
+protected:
+    // Makes the change; false when the system refused it.
+    virtual bool applyFullscreen(bool /*on*/) { return true; }
+
+private:
+    bool fullscreen_ = false;
 };
 
 }  // namespace rz

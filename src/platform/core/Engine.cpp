@@ -289,6 +289,7 @@ void Engine::runFrame() {
     startPending();
     if (input_->hasQueued()) redrawRequested_ = true;
     input_->dispatch(*this);
+    if (display_ && input_->keyDown(Key::F11)) display_->setFullscreen(!display_->fullscreen());
     if (afterInputHook) afterInputHook();
     physics_->advance(clock_.deltaTime());
     updateBehaviours();

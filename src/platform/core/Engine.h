@@ -6,7 +6,9 @@
 //   1. clock: the frame begins (app clock advances by the previous frame's duration)
 //   2. display events (window, keys, pointer) are collected into Input
 //   3. first-frame steps of behaviours that have not had one, in creation order
-//   4. input: queued pointer events reach controls (a tap: press, release, click), keys
+//   4. input: keys (the back key closes the topmost popup, bound keys press their controls,
+//      F11 toggles full screen), then queued pointer events reach controls (a tap: press,
+//      release, click)
 //   5. physics: fixed steps of 0.02 s for the time accumulated; trigger contacts buffered
 //      in a step are delivered after it
 //   6. each-frame steps of shown, enabled behaviours, in creation order

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/ui/PointerTarget.h"
+#include "platform/ui/Popup.h"
 #include "platform/core/SceneObject.h"
 
 namespace rz {
@@ -17,6 +18,32 @@ void Input::setFocus(PointerTarget* t) {
 void Input::forget(PointerTarget* t) {
     if (pressed_ == t) pressed_ = nullptr;
     if (focused_ == t) focused_ = nullptr;
+    std::erase_if(keyPressed_, [t](const auto& kv) { return kv.second == t; });
+}
+
+void Input::keyToBindings(Engine& engine, Key k, bool down) {
+    if (down) {
+        if (Popup::topmost(engine, false)) return;  // a popup is modal
+        PointerTarget* best = nullptr;
+        for (PointerTarget* t : engine.pointerTargets())
+            if (t->boundTo(k) && t->object().shownInHierarchy() && t->interactable() &&
+                (!best || t->layer() >= best->layer()))
+                best = t;
+        if (!best) return;
+        keyPressed_[k] = best;
+        best->onPress(best->screenCenter());
+        return;
+    }
+    auto it = keyPressed_.find(k);
+    if (it == keyPressed_.end()) return;
+    PointerTarget* t = it->second;
+    keyPressed_.erase(it);
+    t->onRelease(t->screenCenter());
+    // the release handler may have removed or hidden the target
+    bool alive = false;
+    for (auto* p : engine.pointerTargets())
+        if (p == t) alive = true;
+    if (alive && t->object().shownInHierarchy() && t->interactable()) t->onClick();
 }
 
 void Input::dispatch(Engine& engine) {
@@ -27,12 +54,25 @@ void Input::dispatch(Engine& engine) {
     for (auto& k : keys) {
         if (k.isText) {
             if (focused_) focused_->onText(k.text);
-        } else if (k.down) {
-            if (!held_.count(k.key)) down_.insert(k.key);
-            held_.insert(k.key);
-            if (focused_ && k.key != Key::Back) focused_->onKey(k.key);
+        } else if (!k.down) {
+            spent_.erase(k.key);
+            if (held_.erase(k.key)) {
+                up_.insert(k.key);
+                keyToBindings(engine, k.key, false);
+            }
+        } else if (focused_ && k.key != Key::Back) {
+            focused_->onKey(k.key);
         } else {
-            if (held_.erase(k.key)) up_.insert(k.key);
+            if (held_.count(k.key) || spent_.count(k.key)) continue;  // a repeat
+            if (k.key == Key::Back)
+                if (Popup* p = Popup::topmost(engine, true)) {
+                    p->close();
+                    spent_.insert(k.key);
+                    continue;
+                }
+            down_.insert(k.key);
+            held_.insert(k.key);
+            keyToBindings(engine, k.key, true);
         }
     }
     std::vector<PointerEvent> events;

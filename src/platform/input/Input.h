@@ -2,8 +2,11 @@
 // state of the keys. dispatch() (frame step 4) routes pointer events: a press goes to the
 // topmost target under the pointer, drags and the release go to the pressed target, and a
 // release inside it is followed by a click. Typed text and editing keys go to the focused
-// target. The back key has down, held and up states per frame.
+// target. Keys have down, held and up states per frame; while a field has focus the keys go to
+// it alone. A back key press first closes the topmost open popup, and then counts for nothing
+// else until it is let go. Keys bound to controls press and release them (PointerTarget).
 #pragma once
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,7 +51,10 @@ private:
     };
     std::vector<PointerEvent> pointer_;
     std::vector<KeyEvent> keys_;  // keys and typed text, in order
+    void keyToBindings(Engine& engine, Key k, bool down);
     std::set<Key> down_, held_, up_;
+    std::set<Key> spent_;  // went down to close a popup; ignored until it goes up
+    std::map<Key, PointerTarget*> keyPressed_;  // the control a bound key holds down
     Vec2 position_{};
     bool pointerDown_ = false;
     PointerTarget* pressed_ = nullptr;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 #include "platform/backend/DisplayBackend.h"
@@ -166,13 +167,10 @@ bool ScriptDriver::runLine(const std::string& rawLine, std::string& error) {
     }
     if (cmd == "key") {
         if (!args(2, 2)) return false;
-        Key k;
-        if (w[1] == "back") k = Key::Back;
-        else if (w[1] == "return") k = Key::Return;
-        else if (w[1] == "backspace") k = Key::Backspace;
-        else return error = "unknown key " + w[1], false;
+        const std::optional<Key> k = keyNamed(w[1]);
+        if (!k) return error = "unknown key " + w[1], false;
         if (w[2] != "down" && w[2] != "up") return error = "key needs down or up", false;
-        engine_.input().queueKey(k, w[2] == "down");
+        engine_.input().queueKey(*k, w[2] == "down");
         engine_.runFrame();
         return true;
     }

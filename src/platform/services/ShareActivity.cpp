@@ -4,6 +4,7 @@
 
 #include "platform/ui/ButtonControl.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Popup.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/Services.h"
@@ -82,6 +83,7 @@ void ShareActivity::buildSheet() {
         auto action = c.action;
         ctl.addClickHandler([this, action] { (this->*action)(); });
     }
+    sheet.add<Popup>([this] { Cancel(); });
     sheet.setActive(false);
     sheet_ = &sheet;
 

@@ -1,9 +1,12 @@
 // A component that takes pointer input: controls (buttons, input fields, scroll views) and
 // anything that blocks taps from reaching what lies under it. Input hit-tests the shown
 // targets; the topmost one under the pointer gets the events, which it only acts on when it
-// is interactable (a disabled control swallows the tap and does nothing).
+// is interactable (a disabled control swallows the tap and does nothing). A target bound to
+// a key is pressed while the key is down and released (then clicked) when it goes up, as if
+// tapped, when it is shown, interactable, no field has focus and no popup is open.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/input/Key.h"
@@ -32,6 +35,16 @@ public:
     virtual void onFocus(bool /*focused*/) {}
     virtual void onText(const std::string& /*utf8*/) {}
     virtual void onKey(Key /*key*/) {}
+
+    void bindKey(Key k) { keys_.push_back(k); }
+    bool boundTo(Key k) const {
+        for (Key b : keys_)
+            if (b == k) return true;
+        return false;
+    }
+
+private:
+    std::vector<Key> keys_;
 };
 
 }  // namespace rz

@@ -6,6 +6,7 @@
 #include "platform/services/Services.h"
 #include "platform/ui/ButtonControl.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Popup.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/draw/ShapePainter.h"
@@ -84,6 +85,13 @@ AdsHouseInterstitial::AdsHouseInterstitial(Engine& engine, std::string unitId,
         b.addClickHandler([this, guard] {
             if (auto alive = guard.lock()) close();
         });
+        // the back key closes it as × does; a tap on the advert is not a way out
+        PopupDef byBack;
+        byBack.close = [this, guard] {
+            if (auto alive = guard.lock()) close();
+        };
+        byBack.closesOnTap = false;
+        veil.add<Popup>(byBack);
     });
 }
 

@@ -16,6 +16,7 @@ const char* AppOptions::usage() {
            "  --authoring          behave as inside the authoring tool (no interstitials)\n"
            "  --locale NAME        locale for lower-casing, e.g. tr_TR (default from LANG)\n"
            "  --mute               open no audio device\n"
+           "  --window             open the window (after an earlier --headless)\n"
            "  --help               this text\n";
 }
 

@@ -2,10 +2,35 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 
 namespace rz {
+
+namespace {
+std::optional<Key> keyOf(SDL_Keycode sym) {
+    if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (sym - SDLK_a));
+    if (sym >= SDLK_0 && sym <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Digit0) + (sym - SDLK_0));
+    if (sym >= SDLK_F1 && sym <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (sym - SDLK_F1));
+    switch (sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Back;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Return;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        default: return std::nullopt;
+    }
+}
+}  // namespace
 
 void EventPump::pump(Engine& engine, SDL_Window* window, SDL_Renderer* renderer) {
     int ww = 1, wh = 1, pw = 1, ph = 1;
@@ -60,18 +85,11 @@ void EventPump::pump(Engine& engine, SDL_Window* window, SDL_Renderer* renderer)
             }
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
-                bool down = e.type == SDL_KEYDOWN;
-                switch (e.key.keysym.sym) {
-                    case SDLK_ESCAPE:
-                    case SDLK_AC_BACK:
-                        if (!e.key.repeat) in.queueKey(Key::Back, down);
-                        break;
-                    case SDLK_BACKSPACE: in.queueKey(Key::Backspace, down); break;
-                    case SDLK_RETURN:
-                    case SDLK_KP_ENTER: in.queueKey(Key::Return, down); break;
-                    case SDLK_DELETE: in.queueKey(Key::Delete, down); break;
-                    default: break;
-                }
+                const bool down = e.type == SDL_KEYDOWN;
+                const std::optional<Key> k = keyOf(e.key.keysym.sym);
+                // only the editing keys repeat while held
+                const bool repeats = k == Key::Backspace || k == Key::Delete;
+                if (k && (!e.key.repeat || repeats)) in.queueKey(*k, down);
                 break;
             }
             case SDL_TEXTINPUT:

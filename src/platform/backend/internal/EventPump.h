@@ -1,7 +1,8 @@
 // The window's event pump: turns SDL events into the engine's input. Mouse and the first
 // touching finger become pointer events in renderer pixels (so high-density screens agree
-// with drawing), the wheel scrolls, Escape and Android's back key are the back key, typed
-// text and the editing keys go to the focused field, and closing the window quits.
+// with drawing), the wheel scrolls, Escape and Android's back key are the back key, the
+// other keys become the engine's keys (see Key.h), typed text goes to the focused field, and
+// closing the window quits.
 #pragma once
 
 struct SDL_Window;

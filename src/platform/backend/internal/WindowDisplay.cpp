@@ -58,6 +58,11 @@ bool WindowDisplay::draw(Engine& engine, bool mustDraw) {
     return true;
 }
 
+bool WindowDisplay::applyFullscreen(bool on) {
+    // the desktop's own size, so the canvas and the camera follow without a mode change
+    return SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
 int WindowDisplay::width() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);

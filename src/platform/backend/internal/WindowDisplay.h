@@ -29,6 +29,9 @@ public:
     bool saveScreenshot(const std::string& path, std::string& error) override;
     bool accelerated() const { return accelerated_; }
 
+protected:
+    bool applyFullscreen(bool on) override;
+
 private:
     WindowDisplay() = default;
     SDL_Window* window_ = nullptr;

@@ -1,0 +1,26 @@
+#include "editor/EditorBack.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/input/Input.h"
+#include "platform/ui/ButtonControl.h"
+#include "shell/AdsManager.h"
+#include "shell/ScenesController.h"
+
+namespace rz {
+
+void EditorBack::onFrame() {
+    if (!engine().input().keyDown(Key::Back)) return;
+    for (ButtonControl* b : backControls)
+        if (b && b->object().shownInHierarchy()) {
+            b->click();
+            return;
+        }
+    if (!navigation) return;
+    if (AdsManager::WheelModeScenes == 1)
+        navigation->LoadCustomFromOption();
+    else
+        navigation->LoadDefaultFromOption();
+}
+
+}  // namespace rz

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 
 #include "platform/audio/SoundManager.h"
+#include "platform/input/Input.h"
 #include "platform/physics/RigidBody2D.h"
 #include "platform/ui/UIImage.h"
 #include "shell/WheelSceneFixture.h"
@@ -54,6 +56,33 @@ TEST_F(DefaultWheelSpin, ASpinComesToRestAndShowsTheTeamUnderThePointer) {
     EXPECT_GT(engine->sound().count(rz::WheelSounds::TickName), 5u);
     run("frames 30\n");
     EXPECT_EQ(engine->sound().count(rz::WheelSounds::WinName), 1u) << "one result per spin";
+}
+
+// What a browser test does: read the button's box from `dump` and touch the screen there. A
+// press and release at a pixel inside the box spins; one just outside the box does not.
+TEST_F(DefaultWheelSpin, ATapAtTheDumpedScreenRectSpinsAndOneBesideItDoesNot) {
+    for (auto [size, w, h] : {std::tuple{"540x960", 540, 960}, std::tuple{"390x844", 390, 844}}) {
+        rz::EngineOptions o = options();
+        o.width = w;
+        o.height = h;
+        start(o);
+        std::ostringstream out, err;
+        ASSERT_EQ(rz::ScriptDriver(*engine, out, err).runText("dump SpinButtonDefault\n"), 0) << err.str();
+        nlohmann::json box = nlohmann::json::parse(out.str()).at("screenRect");
+        float x = box.at("x"), y = box.at("y"), bw = box.at("width"), bh = box.at("height");
+        EXPECT_GT(bw, 20) << size;
+        EXPECT_GT(bh, 20) << size;
+        EXPECT_TRUE(x >= 0 && y >= 0 && x + bw <= static_cast<float>(w) && y + bh <= static_cast<float>(h)) << size;
+        auto touch = [&](rz::Vec2 p) {
+            engine->input().queuePointer({rz::PointerEvent::Kind::Down, p, 0});
+            engine->input().queuePointer({rz::PointerEvent::Kind::Up, p, 0});
+            engine->runFrames(2);
+        };
+        touch({x + bw + 3, y + bh * 0.5f});
+        EXPECT_EQ(body().angularVelocity(), 0) << size << ": a touch beside the button";
+        touch({x + bw * 0.5f, y + bh * 0.5f});
+        EXPECT_GT(body().angularVelocity(), 0) << size << ": a touch on the button";
+    }
 }
 
 TEST_F(DefaultWheelSpin, TheNationWheelAnswersFromTheNationColumn) {

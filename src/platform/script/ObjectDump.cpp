@@ -2,6 +2,8 @@
 
 #include "platform/physics/RigidBody2D.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/ScreenSpace.h"
+#include "platform/ui/UIRect.h"
 
 namespace rz {
 
@@ -29,6 +31,9 @@ nlohmann::json ObjectDump::of(const SceneObject& o) {
     j["position"] = {p.position.x, p.position.y, p.position.z};
     j["rotation"] = {p.rotation.x, p.rotation.y, p.rotation.z};
     j["scale"] = {p.scale.x, p.scale.y, p.scale.z};
+    Rect box;
+    if (o.get<UIRect>() && ScreenSpace::screenBox(o, box))
+        j["screenRect"] = {{"x", box.x0}, {"y", box.y0}, {"width", box.width()}, {"height", box.height()}};
     if (auto* b = o.get<RigidBody2D>()) {
         j["angularVelocity"] = b->angularVelocity();
         j["bodyRotation"] = b->rotation();

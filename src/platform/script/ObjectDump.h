@@ -1,5 +1,6 @@
 // JSON picture of a subtree for the script driver's dump: name, tag, active, text, the
-// components' own fields (sprite, colour, ...), placement, angular velocity, children.
+// components' own fields (sprite, colour, ...), placement, a UI object's box on the screen
+// in pixels (screenRect), angular velocity, children.
 #pragma once
 #include <nlohmann/json.hpp>
 

@@ -42,6 +42,9 @@ public:
     // Hit test in pixels: inside the object's rectangle and inside every clipping parent.
     static bool containsScreenPoint(const SceneObject& o, Vec2 px);
     static Vec2 screenCenter(const SceneObject& o);
+    // The pixel box around a UI object's rectangle as drawn (x, y of the top-left corner from
+    // the screen's top-left, width, height); false when no canvas is above it.
+    static bool screenBox(const SceneObject& o, Rect& out);
 };
 
 }  // namespace rz

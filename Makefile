@@ -6,7 +6,7 @@ PACKAGES := cmake g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev l
             libgtest-dev libgmock-dev googletest libbenchmark-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test build deps bench fuzz clean
+.PHONY: run test build deps bench fuzz clean web web-deps web-run web-test
 
 deps:
 	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -67,6 +67,34 @@ fuzz: deps
 	  for a in $$art/*; do [ -f "$$a" ] || continue; cp "$$a" $$keep/; \
 	    echo "$$t: kept $$keep/$$(basename $$a) (see build/fuzz/$$t.log)"; status=1; done; \
 	done; exit $$status
+
+# web: the same app for the browser, in build/web/ (index.html, razuvad.js, .wasm, .data, the
+# manifest, icon and offline worker). Installs Emscripten, Debian's chromium and node-acorn
+# when missing, builds the libraries from Debian's source packages once into build/web-deps
+# (tools/web/build-libs.sh; later runs reuse them) and links the app with emcc.
+# web-run serves build/web on 127.0.0.1:$(WEB_PORT); web-test runs the browser tests.
+WEB_PACKAGES := emscripten node-acorn chromium python3
+WEB_PORT ?= 8000
+WEB_DEPS := $(CURDIR)/build/web-deps
+
+web-deps: deps
+	@missing=""; for p in $(WEB_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	command -v npm >/dev/null || missing="$$missing npm"; \
+	if [ -n "$$missing" ]; then echo "installing:$$missing"; \
+	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; fi
+	./tools/web/build-libs.sh $(WEB_DEPS) $(JOBS)
+
+web: web-deps
+	EM_OUT=$(WEB_DEPS); . tools/web/emenv.sh; \
+	  emcmake cmake -S . -B build/web-cmake -DCMAKE_BUILD_TYPE=Release -DRAZUVAD_WEB_PREFIX=$(WEB_DEPS)/prefix \
+	    -DRAZUVAD_WEB_SITE=$(CURDIR)/build/web >/dev/null && \
+	  cmake --build build/web-cmake -j $(JOBS) --target razuvad
+	@ls -l build/web | sed -n 's/^[^ ]* *[^ ]* *[^ ]* *[^ ]* *\([0-9]*\) .* \(razuvad\.[a-z]*\)$$/  \2: \1 bytes/p'
+	@echo "Serve it with:  (cd build/web && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1)   or: make web-run"
+	@echo "then open       http://127.0.0.1:$(WEB_PORT)/"
+
+web-run: web
+	cd build/web && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
 
 clean:
 	rm -rf build

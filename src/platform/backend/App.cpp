@@ -14,6 +14,9 @@
 #include "platform/script/ScriptDriver.h"
 #include "platform/draw/ShapePainter.h"
 #include "platform/backend/internal/WindowDisplay.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/backend/internal/WebHost.h"
+#endif
 
 namespace rz {
 
@@ -52,6 +55,9 @@ int App::main(int argc, char** argv, const SceneRegistrar& registerScenes) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
+#ifdef __EMSCRIPTEN__
+    if (opts.script.empty() && !opts.engine.headless) return WebHost::run(opts, registerScenes);
+#endif
     Engine engine(opts.engine);
     attachDisplay(engine);
     registerScenes(engine);

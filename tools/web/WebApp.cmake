@@ -1,0 +1,26 @@
+# The browser build of the app: razuvad.js + razuvad.wasm + razuvad.data (the catalogue,
+# fonts and flag pictures at the paths the app reads them from) next to the page files, in
+# the build folder. Staged by tools/web/stage-data.sh.
+set(RAZUVAD_WEB_SITE ${CMAKE_BINARY_DIR}/site CACHE PATH "folder of the finished site")
+set(web_out ${RAZUVAD_WEB_SITE})
+set(web_stage ${CMAKE_BINARY_DIR}/data-stage)
+file(GLOB web_catalogue CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/catalogue/*)
+add_custom_command(OUTPUT ${web_stage}/stamp
+                   COMMAND ${CMAKE_SOURCE_DIR}/tools/web/stage-data.sh ${CMAKE_SOURCE_DIR} ${web_stage}
+                   DEPENDS ${web_catalogue} ${CMAKE_SOURCE_DIR}/tools/web/stage-data.sh)
+add_custom_target(web_data DEPENDS ${web_stage}/stamp)
+add_dependencies(razuvad web_data)
+set_target_properties(razuvad PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${web_out} SUFFIX .js)
+target_link_options(razuvad PRIVATE
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=1
+  -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXIT_RUNTIME=0
+  # what SDL's own JavaScript calls (a port build of SDL would add these itself)
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/tools/web/sdl-js-functions.json
+  "-sEXPORTED_FUNCTIONS=_main,_razuvad_run,_razuvad_back"
+  "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS,addRunDependency,removeRunDependency"
+  --preload-file ${web_stage}/root@/)
+set_property(TARGET razuvad APPEND PROPERTY LINK_DEPENDS ${web_stage}/stamp)
+file(GLOB web_page CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/page/*)
+add_custom_command(TARGET razuvad POST_BUILD
+                   COMMAND ${CMAKE_SOURCE_DIR}/tools/web/finish-site.sh ${CMAKE_SOURCE_DIR}/tools/web/page ${web_out}
+                   VERBATIM)

@@ -1,0 +1,30 @@
+# The browser build's libraries, under the names the desktop build finds them by, so the
+# engine's link line is the same for both. They come from RAZUVAD_WEB_PREFIX, where
+# tools/web/build-libs.sh installs them (`make web` runs it first).
+set(RAZUVAD_WEB_PREFIX "" CACHE PATH "prefix of the libraries built for the browser")
+if(NOT EXISTS "${RAZUVAD_WEB_PREFIX}/lib/libSDL2.a")
+  message(FATAL_ERROR "no browser libraries in '${RAZUVAD_WEB_PREFIX}': run `make web`")
+endif()
+set(web_lib ${RAZUVAD_WEB_PREFIX}/lib)
+set(web_inc ${RAZUVAD_WEB_PREFIX}/include)
+add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
+target_include_directories(PkgConfig::SDL2 INTERFACE ${web_inc}/SDL2 ${web_inc})
+target_link_libraries(PkgConfig::SDL2 INTERFACE ${web_lib}/libSDL2_ttf.a ${web_lib}/libfreetype.a
+                      ${web_lib}/libSDL2_image.a ${web_lib}/libSDL2_mixer.a ${web_lib}/libSDL2.a)
+add_library(PkgConfig::ICU INTERFACE IMPORTED)
+target_include_directories(PkgConfig::ICU INTERFACE ${web_inc})
+target_link_libraries(PkgConfig::ICU INTERFACE ${web_lib}/libicuuc.a ${web_lib}/libicudata.a)
+add_library(box2d::box2d INTERFACE IMPORTED)
+target_include_directories(box2d::box2d INTERFACE ${web_inc})
+target_link_libraries(box2d::box2d INTERFACE ${web_lib}/libbox2d.a)
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${web_inc})
+add_library(Threads::Threads INTERFACE IMPORTED)
+# Exceptions are caught (the catalogue and settings readers report malformed files that way).
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+set(RAZUVAD_ASSET_DIR /assets)
+# Emscripten's C++ library (LLVM 14) has coroutines only as <experimental/coroutine>:
+# tools/web/include/coroutine gives them their standard names.
+include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/tools/web/include)
+add_compile_options(-Wno-deprecated-experimental-coroutine)

@@ -1,0 +1,128 @@
+// The page around the WebAssembly app: starts it on the full-screen canvas with its data folder
+// in IndexedDB, keeps that folder saved after every change, turns the browser's back gesture
+// into the back key, and offers `window.razuvad` to scripts and tests:
+//   razuvad.run("tap SpinButtonDefault")  -> {ok, message}   (one script-driver line)
+//   razuvad.run("dump NAME")              -> {ok, message, json}
+//   razuvad.exportWheel(n), razuvad.importWheel(n)             (download / upload arrN.bin)
+//   razuvad.ready (a promise: the first frame is drawn), razuvad.saved() (a promise: the
+//   data folder is written to IndexedDB)
+(function () {
+  'use strict';
+  var DATA = '/data';
+  var readyResolve;
+  var ready = new Promise(function (r) { readyResolve = r; });
+  var syncing = false, again = false, waiters = [];
+
+  // One write of the data folder to IndexedDB at a time; changes made meanwhile are written by
+  // one more pass when it ends.
+  function persist() {
+    if (syncing) { again = true; return; }
+    syncing = true;
+    FS.syncfs(false, function (err) {
+      syncing = false;
+      if (err) console.error('razuvad: saving the data folder failed', err);
+      if (again) { again = false; persist(); return; }
+      var w = waiters; waiters = [];
+      w.forEach(function (f) { f(!err); });
+    });
+  }
+  function saved() {
+    if (!syncing && !again) return Promise.resolve(true);
+    return new Promise(function (r) { waiters.push(r); });
+  }
+
+  // Every save of the app replaces its file by renaming a finished temporary file over it, and
+  // a file moved aside is renamed too: a rename in the data folder is the moment to persist.
+  function watchDataFolder() {
+    var rename = FS.rename, unlink = FS.unlink;
+    function inData(p) { return typeof p === 'string' && (p === DATA || p.indexOf(DATA + '/') === 0); }
+    FS.rename = function (from, to) { var r = rename.apply(FS, arguments); if (inData(to)) persist(); return r; };
+    FS.unlink = function (p) { var r = unlink.apply(FS, arguments); if (inData(p)) persist(); return r; };
+  }
+
+  function args() {
+    var a = ['--data-dir', DATA, '--ads', 'house'];
+    var q = new URLSearchParams(location.search);
+    if (q.get('seed')) a.push('--seed', q.get('seed'));
+    if (q.get('ads')) a[3] = q.get('ads');
+    return a;
+  }
+
+  var canvas = document.getElementById('canvas');
+  window.Module = {
+    canvas: canvas,
+    arguments: args(),
+    preRun: [function () {
+      FS.mkdir(DATA);
+      FS.mount(IDBFS, {}, DATA);
+      addRunDependency('razuvad-data');
+      FS.syncfs(true, function (err) {
+        if (err) console.error('razuvad: reading the data folder failed', err);
+        watchDataFolder();
+        removeRunDependency('razuvad-data');
+      });
+    }],
+    onFirstFrame: function () {
+      var s = document.getElementById('status');
+      if (s) s.remove();
+      window.razuvad.firstFrameAt = performance.now();
+      readyResolve();
+    },
+    print: function (t) { console.log(t); },
+    printErr: function (t) { console.warn(t); }
+  };
+
+  // The back gesture: one history entry of our own is kept on top; going back from it presses
+  // the app's back key and puts the entry back.
+  history.replaceState({ razuvad: 'base' }, '');
+  history.pushState({ razuvad: 'top' }, '');
+  window.addEventListener('popstate', function () {
+    if (Module._razuvad_back) Module._razuvad_back();
+    history.pushState({ razuvad: 'top' }, '');
+  });
+
+  function run(line) {
+    var r = JSON.parse(Module.UTF8ToString(Module.ccall('razuvad_run', 'number', ['string'], [line])));
+    if (r.ok && /^\s*dump\b/.test(line)) r.json = JSON.parse(r.message);
+    return r;
+  }
+
+  function wheelFile(n) { return DATA + '/arr' + n + '.bin'; }
+  function exportWheel(n) {
+    var bytes = FS.readFile(wheelFile(n));
+    var url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    var a = document.createElement('a');
+    a.href = url; a.download = 'arr' + n + '.bin';
+    document.body.appendChild(a); a.click(); a.remove();
+    setTimeout(function () { URL.revokeObjectURL(url); }, 1000);
+    return bytes.length;
+  }
+  // Writes picked bytes as wheel n the way the app saves: a temporary file renamed over the old.
+  function storeWheel(n, bytes) {
+    var tmp = wheelFile(n) + '.import';
+    FS.writeFile(tmp, bytes);
+    FS.rename(tmp, wheelFile(n));
+  }
+  function importWheel(n) {
+    return new Promise(function (resolve, reject) {
+      var input = document.createElement('input');
+      input.type = 'file'; input.accept = '.bin,application/octet-stream';
+      input.onchange = function () {
+        var f = input.files && input.files[0];
+        if (!f) { reject(new Error('no file picked')); return; }
+        f.arrayBuffer().then(function (buf) { storeWheel(n, new Uint8Array(buf)); resolve(buf.byteLength); }, reject);
+      };
+      input.click();
+    });
+  }
+
+  window.razuvad = {
+    run: run, ready: ready, saved: saved, persist: persist,
+    exportWheel: exportWheel, importWheel: importWheel, storeWheel: storeWheel,
+    firstFrameAt: null
+  };
+
+  // Offline after the first visit.
+  if ('serviceWorker' in navigator && location.protocol !== 'file:')
+    navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('razuvad: no offline cache', e); });
+})();

@@ -96,5 +96,20 @@ web: web-deps
 web-run: web
 	cd build/web && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
 
+# The browser tests (tests/browser, node's test runner): the site in Debian's chromium through
+# playwright-core (from npm, into build/web-node), checked against the desktop build's binaries.
+# Screenshots land in build/web-test.
+build/web-node/installed: tests/browser/package.json
+	mkdir -p build/web-node && cp tests/browser/package.json build/web-node/
+	cd build/web-node && npm install --no-audit --no-fund --loglevel=error
+	touch $@
+
+web-test: web build/web-node/installed
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build build/test -j $(JOBS) --target razuvad razuvad-wheel
+	RAZUVAD_SITE=$(CURDIR)/build/web RAZUVAD_TOOL=$(CURDIR)/build/test/razuvad-wheel \
+	  RAZUVAD_BIN=$(CURDIR)/build/test/razuvad RAZUVAD_SHOTS=$(CURDIR)/build/web-test \
+	  NODE_PATH=$(CURDIR)/build/web-node/node_modules node --test tests/browser/
+
 clean:
 	rm -rf build

@@ -2,7 +2,7 @@
 
 #include "platform/physics/RigidBody2D.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui/ScreenSpace.h"
+#include "platform/ui/internal/ScreenSpace.h"
 #include "platform/ui/UIRect.h"
 
 namespace rz {

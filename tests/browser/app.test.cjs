@@ -1,0 +1,149 @@
+// The browser build in a real Chromium, driven as a phone user would: real touches where the
+// app draws its controls (read from the app's own dump), a reload, a download, a screenshot.
+// Needs: RAZUVAD_SITE (the built site, build/web), RAZUVAD_TOOL (the desktop razuvad-wheel),
+// RAZUVAD_BIN (the desktop razuvad, for the layout comparison), RAZUVAD_SHOTS (a folder for
+// the screenshots).
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { execFileSync } = require('child_process');
+const t = require('./support.cjs');
+
+const SITE = process.env.RAZUVAD_SITE;
+const SHOTS = process.env.RAZUVAD_SHOTS || fs.mkdtempSync(path.join(os.tmpdir(), 'razuvad-shots-'));
+let site, browser;
+
+test.before(async () => {
+  assert.ok(SITE && fs.existsSync(path.join(SITE, 'razuvad.wasm')), 'RAZUVAD_SITE must name a built site');
+  fs.mkdirSync(SHOTS, { recursive: true });
+  site = await t.serve({ '/': SITE });
+  browser = await t.launch();
+});
+test.after(async () => {
+  if (browser) await browser.close();
+  if (site) await site.close();
+});
+
+const shown = async (page, name) => { try { return (await t.dump(page, name)).active; } catch (e) { return false; } };
+const textOf = async (page, name) => (await t.dump(page, name)).text;
+const norm = (a) => ((a % 360) + 360) % 360;
+
+// Spins the wheel on `body` by a real touch on `button` and waits for it to rest.
+async function spinByTouch(page, button, body) {
+  await t.touch(page, button);
+  await t.until(page, body + ' turning', async () => (await t.dump(page, body)).angularVelocity > 0, 5);
+  await t.until(page, body + ' at rest', async () => (await t.dump(page, body)).angularVelocity === 0, 90);
+  await t.frames(page, 3);
+}
+
+test('a wheel built by touch in the editor survives a reload, exports as the desktop reads it, and spins ' +
+     'to the slice under the pointer', async () => {
+  const context = await browser.newContext(t.PHONE);
+  let page = await t.openApp(context, site.url, '?ads=none');
+  await t.touch(page, 'ButtonEdit');
+  await t.until(page, 'the league list', () => shown(page, 'League Serie A'));
+  await t.touch(page, 'League Serie A');
+  const teams = ['Inter', 'Juventus', 'Napoli'];
+  for (const team of teams) {
+    await t.until(page, 'Team ' + team, () => shown(page, 'Team ' + team));
+    await t.touch(page, 'Team ' + team);
+    await t.until(page, 'Picked ' + team, () => shown(page, 'Picked ' + team));
+  }
+  assert.ok(await page.evaluate(() => window.razuvad.saved()), 'the data folder reached IndexedDB');
+
+  // A new page load reads the wheel back from IndexedDB.
+  await page.reload();
+  await t.waitReady(page);
+  await t.touch(page, 'CustomButtonScenes');
+  await t.until(page, 'custom mode', () => shown(page, 'buttonSave1'));
+  await t.touch(page, 'buttonSave1');
+  const wheel = await t.until(page, 'the saved wheel', async () => {
+    const w = await t.dump(page, 'WheelControllerCustom');
+    return t.find(w, (o) => o.name === 'SliceName' && o.active).length === 3 ? w : null;
+  });
+  const labels = t.find(wheel, (o) => o.name === 'SliceName' && o.active).map((o) => o.text.trim());
+  assert.deepStrictEqual([...labels].sort(), [...teams].sort());
+
+  // Export: the downloaded file is what the desktop tool reads, with the same teams, top first.
+  const [download] = await Promise.all([page.waitForEvent('download'), page.evaluate(() => window.razuvad.exportWheel(1))]);
+  assert.strictEqual(download.suggestedFilename(), 'arr1.bin');
+  const file = path.join(SHOTS, 'arr1.bin');
+  await download.saveAs(file);
+  const decoded = JSON.parse(execFileSync(process.env.RAZUVAD_TOOL, ['dump', file]).toString());
+  assert.deepStrictEqual(decoded.elements.map((e) => e.team), [...teams].reverse());
+
+  // A real touch on Spin; at rest, the announced team is the slice whose label points up at the
+  // pointer (labels run outward from the hub along their own rotation).
+  await spinByTouch(page, 'SpinButtonCustom', 'WheelControllerCustom');
+  const rested = await t.dump(page, 'WheelControllerCustom');
+  const pie = t.find(rested, (o) => o.name === 'pieChartCtrl')[0];
+  const underPointer = t.find(rested, (o) => o.name === 'SliceName' && o.active).map((o) => ({
+    name: o.text.trim(),
+    off: Math.abs(norm(rested.bodyRotation + (pie ? pie.rotation[2] : 0) + o.rotation[2] - 90 + 180) - 180),
+  })).sort((a, b) => a.off - b.off)[0];
+  assert.ok(underPointer.off < 60, 'a label near the pointer');
+  assert.strictEqual(await textOf(page, 'textNameClub'), underPointer.name);
+  await context.close();
+});
+
+test('a real touch on the default wheel\'s Spin button spins it, and the result is announced', async () => {
+  const context = await browser.newContext(t.PHONE);
+  const page = await t.openApp(context, site.url, '?ads=none');
+  assert.strictEqual(await textOf(page, 'SpinningTex'), 'Spin');
+  await spinByTouch(page, 'SpinButtonDefault', 'WheelControllerDefault');
+  const result = await textOf(page, 'textResult');
+  assert.ok(result && result.length > 0, 'a team is announced');
+  assert.strictEqual(await textOf(page, 'SpinningTex'), 'Spin');
+  await context.close();
+});
+
+// Compares two PNG screenshots in the page: mean colour difference over 10 x 10 pixel blocks,
+// and how many distinct colours the browser's shows.
+async function compareShots(page, a, b) {
+  const uri = (f) => 'data:image/png;base64,' + fs.readFileSync(f).toString('base64');
+  return page.evaluate(async ([ua, ub]) => {
+    const load = (u) => new Promise((res, rej) => { const i = new Image(); i.onload = () => res(i); i.onerror = rej; i.src = u; });
+    const [ia, ib] = await Promise.all([load(ua), load(ub)]);
+    const w = Math.min(ia.width, ib.width), h = Math.min(ia.height, ib.height);
+    const px = (img) => { const c = document.createElement('canvas'); c.width = w; c.height = h;
+      const g = c.getContext('2d'); g.drawImage(img, 0, 0); return g.getImageData(0, 0, w, h).data; };
+    const pa = px(ia), pb = px(ib);
+    const colours = new Set();
+    for (let i = 0; i < pa.length; i += 4 * 7) colours.add((pa[i] >> 3) << 10 | (pa[i + 1] >> 3) << 5 | (pa[i + 2] >> 3));
+    let total = 0, blocks = 0, worst = 0;
+    for (let by = 0; by + 10 <= h; by += 10) for (let bx = 0; bx + 10 <= w; bx += 10) {
+      const m = [0, 0, 0, 0, 0, 0];
+      for (let y = by; y < by + 10; ++y) for (let x = bx; x < bx + 10; ++x) {
+        const i = (y * w + x) * 4;
+        for (let k = 0; k < 3; ++k) { m[k] += pa[i + k]; m[3 + k] += pb[i + k]; }
+      }
+      const d = (Math.abs(m[0] - m[3]) + Math.abs(m[1] - m[4]) + Math.abs(m[2] - m[5])) / 300;
+      total += d; blocks++; worst = Math.max(worst, d);
+    }
+    return { size: [ia.width, ia.height, ib.width, ib.height], colours: colours.size, mean: total / blocks, worst };
+  }, [uri(a), uri(b)]);
+}
+
+test('the wheel screen is drawn, and laid out as the desktop build lays it out', async () => {
+  const context = await browser.newContext(t.PHONE);
+  const page = await t.openApp(context, site.url, '?ads=none');
+  await t.frames(page, 60);
+  const web = path.join(SHOTS, 'wheel-browser.png');
+  await page.screenshot({ path: web });
+  const desktop = path.join(SHOTS, 'wheel-desktop.png');
+  const script = path.join(SHOTS, 'desktop-shot.txt');
+  fs.writeFileSync(script, 'frames 60\nscreenshot ' + desktop + '\n');
+  const data = fs.mkdtempSync(path.join(os.tmpdir(), 'razuvad-desktop-'));
+  execFileSync(process.env.RAZUVAD_BIN, ['--headless', '--size', '390x844', '--ads', 'none', '--data-dir', data,
+    '--script', script]);
+  const c = await compareShots(page, web, desktop);
+  assert.deepStrictEqual(c.size, [390, 844, 390, 844]);
+  assert.ok(c.colours > 200, 'the browser drew a full picture (' + c.colours + ' colours)');
+  // Same places for the same things: blocks agree closely on average (text is rasterised by
+  // different renderers, so single blocks may differ more).
+  assert.ok(c.mean < 6, 'mean block difference ' + c.mean.toFixed(2));
+  await context.close();
+});

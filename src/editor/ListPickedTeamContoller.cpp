@@ -30,21 +30,20 @@ SceneObject* ListPickedTeamContoller::CopyTemplate() {
 
 void ListPickedTeamContoller::CreateNewButtonRight(const SavedWheel& list) {
     for (const std::string& text : list) {
-        if (!TeamNumber::parse(text)) return;
         SceneObject* button = CopyTemplate();
         if (!button) return;
+        auto* parts = button->get<ButtonListTeam>();
+        // Every button carries its element's text as it was read, so a save writes the wheel
+        // back unchanged, also the elements that no team of this catalogue stands for.
+        if (parts && parts->countButton) parts->countButton->setText(text);
         // The referenced controller is the scene's "ListTeamController"; without a reference
         // the object of that name is asked.
         const TeamLookup::Result found =
             listTeamController ? TeamLookup::fromText(*listTeamController, text) : TeamLookup::fromText(engine(), text);
-        if (found.outcome == TeamLookup::Outcome::NoTeam) continue;  // keeps the template's content
-        if (!found.isTeam()) return;
+        if (!found.isTeam()) continue;  // no team: the template's own name and logo
         button->setName(buttonPickedTeamPrefaps.name + " " + found.team->nameTeam);
-        if (auto* parts = button->get<ButtonListTeam>()) {
-            if (parts->textButtonTeam) parts->textButtonTeam->setText(found.team->nameTeam);
-            if (parts->imageButtonTeam) parts->imageButtonTeam->setSprite(found.team->imageTeam);
-            if (parts->countButton) parts->countButton->setText(TeamNumber::write(found.team->countTeam));
-        }
+        if (parts && parts->textButtonTeam) parts->textButtonTeam->setText(found.team->nameTeam);
+        if (parts && parts->imageButtonTeam) parts->imageButtonTeam->setSprite(found.team->imageTeam);
     }
 }
 

@@ -28,8 +28,9 @@ public:
     void AddNewButton();
 
 private:
-    // Appends one button per element of `list`. A number above 436 gives a button with the
-    // template's own content; an unreadable or out-of-range number ends the filling there.
+    // Appends one button per element of `list`, each carrying the element's text unchanged on
+    // its number label. An element no team stands for (above 436, out of its list's range,
+    // not a number) gives a button with the template's own name and logo; the filling goes on.
     void CreateNewButtonRight(const SavedWheel& list);
     SceneObject* CopyTemplate();
 };

@@ -25,15 +25,27 @@ protected:
 };
 
 TEST_F(EditorPanelRightTest, FillsFromSlotOneTopFirst) {
-    struct Case { Items saved; Items shown; };
-    // Above 436: a button with the template's own content, and the filling goes on. Unreadable
-    // text, 0 and a number past its list's end end the filling there.
-    for (const Case& c : {Case{{}, {}}, Case{{"5", "30", "1"}, {"5", "30", "1"}}, Case{{"5", "437", "7"}, {"5", "", "7"}},
-                          Case{{"5", "abc", "7"}, {"5"}}, Case{{"5", "0", "7"}, {"5", ""}}}) {
+    struct Case { Items saved; Items shown; Items names; };
+    // Every element gets a button carrying its text as read; one that no team stands for
+    // (above 436, unreadable, 0, past its list's end) shows the template's own name, and the
+    // filling goes on.
+    for (const Case& c : {Case{{}, {}, {}}, Case{{"5", "30", "1"}, {"5", "30", "1"}, {"Brighton", "Bremen", "Arsenal"}},
+                          Case{{"5", "437", "7"}, {"5", "437", "7"}, {"Brighton", "", "Crystal"}},
+                          Case{{"5", "abc", "7"}, {"5", "abc", "7"}, {"Brighton", "", "Crystal"}},
+                          Case{{"0", "5"}, {"0", "5"}, {"", "Brighton"}}}) {
         SetUp();
         saveBeforeStart(1, c.saved);
         start();
         EXPECT_EQ(panel(), c.shown);
+        const auto buttons = rows(rz::PanelRight::ObjectName);
+        ASSERT_EQ(buttons.size(), c.names.size());
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            const std::string name = labelOf(*buttons[i], "Name");
+            if (c.names[i].empty())
+                EXPECT_EQ(buttons[i]->name(), "Picked") << i << " keeps the template's content";
+            else
+                EXPECT_NE(name.find(c.names[i]), std::string::npos) << name;
+        }
         EXPECT_EQ(itemsOf(1), c.saved);  // filling never changes the saved wheel
     }
     SetUp();
@@ -95,6 +107,27 @@ TEST_F(EditorPanelRightTest, FailedTeamSaveKeepsTheOldFileAndTheListInMemory) {
     engine->files().faults().byteLimit = -1;
     run("tap \"Team Aston Villa\"");
     EXPECT_EQ(fileOf(1), (Items{"2", "1", "5"}));
+}
+
+TEST_F(EditorPanelRightTest, ElementsNoTeamStandsForSurviveTwoVisitsOfTheEditor) {
+    // Written by another version or by hand: 437 names no team of this catalogue.
+    saveBeforeStart(1, {"7", "437", "9", "10"});
+    start();
+    run("tap \"League Premier League\"");
+    run("tap \"Team Everton\"");
+    EXPECT_EQ(fileOf(1), (Items{"8", "7", "437", "9", "10"}));
+    // The second visit fills the whole panel, and its save writes the element back as read.
+    run("scene 1");
+    run("frames 1");
+    EXPECT_EQ(panel(), (Items{"8", "7", "437", "9", "10"}));
+    run("tap DeleteButton");  // Everton, on top
+    run("seconds 0.2");
+    EXPECT_EQ(fileOf(1), (Items{"7", "437", "9", "10"}));
+    engine.reset();
+    for (int k = 1; k <= 4; ++k) *rz::Variable::slot(k) = rz::SavedWheel{};
+    start();  // a new process
+    EXPECT_EQ(itemsOf(1), (Items{"7", "437", "9", "10"}));
+    EXPECT_EQ(panel(), (Items{"7", "437", "9", "10"}));
 }
 
 TEST_F(EditorPanelRightTest, ChoosingAGroupRefillsAndWritesNothing) {

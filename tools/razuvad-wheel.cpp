@@ -98,6 +98,11 @@ int dump(const std::string& path) {
 int write(const std::string& path, const std::vector<std::string>& numbers) {
     const rz::Catalogue* cat = catalogue();
     if (!cat) return 1;
+    if (numbers.size() > rz::SavedWheel::MaxEntries) {
+        std::fprintf(stderr, "razuvad-wheel: %zu numbers, more than the %zu a wheel holds\n", numbers.size(),
+                     rz::SavedWheel::MaxEntries);
+        return 1;
+    }
     rz::SavedWheel wheel;
     for (const auto& arg : numbers) {
         const auto n = rz::TeamNumber::parse(arg);

@@ -22,6 +22,7 @@ class ScrollViewLeft;
 class PanelRight;
 class ListPickedTeamContoller;
 class LeftListStatus;
+class FullWheelNotice;
 
 class ListTeamController : public Behaviour {
 public:
@@ -76,6 +77,7 @@ public:
     PanelRight* panelRight = nullptr;         // saves the picked-team panel
     ListPickedTeamContoller* lPTController = nullptr;  // builds the picked-team buttons
     LeftListStatus* leftListStatus = nullptr;  // told what a search found (optional)
+    FullWheelNotice* fullWheelNotice = nullptr;  // shown when a tap finds the wheel full (optional)
 
     // Append one team button per team of one list to the left list panel (nothing removed).
     void SelectPremier();

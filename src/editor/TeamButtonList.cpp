@@ -4,6 +4,7 @@
 #include "catalogue/TeamData.h"
 #include "catalogue/TeamNumber.h"
 #include "editor/ButtonListPickedTeamController.h"
+#include "editor/FullWheelNotice.h"
 #include "editor/ListPickedTeamContoller.h"
 #include "editor/PanelRight.h"
 #include "platform/ui/ButtonControl.h"
@@ -11,8 +12,19 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UITextLabel.h"
+#include "wheel/slots/SelectGroupPanel.h"
 
 namespace rz {
+
+namespace {
+// Picked-team buttons that stay: a delete in this frame takes effect only at its end.
+std::size_t shownRows(const SceneObject& panel) {
+    std::size_t n = 0;
+    for (const SceneObject* row : panel.children())
+        if (!row->inRemoval()) ++n;
+    return n;
+}
+}  // namespace
 
 void TeamButtonList::AddList(ListTeamController& owner, const TeamData* list) {
     if (!list) return;
@@ -39,6 +51,11 @@ SceneObject* TeamButtonList::AddTeamButton(ListTeamController& owner, const team
 }
 
 void TeamButtonList::TeamTapped(ListTeamController& owner, const teams& team) {
+    // A full wheel takes no more: nothing is added or saved, and the editor says why.
+    if (owner.panelRight && FullWheelNotice::isFull(shownRows(owner.panelRight->object()))) {
+        if (owner.fullWheelNotice) owner.fullWheelNotice->Show(SelectGroupPanel::selectedGroup);
+        return;
+    }
     ListTeamController::name = team.nameTeam;
     ListTeamController::logo = team.imageTeam;
     ListTeamController::index = team.countTeam;

@@ -12,6 +12,7 @@
 #include "editor/ButtonSeasonListController.h"
 #include "editor/DeleteButton.h"
 #include "editor/DivideScreenFor2Panel.h"
+#include "editor/FullWheelNotice.h"
 #include "editor/ListPickedTeamContoller.h"
 #include "editor/LeftListStatus.h"
 #include "editor/ListSeasonController.h"
@@ -319,6 +320,20 @@ void buildEditorScene(Engine& e) {
     leagues.status = &status;
     teamsList.leftListStatus = &status;
     panelLeft.add<PickedMarks>().panelLeft = &panelLeft;
+
+    // Over the top of the right list: a tap on a team found the edited wheel full.
+    SceneObject& full =
+        rectObject(e, FullWheelNotice::ObjectName, &rightHalf, topBand(s(12), s(24), s(TopArea + 12), s(240)));
+    rounded(full, UiStyle::Highlight, s, false);
+    SceneObject& fullText = rectObject(e, "FullWheelNoticeText", &full, stretch({s(24), s(12)}, {-s(24), -s(12)}));
+    UITextLabel& fullLabel =
+        label(fullText, "", s(UiStyle::SmallSize), UiStyle::Text, FontFace::Regular, HAlign::Center, s);
+    fullLabel.setWrap(true);
+    FullWheelNotice& fullNotice = full.add<FullWheelNotice>();
+    fullNotice.notice = &full;
+    fullNotice.text = &fullLabel;
+    full.setActive(false);
+    teamsList.fullWheelNotice = &fullNotice;
 
     // Back to the league list.
     auto backToLeagues = [&leftLayout, &leagues] {

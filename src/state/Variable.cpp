@@ -57,6 +57,13 @@ void Variable::StartUpLoad(Files& files, PreferencesStore& prefs, DebugLog& log)
         const std::string name = SavedWheelFile::fileNameOfSlot(k);
         SavedWheelFile::ReadResult r = SavedWheelFile::BinaryDeserialize(files, name);
         SavedWheel& list = *slot(k);
+        if (r.ok && r.wheel.size() > SavedWheel::MaxEntries) {
+            // Opening it would cost seconds per thousand entries, and the editor could not save
+            // it back whole: the file is kept aside untouched (razuvad-wheel dump still reads it).
+            r.ok = false;
+            r.error = "saved wheel " + files.path(name) + " holds " + std::to_string(r.wheel.size()) +
+                      " entries, more than the " + std::to_string(SavedWheel::MaxEntries) + " a wheel holds";
+        }
         if (r.ok) {
             list = std::move(r.wheel);
             continue;

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "state/SavedWheel.h"
 #include "state/SavedWheelCodec.h"
 #include "support/TempDir.h"
 
@@ -68,7 +69,10 @@ TEST_F(RazuvadWheelTool, WriteGivesTheAppsFileAndDumpNamesTheTeams) {
 TEST_F(RazuvadWheelTool, ErrorsAreMessagesWithNonZeroStatus) {
     { std::ofstream(dir.file("arr2.bin"), std::ios::binary) << "damaged"; }
     struct Case { std::string args; int status; const char* message; };
+    std::string tooMany = "write " + dir.file("arr3.bin");
+    for (std::size_t i = 0; i <= rz::SavedWheel::MaxEntries; ++i) tooMany += " 7";
     const Case cases[] = {
+        {tooMany, 1, "numbers, more than the"},
         {"write " + dir.file("arr3.bin") + " 437", 1, "not a team number"},
         {"write " + dir.file("arr3.bin") + " 0", 1, "not a team number"},
         {"write " + dir.file("arr3.bin") + " 1x", 1, "not a 32-bit decimal integer"},

@@ -73,6 +73,10 @@ constexpr float TimeColMax = 0.25f;
 constexpr float PegRadius = 0.965f;  // fraction of the wheel radius
 constexpr int DiscTexelStep = 64;  // the disc is painted at about its size on screen, in steps of this
 constexpr float CameraHalfHeight = Camera::DefaultHalfHeight;
+// The spin button and the force meter on the hub, as diameters in wheel radii (at 540 x 960:
+// 250 and 330 canvas units on a wheel of 230 pixels' radius).
+constexpr float HubDiameter = 0.5425f;
+constexpr float TimerDiameter = 0.716f;
 
 constexpr const char* DiscSprite = "wheel/default-disc";
 constexpr const char* PointerSprite = "wheel/pointer";
@@ -465,11 +469,14 @@ void buildWheelScene(Engine& e) {
     timer.add<UIImage>(timerImg);
     timer.setActive(false);
     ui.timer = &timer;
+    ui.hubDiscs.push_back({timer.get<UIRect>(), TimerDiameter});
 
     const SpinHub hub = spinHub(e, "SpinButtonDefault", &canvasObj, hubY, 250, "SpinningTex", "");
     SceneObject& spinBtn = *hub.object;
     ButtonControl& spinCtl = *hub.control;
     hub.caption->object().add<SpinningTex>();
+    ui.hubDiscs.push_back({spinBtn.get<UIRect>(), HubDiameter});
+    ui.spawnPlayer = &spawn;
     // The release freezes the meter before the click spins with its value.
     spinCtl.addPressHandler([&ui] { ui.SetForceTouch(); });
     spinCtl.addReleaseHandler([&ui] { ui.ResetForceTouch(); });
@@ -495,6 +502,7 @@ void buildWheelScene(Engine& e) {
     visible.alertPopup = custom.alertPopup;
     ui.anchorKimCustom = custom.anchorKimCustom;
     ui.kimUICustom = custom.kimUICustom;
+    ui.hubDiscs.push_back({custom.spinButton->get<UIRect>(), HubDiameter});
     ui.addGroupButton2 = custom.addGroupButton2;
     ui.panelGroupButton = custom.panelGroupButton;
     // The add-group popup's button takes the user to the editor to fill the wheel again.

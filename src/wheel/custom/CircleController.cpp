@@ -11,7 +11,9 @@ void CircleController::onCreate() {
     registerAs(Instance);
 }
 
-void CircleController::onFirstFrame() {
+void CircleController::onFirstFrame() { Rescale(); }
+
+void CircleController::Rescale() {
     const float s = currScale * SaveData::scaleObject;
     object().setLocalScale({s, s, 0});
 }

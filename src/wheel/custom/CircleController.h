@@ -23,6 +23,8 @@ public:
     void ChangeTo2Slice();
     void ChangeTo3Slice();
     void ChangeTo4Slice();
+    // Takes the wheels' current screen-fit scale (after a window resize).
+    void Rescale();
 
 private:
     void show(std::size_t entry);

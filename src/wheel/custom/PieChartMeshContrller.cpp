@@ -29,8 +29,7 @@ void PieChartMeshContrller::onCreate() { registerAs(Instance); }
 
 void PieChartMeshContrller::onFirstFrame() {
     myScale = object().localScale().x;
-    const float s = SaveData::scaleObject;
-    object().setLocalScale({myScale * s, myScale * s, 1});
+    Rescale();
     if (Variable::arr1.size() >= 1) {
         AddTextImageToWheel(Variable::arr1);
         if (!lastBuildComplete) return;
@@ -39,6 +38,11 @@ void PieChartMeshContrller::onFirstFrame() {
         alertPopup->setActive(true);
     }
     ButtonSaveManage::enableWheelFunction = true;
+}
+
+void PieChartMeshContrller::Rescale() {
+    const float s = SaveData::scaleObject;
+    object().setLocalScale({myScale * s, myScale * s, 1});
 }
 
 float PieChartMeshContrller::LogoScaleFor(std::size_t n) {

@@ -37,6 +37,9 @@ public:
     void onFirstFrame() override;
 
     void AddTextImageToWheel(const SavedWheel& arr);
+    // The pie object, and the names and logos it carries, take the wheels' current screen-fit
+    // scale (after a window resize).
+    void Rescale();
     static std::vector<float> GenerateRandomValues(int length);
     // The logo scale for a wheel of n teams.
     static float LogoScaleFor(std::size_t n);

@@ -22,4 +22,10 @@ void SpawnPlayer::spawn(const ObjectTemplate& tmpl, bool club) {
     made.setLocalScale({s, s, s});
 }
 
+void SpawnPlayer::Rescale() {
+    const float s = SaveData::scaleObject;
+    for (SceneObject* c : object().children())
+        if (!c->removalPending()) c->setLocalScale({s, s, s});
+}
+
 }  // namespace rz

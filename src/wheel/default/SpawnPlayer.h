@@ -17,6 +17,8 @@ public:
     void onFirstFrame() override;
     void CreatePlayerClub();
     void CreatePlayerNation();
+    // The shown picture takes the wheels' current screen-fit scale (after a window resize).
+    void Rescale();
 
 private:
     void spawn(const ObjectTemplate& tmpl, bool club);

@@ -4,6 +4,7 @@
 
 #include "platform/ui/ButtonControl.h"
 #include "platform/draw/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
@@ -13,6 +14,9 @@
 #include "shell/VisibleManager.h"
 #include "state/SaveData.h"
 #include "state/Variable.h"
+#include "wheel/custom/CircleController.h"
+#include "wheel/custom/PieChartMeshContrller.h"
+#include "wheel/default/SpawnPlayer.h"
 
 namespace rz {
 
@@ -34,11 +38,23 @@ float UIController::ScaleForAspect(float aspect) {
     return 0.85f + 0.15f * t;
 }
 
+float UIController::RoomScale(float w, float h, float ppu, float canvasScale, float bannerPx) const {
+    if (ppu <= 0 || w <= 0 || h <= 0) return 1.0f;
+    const float margin = 0.01f * std::min(w, h);
+    // the wheels' centre in pixels from the top (the camera looks at the origin)
+    const float centre = h * 0.5f - wheelCentreY * ppu;
+    const float across = (w * 0.5f - margin) / (wheelOuterRadius * ppu);
+    const float above = (centre - (wheelAreaTop + pointerReach) * canvasScale - margin) / (pointerTipRadius * ppu);
+    const float below = (h - bannerPx - margin - centre) / (wheelOuterRadius * ppu);
+    return std::max(0.1f, std::min({across, above, below}));
+}
+
 void UIController::onFirstFrame() {
     if (auto* r = object().get<UIRect>()) canvasWidth = r->width();
-    Camera* cam = engine().mainCamera();
-    SaveData::scaleObject = ScaleForAspect(cam ? cam->aspect() : static_cast<float>(engine().screenWidth()) /
-                                                                     static_cast<float>(engine().screenHeight()));
+    if (anchorKim) anchorBaseY_ = anchorKim->worldPosition().y;
+    if (anchorKimCustom) anchorCustomBaseY_ = anchorKimCustom->worldPosition().y;
+    if (kimUI) pointerX0_ = kimUI->anchoredPosition().x;
+    fit(false);
     VisibleManager* vm = VisibleManager::instance;
     if (AdsManager::WheelModeScenes != 0) {
         if (vm) vm->ShowCustomMode();
@@ -47,16 +63,41 @@ void UIController::onFirstFrame() {
         if (vm) vm->ShowDefaltMode();
         DefaultColor();
     }
-    if (!kimUI) return;
-    const float x0 = kimUI->anchoredPosition().x;
-    placePointer(anchorKim, kimUI, x0);
-    placePointer(anchorKimCustom, kimUICustom, x0);
 }
 
-void UIController::placePointer(SceneObject* anchor, UIRect* pointer, float x0) {
+void UIController::onFrame() {
+    const float banner = AdsManager::instance ? AdsManager::instance->GetBannerHeight() : 0.0f;
+    if (engine().screenWidth() != fittedW_ || engine().screenHeight() != fittedH_ || banner != fittedBanner_) fit(true);
+}
+
+void UIController::fit(bool rescale) {
+    Camera* cam = engine().mainCamera();
+    const auto w = static_cast<float>(engine().screenWidth()), h = static_cast<float>(engine().screenHeight());
+    const float banner = AdsManager::instance ? AdsManager::instance->GetBannerHeight() : 0.0f;
+    fittedW_ = engine().screenWidth();
+    fittedH_ = engine().screenHeight();
+    fittedBanner_ = banner;
+    const Canvas* c = canvas ? canvas->object().get<Canvas>() : nullptr;
+    const float canvasScale = c ? c->scaleFactor() : 1.0f;
+    const float ppu = cam ? cam->pixelsPerUnit() : h / 10.0f;
+    const float rule = ScaleForAspect(cam ? cam->aspect() : w / h);
+    SaveData::scaleObject = std::min(rule, RoomScale(w, h, ppu, canvasScale, banner));
+    // the hub discs: the same share of the wheel at every window shape
+    const float radiusCanvas = canvasScale > 0 ? 2.4f * SaveData::scaleObject * ppu / canvasScale : 0.0f;
+    for (const HubDisc& d : hubDiscs)
+        if (d.rect) d.rect->setSizeDelta({d.diameter * radiusCanvas, d.diameter * radiusCanvas});
+    placePointer(anchorKim, anchorBaseY_, kimUI, pointerX0_);
+    placePointer(anchorKimCustom, anchorCustomBaseY_, kimUICustom, pointerX0_);
+    if (!rescale) return;
+    if (PieChartMeshContrller* pie = PieChartMeshContrller::Instance) pie->Rescale();
+    if (CircleController* circle = CircleController::Instance) circle->Rescale();
+    if (spawnPlayer) spawnPlayer->Rescale();
+}
+
+void UIController::placePointer(SceneObject* anchor, float baseY, UIRect* pointer, float x0) {
     if (!anchor || !pointer) return;
     Vec3 p = anchor->worldPosition();
-    anchor->setWorldPosition({p.x, SaveData::scaleObject * (p.y - wheelCentreY) + wheelCentreY, p.z});
+    anchor->setWorldPosition({p.x, SaveData::scaleObject * (baseY - wheelCentreY) + wheelCentreY, p.z});
     Camera* cam = engine().mainCamera();
     if (!cam) return;
     Vec3 v = cam->worldToViewportPoint(anchor->worldPosition());

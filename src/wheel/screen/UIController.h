@@ -5,6 +5,8 @@
 // The scene set-up creates it after Variable and before the wheels, whose first-frame
 // steps read scaleObject.
 #pragma once
+#include <vector>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
 #include "platform/core/Routine.h"
@@ -12,6 +14,7 @@
 namespace rz {
 
 class SceneObject;
+class SpawnPlayer;
 class UIRect;
 
 class UIController : public Behaviour {
@@ -41,6 +44,23 @@ public:
     // The wheels' centre height: anchors are scaled about it.
     static constexpr float wheelCentreY = -1.67f;
 
+    // The room the wheels have (scene values): where the window leaves less room than the
+    // scale rule gives them, the wheels shrink further, so that rim, pointer and hub stay
+    // inside the window, below the slot buttons and above the banner. A window that changes
+    // size, or a banner that changes height, lays the wheels out again.
+    float wheelOuterRadius = 2.49f;  // world units at scale 1: the outer edge of the rim
+    float pointerTipRadius = 2.316f; // world units at scale 1: the pointer's tip above the centre
+    float wheelAreaTop = 625;        // canvas units below the top edge: the lowest control above the wheels
+    float pointerReach = 94;         // canvas units the pointer stands above its tip
+    // UI discs drawn on the wheels' hub (the spin buttons, the force meter), sized as a
+    // diameter in wheel radii so that names start outside the hub at every window shape.
+    struct HubDisc {
+        UIRect* rect;
+        float diameter;
+    };
+    std::vector<HubDisc> hubDiscs;
+    SpawnPlayer* spawnPlayer = nullptr;  // the default wheel's picture, rescaled with the wheels
+
     void onCreate() override;
     void onFirstFrame() override;
 
@@ -59,12 +79,23 @@ public:
     // The screen-fit factor for a camera aspect ratio (width / height): 1.0 at 0.45957446
     // and wider, 0.85 at 0.40971169 and narrower, linear in between.
     static float ScaleForAspect(float aspect);
+    // The largest wheel scale whose rim and pointer fit a window of w x h pixels (world units of
+    // ppu pixels, canvas units of canvasScale pixels) above a banner of bannerPx.
+    float RoomScale(float w, float h, float ppu, float canvasScale, float bannerPx) const;
+    void onFrame() override;
 
 private:
     Routine UpTheForce();
     Routine DownTheForce();
     void ShowForce();
-    void placePointer(SceneObject* anchor, UIRect* pointer, float x0);
+    void placePointer(SceneObject* anchor, float baseY, UIRect* pointer, float x0);
+    // The screen fit: scaleObject, the hub discs and the pointers; with `rescale`, the wheels
+    // already built take the new scale too.
+    void fit(bool rescale);
+    float pointerX0_ = 0;
+    float anchorBaseY_ = 0, anchorCustomBaseY_ = 0;
+    int fittedW_ = 0, fittedH_ = 0;
+    float fittedBanner_ = -1;
 };
 
 }  // namespace rz

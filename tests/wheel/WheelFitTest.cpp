@@ -1,0 +1,129 @@
+// The wheels fit every window: drawn at phone, tall-phone and landscape sizes, each wheel's rim
+// lies inside the window and above the banner, its pointer below the slot buttons with its tip
+// on the rim's pegs, and the spin button's hub the same share of the wheel; a live resize lays
+// the scene out again.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "CustomWheelFixture.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/ButtonControl.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UiStyle.h"
+#include "shell/AdsManager.h"
+#include "state/SaveData.h"
+#include "wheel/screen/UIController.h"
+
+namespace {
+
+struct Size {
+    int w, h;
+};
+
+class WheelFit : public rztest::CustomWheelTest {
+protected:
+    struct Px {
+        float x, y;
+    };
+    Px toScreen(rz::Vec3 world) const {
+        const rz::Vec2 p = engine->mainCamera()->worldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    float ppu() const { return engine->mainCamera()->pixelsPerUnit(); }
+    float canvasScale() const { return find("Canvas")->get<rz::Canvas>()->scaleFactor(); }
+    bool close(rz::Color a, rz::Color b, int tol = 14) const {
+        return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+    }
+
+    // The wheel on `wheelName` with its pointer `anchorName` and hub `hubName`, as drawn.
+    void expectInside(const std::string& wheelName, float outerRadius, const std::string& anchorName,
+                      const std::string& hubName, rz::Color rim) {
+        SCOPED_TRACE(wheelName);
+        const float w = static_cast<float>(engine->screenWidth()), h = static_cast<float>(engine->screenHeight());
+        const float s = rz::SaveData::scaleObject;
+        const Px c = toScreen(find(wheelName)->worldPosition());
+        const float r = outerRadius * s * ppu();
+        const float banner = rz::AdsManager::instance->GetBannerHeight();
+        ASSERT_GT(banner, 0);
+        EXPECT_GE(c.x - r, 0.0f);
+        EXPECT_LE(c.x + r, w);
+        EXPECT_LE(c.y + r, h - banner) << "the wheel runs into the banner";
+        // the picture agrees: the rim just inside its outer edge, the window's own background past it
+        EXPECT_TRUE(close(pixel(static_cast<int>(c.x - r + 4), static_cast<int>(c.y)), rim)) << "left rim";
+        EXPECT_TRUE(close(pixel(static_cast<int>(c.x + r - 4), static_cast<int>(c.y)), rim)) << "right rim";
+        EXPECT_TRUE(close(pixel(static_cast<int>(c.x), static_cast<int>(c.y + r - 4)), rim)) << "bottom rim";
+
+        // the pointer: tip on the pegs' ring straight above the centre, body below the slot buttons
+        const Px tip = toScreen(find(anchorName)->worldPosition());
+        EXPECT_NEAR(tip.x, c.x, 1.0f);
+        EXPECT_NEAR(c.y - tip.y, 2.316f * s * ppu(), 1.0f);
+        const float cs = canvasScale();
+        const float pointerTop = tip.y - 94 * cs;
+        EXPECT_GE(pointerTop, 625 * cs) << "the pointer reaches the slot buttons";
+        const rz::Color body = pixel(static_cast<int>(tip.x), static_cast<int>(tip.y - 30 * cs));
+        EXPECT_TRUE(close(body, rz::UiStyle::Accent, 40)) << "the pointer is drawn at its tip";
+
+        // the hub: a disc of the same share of the wheel everywhere
+        auto* hub = find(hubName)->get<rz::ButtonControl>();
+        ASSERT_NE(hub, nullptr);
+        const rz::Vec2 hc = hub->screenCenter();
+        EXPECT_NEAR(hc.x, c.x, 1.0f);
+        EXPECT_NEAR(hc.y, c.y, 1.5f);
+        const float hubR = 0.5425f * 2.4f * s * ppu() / 2;
+        EXPECT_NEAR(find(hubName)->get<rz::UIRect>()->sizeDelta().x * cs, 2 * hubR, 1.0f);
+        EXPECT_TRUE(close(pixel(static_cast<int>(hc.x), static_cast<int>(hc.y + hubR * 0.7f)), rz::UiStyle::Accent, 30))
+            << "the hub's face";
+    }
+
+    void expectBothWheelsInside() {
+        expectInside("WheelControllerCustom", 2.49f, "anchorKimCustom", "SpinButtonCustom", rz::UiStyle::Panel);
+        run("tap DefaultButtonScenes\nframes 3\n");
+        expectInside("WheelControllerDefault", 2.4f, "anchorKim", "SpinButtonDefault", {38, 30, 22});
+    }
+};
+
+TEST_F(WheelFit, EveryWheelPartStaysInsideTheWindowAtPhoneAndLandscapeSizes) {
+    const Size sizes[] = {{540, 960}, {540, 1170}, {480, 1400}, {1080, 2400}, {1200, 700}};
+    writeTeams(1, 20);
+    for (const Size& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.w) + " x " + std::to_string(size.h));
+        rz::EngineOptions o = rztest::testOptions(dir);
+        o.width = size.w;
+        o.height = size.h;
+        startDrawn(o);
+        run("seconds 1.5\n");  // the banner has loaded
+        ASSERT_TRUE(shown("HouseBanner"));
+        const float rule = rz::UIController::ScaleForAspect(static_cast<float>(size.w) / static_cast<float>(size.h));
+        EXPECT_LE(rz::SaveData::scaleObject, rule) << "never larger than the scale rule";
+        expectBothWheelsInside();
+    }
+}
+
+TEST_F(WheelFit, WhereTheWheelFitsItKeepsTheScaleRule) {
+    writeTeams(1, 20);
+    rz::EngineOptions o = rztest::testOptions(dir);
+    o.width = 520;
+    o.height = 1000;  // wide enough for the rim, short enough to leave room above the banner
+    startDrawn(o);
+    EXPECT_FLOAT_EQ(rz::SaveData::scaleObject, 1.0f);
+}
+
+TEST_F(WheelFit, ALiveResizeLaysTheWheelsOutAgain) {
+    writeTeams(1, 20);
+    startDrawn(rztest::testOptions(dir));
+    run("seconds 1.5\n");
+    const float before = rz::SaveData::scaleObject;
+    auto* display = dynamic_cast<rz::HeadlessDisplay*>(engine->display());
+    ASSERT_NE(display, nullptr);
+    display->resize(480, 1400);
+    run("frames 3\n");
+    EXPECT_LT(rz::SaveData::scaleObject, before);
+    expectBothWheelsInside();
+    display->resize(1200, 700);
+    run("frames 3\ntap CustomButtonScenes\nframes 3\n");
+    expectBothWheelsInside();
+}
+
+}  // namespace

@@ -15,7 +15,11 @@ constexpr int FirstDigit = static_cast<int>(Key::Digit0);
 std::string keyName(Key k) {
     const int i = static_cast<int>(k);
     if (i < FirstFunction) return std::string(Named[i]);
-    if (i < FirstLetter) return "f" + std::to_string(i - FirstFunction + 1);
+    if (i < FirstLetter) {
+        std::string name(1, 'f');  // appended, not "f" + ..., which trips GCC 12's -Wrestrict at -O3
+        name += std::to_string(i - FirstFunction + 1);
+        return name;
+    }
     if (i < FirstDigit) return std::string(1, static_cast<char>('a' + (i - FirstLetter)));
     return std::string(1, static_cast<char>('0' + (i - FirstDigit)));
 }

@@ -1,12 +1,21 @@
 // Frame order, first-frame order, when-enabled, removal at the end of the frame and the
-// one-instance registration, checked with a behaviour that records what it is told.
+// one-instance registration, checked with a behaviour that records what it is told; and one
+// frame through every step of the written frame order, with a recording display.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/backend/DisplayBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/input/Input.h"
+#include "platform/physics/RigidBody2D.h"
+#include "platform/physics/TriggerCollider.h"
+#include "platform/ui/ButtonControl.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -244,6 +253,112 @@ TEST_F(LifecycleTest, CopyOfATemplateBuildsUnderTheParent) {
     EXPECT_NEAR(local.worldPosition().y, -1.67f, 1e-5);
     EXPECT_NEAR(world.worldPosition().y, 0, 1e-5);
     EXPECT_EQ(log, (std::vector<std::string>{"copy:create", "copy:enabled", "copy:create", "copy:enabled"}));
+}
+
+}  // namespace
+
+namespace {
+
+// One frame through every step of the frame order written in Engine.h. Each step is given
+// exactly one thing to do in the measured frame and writes one line when it does it.
+std::vector<std::string>* steps = nullptr;
+void step(const std::string& what) {
+    if (steps) steps->push_back(what);
+}
+
+// Reports the clock as the display sees it (the frame has begun), queues a tap at the screen
+// centre the way a window delivers one, and reports drawing.
+class RecordingDisplay : public rz::DisplayBackend {
+public:
+    bool tapNext = false;
+    void pollEvents(rz::Engine& engine) override {
+        step("events, frame " + std::to_string(engine.clock().frame()) + " at " +
+             std::to_string(engine.clock().time()));
+        if (!tapNext) return;
+        tapNext = false;
+        engine.input().queuePointer({rz::PointerEvent::Kind::Down, {50, 50}});
+        engine.input().queuePointer({rz::PointerEvent::Kind::Up, {50, 50}});
+    }
+    bool draw(rz::Engine&, bool) override {
+        step("draw");
+        return true;
+    }
+    int width() const override { return 100; }
+    int height() const override { return 100; }
+};
+
+class Steps : public rz::Behaviour {
+public:
+    void onFirstFrame() override { step("first-frame"); }
+    void onFrame() override { step("each-frame"); }
+    void onDestroy() override {
+        if (object().name() == "goner") step("removal");
+    }
+    rz::Routine nextFrame() {
+        co_await rz::NextFrame{};
+        step("routine");
+    }
+    rz::Routine endOfFrame() {
+        co_await rz::EndOfFrame{};
+        step("end-of-frame");
+    }
+};
+
+class Contact : public rz::Behaviour {
+public:
+    void onTriggerContact(rz::TriggerCollider&) override { step("physics"); }
+};
+
+TEST(FrameOrder, OneFrameRunsEveryWrittenStepOnceInOrder) {
+    rztest::TempDir dir;
+    rz::EngineOptions o = rztest::testOptions(dir);
+    o.dt = 0.05;  // at least one fixed physics step in every frame
+    rz::Engine engine(o);
+    auto display = std::make_unique<RecordingDisplay>();
+    RecordingDisplay& shown = *display;
+    engine.setDisplay(std::move(display));
+    engine.registerScene(1, [](rz::Engine&) { step("scene load"); });
+
+    rz::SceneObject& canvas = engine.createObject("Canvas");
+    canvas.add<rz::Canvas>();
+    rz::UIRectDef whole;
+    whole.sizeDelta = {4000, 4000};
+    rz::SceneObject& button = engine.createObject("button", &canvas);
+    button.add<rz::UIRect>(whole);
+    button.add<rz::UIImage>();
+    button.add<rz::ButtonControl>().addClickHandler([] { step("input"); });
+    // A peg on a wheel turning at 900 degrees a second, from 0 degrees towards a pointer at 60:
+    // it is at 36 degrees after frame 1's two fixed steps and passes the pointer in frame 2's.
+    rz::SceneObject& wheel = engine.createObject("wheel");
+    wheel.add<rz::RigidBody2D>(rz::BodyDef{1, 1, 0, false}).setAngularVelocity(900);
+    rz::SceneObject& peg = engine.createObject("peg", &wheel);
+    peg.setLocalPosition({1, 0, 0});
+    peg.add<rz::TriggerCollider>().setCircle(0.05f);
+    rz::SceneObject& pointer = engine.createObject("pointer");
+    pointer.setLocalPosition({0.5f, 0.8660254f, 0});
+    pointer.add<rz::TriggerCollider>().setCircle(0.05f);
+    pointer.add<Contact>();
+    engine.runFrame();  // frame 1
+
+    // Between frames 1 and 2: a behaviour that has not had its first frame, two routines
+    // waiting for the next frame and for its end, a removal, a scene load and a tap for the
+    // display to deliver.
+    Steps& later = engine.createObject("later").add<Steps>();
+    later.startRoutine(later.nextFrame());
+    later.startRoutine(later.endOfFrame());
+    rz::SceneObject& goner = engine.createObject("goner");
+    goner.add<Steps>().setEnabled(false);
+    goner.remove();
+    engine.loadScene(1);
+    shown.tapNext = true;
+
+    std::vector<std::string> seen;
+    steps = &seen;
+    engine.runFrame();
+    steps = nullptr;
+    EXPECT_EQ(seen, (std::vector<std::string>{"events, frame 2 at " + std::to_string(0.05), "first-frame", "input",
+                                              "physics", "each-frame", "routine", "draw", "end-of-frame", "removal",
+                                              "scene load"}));
 }
 
 }  // namespace

@@ -44,27 +44,4 @@ std::size_t SoundManager::count(const std::string& clip) const {
         std::count_if(plays_.begin(), plays_.end(), [&](const Play& p) { return p.clip == clip; }));
 }
 
-SoundClip SoundManager::loadWav(const std::string& path) {
-    SoundClip out;
-    out.name = path;
-    SDL_AudioSpec spec;
-    Uint8* buf = nullptr;
-    Uint32 len = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) return out;
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, SoundClip::SampleRate) >= 0) {
-        std::vector<Uint8> work(static_cast<std::size_t>(len) * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
-        std::copy(buf, buf + len, work.begin());
-        cvt.buf = work.data();
-        cvt.len = static_cast<int>(len);
-        if (cvt.needed == 0 || SDL_ConvertAudio(&cvt) == 0) {
-            int bytes = cvt.needed ? cvt.len_cvt : static_cast<int>(len);
-            out.samples.resize(static_cast<std::size_t>(bytes) / 2);
-            std::copy(work.data(), work.data() + out.samples.size() * 2, reinterpret_cast<Uint8*>(out.samples.data()));
-        }
-    }
-    SDL_FreeWAV(buf);
-    return out;
-}
-
 }  // namespace rz

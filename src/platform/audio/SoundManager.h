@@ -27,11 +27,8 @@ public:
     void play(const SoundClip& clip);
     const std::vector<Play>& plays() const { return plays_; }
     std::size_t count(const std::string& clip) const;
-    void clearRecord() { plays_.clear(); }
     bool deviceOpen() const { return open_; }
 
-    // Loads a 16-bit PCM WAV file; an empty clip on failure.
-    static SoundClip loadWav(const std::string& path);
 
 private:
     const Clock& clock_;

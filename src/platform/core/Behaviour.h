@@ -54,7 +54,6 @@ public:
         return true;
     }
 
-    std::uint64_t creationIndex() const { return creationIndex_; }
 
 private:
     friend class Engine;

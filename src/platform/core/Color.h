@@ -11,7 +11,6 @@ struct Color {
         : r(r_), g(g_), b(b_), a(a_) {}
     constexpr bool operator==(const Color&) const = default;
     static constexpr Color white() { return {255, 255, 255, 255}; }
-    static constexpr Color black() { return {0, 0, 0, 255}; }
     static constexpr Color clear() { return {0, 0, 0, 0}; }
 };
 

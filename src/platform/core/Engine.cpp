@@ -290,7 +290,6 @@ void Engine::runFrame() {
     if (input_->hasQueued()) redrawRequested_ = true;
     input_->dispatch(*this);
     if (display_ && input_->keyDown(Key::F11)) display_->setFullscreen(!display_->fullscreen());
-    if (afterInputHook) afterInputHook();
     physics_->advance(clock_.deltaTime());
     updateBehaviours();
     routines_.resumeFrame(clock_.time(), clock_.frame());

@@ -147,10 +147,6 @@ public:
     bool quitRequested() const { return quit_; }
     void requestQuit() { quit_ = true; }
 
-    // Extension hook for the drawing layer and the script driver: called by runFrame at
-    // the named points. Kept as plain functions so the core knows nothing of them.
-    std::function<void()> afterInputHook;
-
 private:
     friend class SceneObject;
     friend class Behaviour;

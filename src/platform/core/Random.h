@@ -9,16 +9,10 @@ namespace rz {
 class Random {
 public:
     explicit Random(std::uint32_t seed) : gen_(seed) {}
-    void reseed(std::uint32_t seed) { gen_.seed(seed); }
     // Uniform in [0, 1].
     float value() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(gen_); }
     // Uniform float in [lo, hi] (both ends possible).
     float range(float lo, float hi) { return lo + (hi - lo) * value(); }
-    // Uniform integer in [lo, hi).
-    int rangeInt(int lo, int hi) {
-        if (hi <= lo) return lo;
-        return std::uniform_int_distribution<int>(lo, hi - 1)(gen_);
-    }
 
 private:
     std::mt19937 gen_;

@@ -30,12 +30,6 @@ Vec3 Camera::worldToViewportPoint(Vec3 world) const {
     return {(world.x - c.x) / w + 0.5f, (world.y - c.y) / h + 0.5f, world.z - c.z};
 }
 
-Vec3 Camera::viewportToWorldPoint(Vec3 v) const {
-    Vec3 c = center();
-    float h = 2.0f * size_, w = h * aspect();
-    return {(v.x - 0.5f) * w + c.x, (v.y - 0.5f) * h + c.y, v.z + c.z};
-}
-
 Vec2 Camera::worldToScreenPoint(Vec3 world) const { return worldToPixels().apply({world.x, world.y}); }
 
 Vec3 Camera::screenToWorldPoint(Vec2 px) const {

@@ -23,7 +23,6 @@ public:
     void onAttached() override;
 
     float orthographicSize() const { return size_; }
-    void setOrthographicSize(float halfHeight) { size_ = halfHeight; }
     Color background() const { return background_; }
     void setBackground(Color c) { background_ = c; }
 
@@ -32,7 +31,6 @@ public:
     float pixelsPerUnit() const;
     // 0 at the left and bottom edges, 1 at the right and top; z is the distance from the camera.
     Vec3 worldToViewportPoint(Vec3 world) const;
-    Vec3 viewportToWorldPoint(Vec3 viewport) const;
     // Screen pixels, origin at the top left.
     Vec2 worldToScreenPoint(Vec3 world) const;
     Vec3 screenToWorldPoint(Vec2 px) const;

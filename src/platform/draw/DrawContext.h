@@ -35,7 +35,6 @@ public:
     DrawContext& operator=(const DrawContext&) = delete;
     // Once per drawn frame: lets go of scaled copies that were not used for a while.
     void endFrame();
-    std::size_t prescaledCount() const { return prescaled_.size(); }
 
     SDL_Renderer* renderer() const { return renderer_; }
     TextureCache& textures() const { return textures_; }

@@ -137,7 +137,7 @@ void Renderer::collectWorld(const SceneObject& o, const Affine2& parentToPx, Col
         Affine2 m = parentToPx * local;
         Color tint = DrawContext::multiply(parentTint, t);
         const CachedGroup* g = c->get<CachedGroup>();
-        if (g && g->enabled() && groupsOn_ && !intoGroup) {
+        if (g && g->enabled() && !intoGroup) {
             out.push_back({g->drawOrder(), nullptr, c, {m, {}, tint}});
             continue;
         }

@@ -54,7 +54,6 @@ public:
     std::uint64_t framesDrawn() const { return frame_; }
     std::uint64_t framesSkipped() const { return skipped_; }
     // With cached groups off, their subtrees are drawn part by part (for comparison).
-    void setCachedGroups(bool on) { groupsOn_ = on; }
 
 private:
     struct WorldItem {
@@ -100,7 +99,6 @@ private:
     TextureCache textures_;
     DrawContext context_;
     Stats stats_;
-    bool groupsOn_ = true;
     std::uint64_t frame_ = 0;
     std::uint64_t skipped_ = 0;
     std::uint64_t lastSignature_ = 0;

@@ -30,9 +30,7 @@ public:
     void setColor(Color c) { def_.tint = c; touch(); }
     bool flipX() const { return def_.flipX; }
     bool flipY() const { return def_.flipY; }
-    void setFlip(bool x, bool y) { def_.flipX = x; def_.flipY = y; touch(); }
     void setSize(Vec2 worldUnits) { def_.size = worldUnits; touch(); }
-    void setFitInside(bool on) { def_.fitInside = on; touch(); }
     Vec2 size() const { return def_.size; }  // 0, 0: from the picture
 
     void draw(DrawContext& ctx, const DrawItem& item) const override;

@@ -39,7 +39,6 @@ public:
     HAlign align() const { return def_.align; }
     void setAlign(HAlign a) { def_.align = a; touch(); }
     TextAnchor anchor() const { return def_.anchor; }
-    void setAnchor(TextAnchor a) { def_.anchor = a; touch(); }
     float maxWidth() const { return def_.maxWidth; }
     void setMaxWidth(float w) { def_.maxWidth = w; touch(); }
 

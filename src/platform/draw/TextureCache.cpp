@@ -88,7 +88,6 @@ const TextureInfo* TextureCache::sprite(const std::string& key) {
         for (std::size_t i = 3; i < img.rgba.size() && e.info.opaque; i += 4) e.info.opaque = img.rgba[i] == 255;
     }
     e.info.id = nextId_++;
-    ++spriteLoads_;
     auto& slot = sprite_[key] = e;
     return slot.info.texture ? &slot.info : nullptr;
 }

@@ -72,8 +72,6 @@ public:
     // Pictures that became ready since the cache was made (a frame that shows them differs).
     std::uint64_t arrivals() const { return arrivals_; }
     std::uint64_t textRenders() const { return textRenders_; }
-    std::uint64_t spriteLoads() const { return spriteLoads_; }
-    std::size_t textCount() const { return text_.size(); }
     std::uint64_t slicedComposes() const { return slicedComposes_; }
     std::size_t slicedCount() const { return sliced_.size(); }
 
@@ -98,7 +96,6 @@ private:
     std::uint64_t frame_ = 0;
     std::uint64_t nextId_ = 1;
     std::uint64_t textRenders_ = 0;
-    std::uint64_t spriteLoads_ = 0;
     std::uint64_t slicedComposes_ = 0;
     std::uint64_t arrivals_ = 0;
 };

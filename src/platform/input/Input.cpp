@@ -78,10 +78,8 @@ void Input::dispatch(Engine& engine) {
     std::vector<PointerEvent> events;
     events.swap(pointer_);
     for (auto& e : events) {
-        position_ = e.position;
         switch (e.kind) {
             case PointerEvent::Kind::Down: {
-                pointerDown_ = true;
                 PointerTarget* t = engine.hitTest(e.position.x, e.position.y);
                 if (t && !t->interactable()) t = nullptr;
                 pressed_ = t;
@@ -93,7 +91,6 @@ void Input::dispatch(Engine& engine) {
                 if (pressed_) pressed_->onDrag(e.position);
                 break;
             case PointerEvent::Kind::Up: {
-                pointerDown_ = false;
                 PointerTarget* t = pressed_;
                 pressed_ = nullptr;
                 if (t) {

@@ -35,8 +35,6 @@ public:
     bool keyHeld(Key k) const { return held_.count(k) != 0; }
     bool keyUp(Key k) const { return up_.count(k) != 0; }        // went up this frame
 
-    Vec2 pointerPosition() const { return position_; }
-    bool pointerHeld() const { return pointerDown_; }
     PointerTarget* pressed() const { return pressed_; }
     PointerTarget* focused() const { return focused_; }
     void setFocus(PointerTarget* t);
@@ -55,8 +53,6 @@ private:
     std::set<Key> down_, held_, up_;
     std::set<Key> spent_;  // went down to close a popup; ignored until it goes up
     std::map<Key, PointerTarget*> keyPressed_;  // the control a bound key holds down
-    Vec2 position_{};
-    bool pointerDown_ = false;
     PointerTarget* pressed_ = nullptr;
     PointerTarget* focused_ = nullptr;
 };

@@ -82,7 +82,6 @@ void PhysicsWorld::step() {
                 broughtTogether.push_back(p.body);
     }
     world_->Step(FixedStep, 8, 3);
-    ++steps_;
     std::erase_if(contacts_->begun, [&](const ContactBuffer::Pair& pair) {
         auto carriedByMover = [&](const TriggerCollider* c) {
             const b2Fixture* f = c->fixture();
@@ -178,7 +177,6 @@ void PhysicsWorld::deliver() {
     pairs.swap(contacts_->begun);
     auto tell = [&](TriggerCollider* sensor, TriggerCollider* other) {
         if (!sensor->fixture() || !sensor->fixture()->IsSensor()) return;
-        sensor->countContact();
         for (Behaviour* beh : sensor->object().getAll<Behaviour>()) {
             // a handler may remove or hide either collider: check before each call
             if (std::find(colliders_.begin(), colliders_.end(), other) == colliders_.end()) return;

@@ -32,7 +32,6 @@ public:
     // Runs as many fixed steps as the accumulated time allows.
     void advance(double dt);
     void step();  // one fixed step with contact delivery
-    int stepsTaken() const { return steps_; }
     // A shown body is turning or moving (its object's placement changes with the steps).
     bool anyMoving() const;
 
@@ -61,7 +60,6 @@ private:
     };
     std::vector<Pose> lastStep_;
     double accumulator_ = 0;
-    int steps_ = 0;
 };
 
 }  // namespace rz

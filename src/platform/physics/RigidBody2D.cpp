@@ -71,11 +71,6 @@ void RigidBody2D::setAngularDrag(float drag) {
     body_->SetAngularDamping(drag);
 }
 
-void RigidBody2D::setInertia(float inertia) {
-    def_.inertia = inertia;
-    applyMass();
-}
-
 void RigidBody2D::addTorqueImpulse(float impulse) { body_->ApplyAngularImpulse(impulse, true); }
 
 float RigidBody2D::rotation() const { return normalise(body_->GetAngle() * RadToDeg); }

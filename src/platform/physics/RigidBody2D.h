@@ -30,7 +30,6 @@ public:
     float angularDrag() const { return def_.angularDrag; }
     void setAngularDrag(float drag);
     float inertia() const { return def_.inertia; }
-    void setInertia(float inertia);
     void addTorqueImpulse(float impulse);
     float rotation() const;                 // degrees, 0 to under 360
     void setRotation(float degrees);

@@ -32,8 +32,6 @@ public:
     void prepare();  // creates or refreshes the fixture before a step
     void release();  // destroys the fixture
     b2Fixture* fixture() const { return fixture_; }
-    int contactsBegun() const { return contacts_; }
-    void countContact() { ++contacts_; }
 
 private:
     Shape shape_ = Shape::Circle;
@@ -45,7 +43,6 @@ private:
     RigidBody2D* carrier_ = nullptr;
     Affine2 builtWith_{};
     bool dirty_ = true;
-    int contacts_ = 0;
 };
 
 }  // namespace rz

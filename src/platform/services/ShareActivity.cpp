@@ -105,8 +105,6 @@ void ShareActivity::startActivity(const ShareIntent& intent) {
     if (sheet_) sheet_->setActive(true);
 }
 
-bool ShareActivity::chooserOpen() const { return sheet_ && sheet_->activeSelf(); }
-
 void ShareActivity::CopyLink() {
     engine().services().setClipboard(offered_.extra(ShareIntent::EXTRA_TEXT));
     Cancel();

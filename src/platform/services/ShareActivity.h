@@ -23,7 +23,6 @@ public:
 
     void startActivity(const ShareIntent& intent);
     const std::vector<ShareIntent>& started() const { return started_; }
-    bool chooserOpen() const;
 
     // The sheet's choices.
     void CopyLink();

@@ -27,12 +27,6 @@ std::string ShareIntent::extra(const std::string& key) const {
     return {};
 }
 
-bool ShareIntent::hasExtra(const std::string& key) const {
-    for (const auto& kv : extras_)
-        if (kv.first == key) return true;
-    return false;
-}
-
 ShareIntent ShareIntent::createChooser(const ShareIntent& target, const std::string& title) {
     ShareIntent c;
     c.setAction(ACTION_CHOOSER);

@@ -27,9 +27,8 @@ public:
 
     const std::string& action() const { return action_; }
     const std::string& type() const { return type_; }
-    // The extra under key, or "" (see hasExtra).
+    // The extra under key, or "".
     std::string extra(const std::string& key) const;
-    bool hasExtra(const std::string& key) const;
     const std::vector<std::pair<std::string, std::string>>& extras() const { return extras_; }
 
     // A chooser titled `title` offering the apps that can take `target`.

@@ -19,8 +19,6 @@ public:
     void addClickHandler(Handler h) { click_.push_back(std::make_shared<Handler>(std::move(h))); }
     void addPressHandler(Handler h) { press_.push_back(std::make_shared<Handler>(std::move(h))); }
     void addReleaseHandler(Handler h) { release_.push_back(std::make_shared<Handler>(std::move(h))); }
-    void removeAllClickHandlers() { click_.clear(); }
-    std::size_t clickHandlerCount() const { return click_.size(); }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on) { enabled_ = on; if (!on) pressed_ = false; }

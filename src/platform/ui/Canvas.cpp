@@ -30,7 +30,6 @@ Affine2 Canvas::toPixels() const {
             static_cast<float>(engine().screenHeight()) * 0.5f};
 }
 
-Vec2 Canvas::screenToCanvas(Vec2 px) const { return toPixels().inverse().apply(px); }
 Vec2 Canvas::canvasToScreen(Vec2 p) const { return toPixels().apply(p); }
 
 }  // namespace rz

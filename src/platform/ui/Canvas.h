@@ -20,17 +20,13 @@ public:
     explicit Canvas(ScaleRule rule = ScaleRule::Expand, int sortOrder = 0) : rule_(rule), sortOrder_(sortOrder) {}
     void onAttached() override;  // makes sure the object has a UI rectangle
 
-    ScaleRule scaleRule() const { return rule_; }
     void setScaleRule(ScaleRule r) { rule_ = r; }
     int sortOrder() const { return sortOrder_; }
-    void setSortOrder(int o) { sortOrder_ = o; }
-    Vec2 referenceSize() const { return reference_; }
     void setReferenceSize(Vec2 s) { reference_ = s; }
 
     float scaleFactor() const;  // pixels per canvas unit
     Vec2 size() const;          // canvas units
     Affine2 toPixels() const;   // canvas space (origin centre, y up) to pixels
-    Vec2 screenToCanvas(Vec2 px) const;
     Vec2 canvasToScreen(Vec2 canvasPoint) const;
 
 private:

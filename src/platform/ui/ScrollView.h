@@ -37,7 +37,6 @@ public:
     float maxScroll() const;
     float contentHeight() const { return contentHeight_; }
     float velocity() const { return velocity_; }
-    bool dragging() const { return dragging_; }
 
     // Places the content's children and sizes the content (each frame, and before drawing).
     // The rows are placed again only when the content's children, their shown flags or their

@@ -34,17 +34,10 @@ public:
     void setSprite(Sprite s) { def_.sprite = std::move(s); touch(); }
     Color color() const { return def_.tint; }
     void setColor(Color c) { def_.tint = c; touch(); }
-    FillMethod fillMethod() const { return def_.fill; }
-    void setFillMethod(FillMethod m) { def_.fill = m; touch(); }
     float fillAmount() const { return def_.fillAmount; }
     void setFillAmount(float f) { def_.fillAmount = f; touch(); }
     bool blocksTaps() const { return def_.blocksTaps; }
     void setBlocksTaps(bool on) { def_.blocksTaps = on; }
-    void setSliced(float borderTexels, float borderCanvasUnits) {
-        def_.sliceBorder = borderTexels;
-        def_.sliceSize = borderCanvasUnits;
-        touch();
-    }
 
     // Pointer side: blocks, never acts.
     bool containsScreenPoint(Vec2 px) const override;

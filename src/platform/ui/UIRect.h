@@ -31,8 +31,6 @@ public:
     Vec2 pivot() const { return pivot_; }
     Vec2 anchoredPosition() const { return anchoredPosition_; }
     Vec2 sizeDelta() const { return sizeDelta_; }
-    void setAnchorMin(Vec2 v) { anchorMin_ = v; }
-    void setAnchorMax(Vec2 v) { anchorMax_ = v; }
     void setAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; }
     void setPivot(Vec2 v) { pivot_ = v; }
     void setAnchoredPosition(Vec2 v) { anchoredPosition_ = v; }

@@ -41,7 +41,6 @@ public:
     HAlign align() const { return def_.align; }
     void setAlign(HAlign a, VAlign v = VAlign::Middle) { def_.align = a; def_.valign = v; touch(); }
     void setWrap(bool on) { def_.wrap = on; touch(); }
-    void setShrinkToFit(bool on, float minSize = 20) { def_.shrinkToFit = on; def_.minFontSize = minSize; touch(); }
     // The pixel size chosen at the last draw (after shrinking), 0 before any.
     int drawnPixels() const { return laid_.chosen; }
 

@@ -26,7 +26,6 @@ std::unique_ptr<WindowDisplay> WindowDisplay::open(const SpriteLibrary& sprites,
     }
     d->sdl_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
                                                      SDL_RENDERER_TARGETTEXTURE);
-    d->accelerated_ = d->sdl_ != nullptr;
     if (!d->sdl_) d->sdl_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!d->sdl_) {
         error = std::string("cannot make a renderer: ") + SDL_GetError();

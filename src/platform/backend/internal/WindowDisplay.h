@@ -27,7 +27,6 @@ public:
     int width() const override;
     int height() const override;
     bool saveScreenshot(const std::string& path, std::string& error) override;
-    bool accelerated() const { return accelerated_; }
 
 protected:
     bool applyFullscreen(bool on) override;
@@ -39,7 +38,6 @@ private:
     std::unique_ptr<Renderer> renderer_;
     EventPump pump_;
     Engine* engine_ = nullptr;
-    bool accelerated_ = false;
     bool videoInit_ = false;
 };
 

@@ -29,15 +29,6 @@ void ScreenSpace::effectsOf(const SceneObject& o, float& scale, Color& tint, boo
     }
 }
 
-Affine2 ScreenSpace::localWithEffects(const SceneObject& o) {
-    float s;
-    Color t;
-    bool h;
-    effectsOf(o, s, t, h);
-    Affine2 m = o.localMatrix();
-    return s == 1.0f ? m : scaled(m, s);
-}
-
 UiFrame ScreenSpace::canvasFrame(const Canvas& canvas) {
     UiFrame f;
     Vec2 s = canvas.size();

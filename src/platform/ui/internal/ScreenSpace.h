@@ -35,7 +35,6 @@ public:
     // The effects of one object (scale about its origin, tint, hidden).
     static void effectsOf(const SceneObject& o, float& scale, Color& tint, bool& hidden);
     // A world object's local matrix with its effects.
-    static Affine2 localWithEffects(const SceneObject& o);
     // The main camera's world-to-pixels, or the default view when there is no camera.
     static Affine2 worldToPixels(Engine& engine);
 

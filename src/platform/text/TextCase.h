@@ -2,7 +2,6 @@
 // unless --locale names one. Under tr_TR, "I" becomes dotless "ı". Also the accent folding
 // that lets a search typed without accents find names written with them.
 #pragma once
-#include <memory>
 #include <string>
 
 namespace rz {
@@ -19,9 +18,7 @@ public:
     static std::string localeFromEnvironment();
 
 private:
-    struct Folder;
     std::string locale_;
-    mutable std::shared_ptr<Folder> folder_;  // made on first use; copies share it
 };
 
 }  // namespace rz

@@ -9,7 +9,9 @@ namespace rz {
 
 void Background::onCreate() { registerAs(Instance); }
 
-void Background::onFirstFrame() { show(engine().prefs().get(PreferenceKeys::Background)); }
+void Background::onFirstFrame() {
+    show(PreferenceKeys::read(engine().prefs(), PreferenceKeys::Background, engine().log()));
+}
 
 void Background::show(int index) {
     // An index outside the pictures fails the lookup: the display keeps what it shows.

@@ -1,5 +1,7 @@
 #include "shell/RatePopup.h"
 
+#include <limits>
+
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/Services.h"
@@ -10,10 +12,13 @@ namespace rz {
 
 void RatePopup::onFirstFrame() {
     PreferencesStore& prefs = engine().prefs();
-    rated = prefs.get(PreferenceKeys::rated);
-    playAppTime = prefs.get(PreferenceKeys::playAppTime);
+    rated = PreferenceKeys::read(prefs, PreferenceKeys::rated, engine().log());
+    playAppTime = PreferenceKeys::read(prefs, PreferenceKeys::playAppTime, engine().log());
     if (rated != 0) return;
-    playAppTime = playAppTime + 1;
+    // Saturates at the 32-bit limit instead of wrapping: a counter stored that high (only a
+    // hand-edited file gets there) is above timeToShowPopup, so the prompt shows and the
+    // counter starts again from 0.
+    if (playAppTime < std::numeric_limits<std::int32_t>::max()) playAppTime = playAppTime + 1;
     if (timeToShowPopup < playAppTime) {
         playAppTime = 0;
         if (ratePopup) ratePopup->setActive(true);

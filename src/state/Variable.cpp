@@ -76,7 +76,7 @@ void Variable::StartUpLoad(Files& files, PreferencesStore& prefs, DebugLog& log)
         else
             log.write(r.error + "; slot " + std::to_string(k) + " starts empty; the file was kept as " + aside);
     }
-    auto setting = [&](const char* key) { return prefs.has(key) ? prefs.get(key) : 0; };
+    auto setting = [&](const char* key) { return PreferenceKeys::read(prefs, key, log); };
     soundState = setting(PreferenceKeys::SoundState);
     fightModeState = setting(PreferenceKeys::FightModeState);
     autoRotateState = setting(PreferenceKeys::AutoRotateState);

@@ -13,6 +13,7 @@
 #include "platform/backend/HeadlessDisplay.h"
 #include "platform/core/Engine.h"
 #include "platform/draw/Camera.h"
+#include "platform/draw/TextMesh.h"
 #include "platform/physics/RigidBody2D.h"
 #include "platform/core/SceneObject.h"
 #include "state/SavedWheelFile.h"
@@ -83,6 +84,14 @@ protected:
         for (rz::SceneObject* c : pie().children())
             if (!c->removalPending()) out.push_back(c);
         return out;
+    }
+    // A slice name as one line (a long name on a wheel of few teams goes on two).
+    static std::string nameOf(const rz::SceneObject& o) {
+        const auto* t = o.getInChildren<rz::TextMesh>();
+        std::string s = t ? t->text() : std::string();
+        for (char& c : s)
+            if (c == '\n') c = ' ';
+        return s;
     }
     // Turns the resting wheel to g and lets the result check run as if a spin had ended there.
     void restAt(float g) {

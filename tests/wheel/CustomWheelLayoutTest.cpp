@@ -15,7 +15,11 @@
 #include "platform/draw/ShapePainter.h"
 #include "platform/draw/SpriteDisplay.h"
 #include "platform/draw/TextMesh.h"
+#include "platform/text/TextMetrics.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UIRect.h"
 #include "platform/ui/UITextLabel.h"
+#include "wheel/custom/PieChartMeshContrller.h"
 #include "state/SaveData.h"
 #include "state/Variable.h"
 #include "wheel/custom/CircleController.h"
@@ -111,10 +115,12 @@ TEST_F(CustomWheelLayout, FiveTeamsGetNamesAndLogosOnTheirSlicesAndADiscOfFiveSe
         const auto& t = team(20 + i);
         rz::SceneObject* n = ns[static_cast<std::size_t>(i)];
         rz::SceneObject* l = ls[static_cast<std::size_t>(i)];
-        EXPECT_EQ(n->get<rz::TextMesh>()->text(), "                " + t.nameTeam);
+        EXPECT_EQ(nameOf(*n), t.nameTeam);
         EXPECT_NEAR(apart(n->worldRotationZ(), angles[i]), 0, 1e-3);
-        EXPECT_NEAR(n->worldPosition().x, c.x, 1e-4);
-        EXPECT_NEAR(n->worldPosition().y, c.y, 1e-4);
+        // the name starts outside the hub, on its slice's middle line
+        const rz::Vec3 np = n->worldPosition();
+        EXPECT_NEAR(std::hypot(np.x - c.x, np.y - c.y), 0.3 * 2.4 * rz::SaveData::scaleObject, 1e-3);
+        EXPECT_NEAR(directionOf(np, c), angles[i], 1e-3);
         EXPECT_EQ(l->get<rz::SpriteDisplay>()->sprite(), t.imageTeam);
         EXPECT_NEAR(apart(l->worldRotationZ(), angles[i] - 90), 0, 1e-3);
         EXPECT_FLOAT_EQ(l->localScale().x, 0.025f);
@@ -154,7 +160,7 @@ TEST_F(CustomWheelLayout, EntriesWithoutATeamKeepTheTemplateAndAnUnreadableOneEn
     ASSERT_EQ(ns.size(), 6u);
     EXPECT_EQ(ns[1]->get<rz::TextMesh>()->text(), "Team");
     EXPECT_EQ(ls[1]->get<rz::SpriteDisplay>()->sprite().key, rz::ShapePainter::DiscKey);
-    EXPECT_EQ(ns[2]->get<rz::TextMesh>()->text(), "                " + team(5).nameTeam);
+    EXPECT_EQ(nameOf(*ns[2]), team(5).nameTeam);
     EXPECT_EQ(pie().get<rz::MeshHolder>()->subMeshCount(), 6) << "the disc counts the entry";
 
     // An entry that does not parse ends the build there; the disc keeps its old sectors and
@@ -167,7 +173,7 @@ TEST_F(CustomWheelLayout, EntriesWithoutATeamKeepTheTemplateAndAnUnreadableOneEn
     EXPECT_TRUE(shown("alertPopup"));
     ns = names();
     ASSERT_EQ(ns.size(), 3u);
-    EXPECT_EQ(ns[1]->get<rz::TextMesh>()->text(), "                " + team(10).nameTeam);
+    EXPECT_EQ(nameOf(*ns[1]), team(10).nameTeam);
     EXPECT_EQ(ns[2]->get<rz::TextMesh>()->text(), "Team");
     EXPECT_EQ(pie().get<rz::MeshHolder>()->subMeshCount(), 0) << "slot 4 emptied the disc; slot 2 left it";
 }
@@ -262,6 +268,91 @@ TEST_F(CustomWheelLayout, TheColourUnderThePointersTipIsTheAnnouncedTeamsSector)
             EXPECT_FALSE(close(seen, neighbour)) << "the neighbouring sector " << other;
         }
     }
+}
+
+// The Premier League's 20 teams: every name in full, one size for all, each starting outside the
+// spin button's hub and ending before the logos.
+TEST_F(CustomWheelLayout, TwentyNamesShowInFullAtOneSizeBetweenTheHubAndTheLogos) {
+    writeTeams(1, 20, 1);
+    startDrawn(rztest::testOptions(dir));
+    const rz::Vec3 c = pie().worldPosition();
+    const float ppu = engine->mainCamera()->pixelsPerUnit();
+    const float cs = find("Canvas")->get<rz::Canvas>()->scaleFactor();
+    const double hub = find("SpinButtonCustom")->get<rz::UIRect>()->sizeDelta().x * cs / ppu / 2;
+    double logoInner = 1e9;
+    for (rz::SceneObject* l : logos()) {
+        const rz::Vec3 p = l->worldPosition();
+        const auto* d = l->get<rz::SpriteDisplay>();
+        logoInner = std::min(logoInner, std::hypot(p.x - c.x, p.y - c.y) - 0.5 * d->size().x * l->worldScale().x);
+    }
+    const auto ns = names();
+    ASSERT_EQ(ns.size(), 20u);
+    const float size = ns[0]->get<rz::TextMesh>()->size() * ns[0]->worldScale().x;  // world units
+    EXPECT_GE(size * ppu, 9.0f) << "readable";
+    for (int i = 0; i < 20; ++i) {
+        rz::SceneObject& n = *ns[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(team(1 + i).nameTeam);
+        EXPECT_TRUE(n.shownInHierarchy());
+        EXPECT_EQ(nameOf(n), team(1 + i).nameTeam) << "in full";
+        const auto* t = n.get<rz::TextMesh>();
+        EXPECT_NEAR(t->size() * n.worldScale().x, size, 1e-6) << "one size for every name";
+        const rz::Vec3 p = n.worldPosition();
+        const double from = std::hypot(p.x - c.x, p.y - c.y);
+        EXPECT_GT(from, hub) << "the first glyph lies inside the hub";
+        double widest = 0;
+        std::string line;
+        for (char ch : t->text() + "\n") {
+            if (ch != '\n') {
+                line += ch;
+                continue;
+            }
+            widest = std::max(widest, static_cast<double>(rz::TextMetrics::lineWidthEm(line, t->face())));
+            line.clear();
+        }
+        EXPECT_LE(from + widest * size, logoInner) << "the name runs under its logo";
+    }
+}
+
+// Where slices are too thin for readable names, the logos stand alone, each inside its slice.
+TEST_F(CustomWheelLayout, HundredsOfTeamsShowTheirLogosAndLeaveTheNamesOut) {
+    for (int n : {150, 436}) {
+        SCOPED_TRACE(std::to_string(n) + " teams");
+        writeTeams(1, n, 1);
+        start();
+        const auto ns = names();
+        const auto ls = logos();
+        ASSERT_EQ(ns.size(), static_cast<std::size_t>(n));
+        ASSERT_EQ(ls.size(), static_cast<std::size_t>(n));
+        const rz::Vec3 c = pie().worldPosition();
+        for (int i = 0; i < n; ++i) {
+            EXPECT_FALSE(ns[static_cast<std::size_t>(i)]->shownInHierarchy());
+            rz::SceneObject& l = *ls[static_cast<std::size_t>(i)];
+            ASSERT_TRUE(l.shownInHierarchy());
+            EXPECT_EQ(l.get<rz::SpriteDisplay>()->sprite(), team(1 + i).imageTeam);
+            const rz::Vec3 p = l.worldPosition();
+            const double d = std::hypot(p.x - c.x, p.y - c.y);
+            const double box = l.get<rz::SpriteDisplay>()->size().x * l.worldScale().x;
+            EXPECT_LE(box, 2 * d * std::sin(Pi / n)) << "a logo reaches into its neighbours' slices";
+        }
+    }
+}
+
+TEST(SliceNames, ANameTooLongForItsRoomEndsInAnEllipsisOnAWholeCharacter) {
+    using rz::PieChartMeshContrller;
+    const std::string name = "Borussia M\u00f6nchengladbach";
+    const float full = rz::TextMetrics::lineWidthEm(name, rz::FontFace::Bold);
+    ASSERT_GT(full, 5.0f);
+    EXPECT_EQ(PieChartMeshContrller::fitted(name, rz::FontFace::Bold, full + 0.01), name);
+    for (double room : {full * 0.8, full * 0.5, 2.0}) {
+        const std::string cut = PieChartMeshContrller::fitted(name, rz::FontFace::Bold, room);
+        EXPECT_LE(rz::TextMetrics::lineWidthEm(cut, rz::FontFace::Bold), room) << cut;
+        ASSERT_GE(cut.size(), 3u);
+        EXPECT_EQ(cut.substr(cut.size() - 3), "\u2026") << cut;
+        EXPECT_EQ(name.rfind(cut.substr(0, cut.size() - 3), 0), 0u) << "a head of the name";
+        EXPECT_NE(cut[cut.size() - 4] & 0xC0, 0x80) << "cut inside a character";  // not after a lead byte
+    }
+    EXPECT_EQ(PieChartMeshContrller::twoLines("Brighton & Hove Albion"), "Brighton &\nHove Albion");
+    EXPECT_EQ(PieChartMeshContrller::twoLines("Chelsea"), "Chelsea");
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ protected:
     std::vector<std::string> shownNames() const {
         std::vector<std::string> out;
         for (auto* c : labels())
-            if (auto* t = c->get<rz::TextMesh>()) out.push_back(t->text());
+            if (c->get<rz::TextMesh>()) out.push_back(nameOf(*c));
         return out;
     }
 };

@@ -1,15 +1,18 @@
 // Turns a saved wheel into the custom wheel on screen: for entry i of n a slice name and a
-// slice logo at (i + 1/2) * 360 / n degrees (counter-clockwise from the right, pointer at 90),
+// slice logo at (i + 1/2) * 360 / n degrees (counter-clockwise from the right, pointer at 90;
+// names read outward along their slice),
 // made from the two templates as children of the pie object, and behind them the disc: the
 // pie mesh for five or more teams, the ready-drawn 1 to 4 slice picture of CircleController
 // otherwise. Sits on the pie object. Callers clear the old children and turn the wheel back
 // to 0 first (ButtonSaveManage, WheelController). Builds saved wheel 1 before the first frame.
 #pragma once
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/ObjectTemplate.h"
+#include "platform/text/FontFace.h"
 
 namespace rz {
 
@@ -32,6 +35,15 @@ public:
     // False when the last build ended at an entry it could not resolve (no number, or a
     // number outside its list): the callers then leave out what they meant to do after it.
     bool lastBuildComplete = true;
+    // The names (scene values, shares of the disc's radius): each starts outside the hub and
+    // ends before the logos; all names of a wheel share one size, at most nameSize, shrunk
+    // to fit the longest (on two lines where the slices are tall enough and that is larger),
+    // never below minNamePixels on screen (a name still too long then ends in an ellipsis).
+    // Slices too thin for readable glyphs show their logos alone.
+    float nameStart = 0.3f;
+    float nameGap = 0.025f;
+    float nameSize = 0.0625f;
+    float minNamePixels = 9.0f;
 
     void onCreate() override;
     void onFirstFrame() override;
@@ -45,6 +57,14 @@ public:
     static float LogoScaleFor(std::size_t n);
     // The angle of entry i's name and logo on a wheel of n, in degrees: the middle of its slice.
     static double LabelAngle(int i, int n);
+    // `name`, or as much of it as fits roomEm em with an ellipsis after it.
+    static std::string fitted(const std::string& name, FontFace face, double roomEm);
+    // `name` on two lines, split at the space nearest its middle (one line without a space).
+    static std::string twoLines(const std::string& name);
+    static std::vector<std::string> linesOf(const std::string& text);
+
+private:
+    void layOutNames(const std::vector<SceneObject*>& names, int n);
 };
 
 }  // namespace rz

@@ -21,6 +21,7 @@
 #include "platform/draw/ShapePainter.h"
 #include "platform/draw/SpriteDisplay.h"
 #include "platform/draw/TextMesh.h"
+#include "platform/text/TextMetrics.h"
 #include "platform/physics/TriggerCollider.h"
 #include "platform/ui/Popup.h"
 #include "platform/ui/UIImage.h"
@@ -51,6 +52,7 @@
 #include "wheel/screen/LinearTimer.h"
 #include "wheel/default/SpawnPlayer.h"
 #include "wheel/default/SpinningTex.h"
+#include "wheel/custom/PieChartMeshContrller.h"
 #include "wheel/screen/UIController.h"
 #include "wheel/screen/WheelSounds.h"
 
@@ -73,6 +75,7 @@ constexpr float TimeColMax = 0.25f;
 constexpr float PegRadius = 0.965f;  // fraction of the wheel radius
 constexpr int DiscTexelStep = 64;  // the disc is painted at about its size on screen, in steps of this
 constexpr float CameraHalfHeight = Camera::DefaultHalfHeight;
+constexpr float LogoAt = 0.83f;  // the default wheels' logos, as a share of the radius
 // The spin button and the force meter on the hub, as diameters in wheel radii (at 540 x 960:
 // 250 and 330 canvas units on a wheel of 230 pixels' radius).
 constexpr float HubDiameter = 0.5425f;
@@ -143,30 +146,40 @@ SceneObject& popup(Engine& e, const std::string& name, SceneObject* parent, Vec2
 
 // ---- the default wheel's pictures ---------------------------------------------------------
 
-// Long names go on two lines, split at the space nearest the middle.
-std::string twoLines(const std::string& name) {
-    if (name.size() <= 11) return name;
-    std::size_t best = std::string::npos;
-    for (std::size_t i = 0; i < name.size(); ++i)
-        if (name[i] == ' ' && (best == std::string::npos ||
-                               std::abs(static_cast<int>(i) * 2 - static_cast<int>(name.size())) <
-                                   std::abs(static_cast<int>(best) * 2 - static_cast<int>(name.size()))))
-            best = i;
-    if (best == std::string::npos) return name;
-    return name.substr(0, best) + "\n" + name.substr(best + 1);
-}
+// Where a default wheel's name goes inside its sector (units of the wheel's radius): on one
+// line or on two, whichever is larger, starting where the sector is tall enough for it and
+// ending before the logo.
+struct SectorName {
+    std::string text;
+    float size;   // em
+    float start;  // distance of the text's start from the centre
+};
 
-std::size_t longestLine(const std::string& text) {
-    std::size_t longest = 0, run = 0;
-    for (char c : text) {
-        if (c == '\n') {
-            longest = std::max(longest, run);
-            run = 0;
-        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-            ++run;
+SectorName sectorName(const std::string& name, float halfAngleDegrees, float end) {
+    constexpr float Inner = 0.31f;      // clear of the hub
+    constexpr float MaxSize = 0.072f;
+    constexpr float GlyphHeight = 0.95f, LineSpacing = 1.17f, Fill = 0.9f;
+    // the sector's height at distance r is r * tall
+    const float tall = 2.0f * std::tan(halfAngleDegrees * Pi / 180.0f) * Fill;
+    SectorName best{name, 0, Inner};
+    for (int lines = 1; lines <= 2; ++lines) {
+        const std::string text = lines == 1 ? name : PieChartMeshContrller::twoLines(name);
+        if (lines == 2 && text == name) break;
+        float width = 0;
+        for (const std::string& line : PieChartMeshContrller::linesOf(text))
+            width = std::max(width, TextMetrics::lineWidthEm(line, FontFace::Bold));
+        if (width <= 0) continue;
+        const float height = lines == 1 ? GlyphHeight : GlyphHeight + LineSpacing;
+        // from the inner edge if the sector is tall enough there, else from where it is
+        float size = std::min(MaxSize, (end - Inner) / width);
+        float start = Inner;
+        if (size * height > tall * Inner) {
+            size = std::min(MaxSize, end / (width + height / tall));
+            start = std::max(Inner, size * height / tall);
         }
+        if (size > best.size) best = {text, size, start};
     }
-    return std::max(longest, run);
+    return best;
 }
 
 // The club or nation picture: the painted disc, per row its name and logo at the middle of the
@@ -189,12 +202,15 @@ ObjectTemplate wheelPicture(const std::string& name, bool club, std::vector<Spri
             float angle = DefaultWheelPicture::pictureAngleAt(std::fmod(span.middle(), 360.0f));
             SceneObject& sector = e.createObject("Sector" + std::to_string(r + 1), &art);
             sector.setLocalRotation({0, 0, angle});
-            const std::string text = twoLines(rows[static_cast<std::size_t>(r)].name(club));
+            const Vec2 logoSize = club ? Vec2{0.15f, 0.15f} : Vec2{0.17f, 0.1275f};
+            const float halfAngle = 0.5f * (span.to - span.from);
+            const SectorName placed =
+                sectorName(rows[static_cast<std::size_t>(r)].name(club), halfAngle, LogoAt - 0.5f * logoSize.y - 0.02f);
             SceneObject& n = e.createObject("SectorName" + std::to_string(r + 1), &sector);
-            n.setLocalPosition({0.31f, 0, 0});
+            n.setLocalPosition({placed.start, 0, 0});
             TextMeshDef td;
-            td.text = text;
-            td.size = std::min(0.072f, 0.40f / (0.56f * static_cast<float>(longestLine(text))));
+            td.text = placed.text;
+            td.size = placed.size;
             td.face = FontFace::Bold;
             td.color = UiStyle::Text;
             td.align = HAlign::Center;
@@ -203,11 +219,11 @@ ObjectTemplate wheelPicture(const std::string& name, bool club, std::vector<Spri
             n.add<TextMesh>(td);
             const std::int32_t logo = rows[static_cast<std::size_t>(r)].logo(club);
             SceneObject& l = e.createObject("SectorLogo" + std::to_string(r + 1), &sector);
-            l.setLocalPosition({0.83f, 0, 0});
+            l.setLocalPosition({LogoAt, 0, 0});
             l.setLocalRotation({0, 0, -90});
             SpriteDisplayDef ld;
             if (static_cast<std::size_t>(logo) < logos.size()) ld.sprite = logos[static_cast<std::size_t>(logo)];
-            ld.size = club ? Vec2{0.15f, 0.15f} : Vec2{0.17f, 0.1275f};
+            ld.size = logoSize;
             ld.drawOrder = 1;
             l.add<SpriteDisplay>(ld);
         }

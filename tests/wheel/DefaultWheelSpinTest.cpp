@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -8,7 +9,10 @@
 #include "platform/physics/RigidBody2D.h"
 #include "platform/ui/UIImage.h"
 #include "shell/WheelSceneFixture.h"
+#include "platform/draw/TextMesh.h"
+#include "platform/text/TextMetrics.h"
 #include "state/Variable.h"
+#include "wheel/default/DefaultWheelPicture.h"
 #include "wheel/default/ChangeLogo.h"
 #include "wheel/default/Controller.h"
 #include "wheel/default/DefaultWheelTable.h"
@@ -106,10 +110,10 @@ TEST_F(DefaultWheelSpin, SwitchingPicturesTurnsTheWheelBackAndKeepsTheResult) {
     run("rotate WheelControllerDefault 100\nframes 1\n");
     find("WheelControllerDefault")->get<rz::Controller>()->isClicked = true;
     run("frames 1\n");
-    ASSERT_EQ(textOf("textResult"), "FC Bayern Muchen");
+    ASSERT_EQ(textOf("textResult"), "FC Bayern München");
     run("tap ButtonNation\nframes 2\n");
     EXPECT_NEAR(rotation(), 0.0f, 1e-4);
-    EXPECT_EQ(textOf("textResult"), "FC Bayern Muchen");
+    EXPECT_EQ(textOf("textResult"), "FC Bayern München");
     EXPECT_NE(find("WheelControllerDefault")->findDescendant("playerNation"), nullptr);
     EXPECT_EQ(find("WheelControllerDefault")->findDescendant("playerClub"), nullptr);
 }
@@ -144,6 +148,42 @@ TEST_F(DefaultWheelSpin, EveryLogoEntryIsTheCataloguesPictureOfItsTeam) {
     ASSERT_GE(logos->sprite.size(), 43u);
     for (int l = 1; l <= rz::DefaultWheelTable::LogoCount; ++l)
         EXPECT_EQ(logos->sprite[static_cast<std::size_t>(l)].key.rfind("team/", 0), 0u) << "logo " << l;
+}
+
+// Both pictures: each row's name, its text block measured in the font, lies inside the row's own
+// sector (between its borders, clear of the hub and before its logo), and reads as the table
+// spells it.
+TEST_F(DefaultWheelSpin, EveryNameOfBothPicturesStaysInsideItsOwnSector) {
+    start();
+    for (bool club : {true, false}) {
+        SCOPED_TRACE(club ? "clubs" : "nations");
+        run(club ? "tap ButtonClub\nframes 1\n" : "tap ButtonNation\nframes 1\n");
+        for (int r = 0; r < rz::DefaultWheelTable::RowCount; ++r) {
+            const auto& row = rz::DefaultWheelTable::rows()[static_cast<std::size_t>(r)];
+            SCOPED_TRACE(row.name(club));
+            rz::SceneObject* nameObj = find("SectorName" + std::to_string(r + 1));  // the old picture is gone
+            ASSERT_NE(nameObj, nullptr);
+            const auto* t = nameObj->get<rz::TextMesh>();
+            std::string joined = t->text();
+            for (char& ch : joined)
+                if (ch == '\n') ch = ' ';
+            EXPECT_EQ(joined, row.name(club));
+            const auto span = rz::DefaultWheelPicture::spanOf(r);
+            const double half = 0.5 * (span.to - span.from) * 3.14159265358979 / 180;
+            // in the sector's frame (x outward along its middle, units of the wheel's radius)
+            const double start = nameObj->localPosition().x, size = t->size();
+            double width = 0;
+            int lines = 0;
+            std::stringstream in(t->text());
+            for (std::string line; std::getline(in, line); ++lines)
+                width = std::max(width, static_cast<double>(rz::TextMetrics::lineWidthEm(line, t->face())));
+            const double halfHeight = 0.5 * size * (0.95 + 1.17 * (lines - 1));
+            EXPECT_GE(start, 0.3) << "inside the hub";
+            EXPECT_LE(start + width * size, 0.83 - 0.06) << "under the logo";
+            // the block's corners nearest the centre are where the sector is narrowest
+            EXPECT_LE(std::atan2(halfHeight, start), half) << "across a border";
+        }
+    }
 }
 
 }  // namespace

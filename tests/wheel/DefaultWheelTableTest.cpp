@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{295.74f, true, "Barcelona", 32}, Case{295.75f, true, "Atletico Madrid", 31},
                       Case{261.46f, false, "Japan", 11}, Case{261.47f, false, "Netherlands", 14},
                       Case{244.32f, true, "AS Roma", 34}, Case{244.31f, true, "Napoli", 22},
-                      Case{192.9f, true, "Manchester United", 36}, Case{312.88f, false, "Arghentina", 1}));
+                      Case{192.9f, true, "Manchester United", 36}, Case{312.88f, false, "Argentina", 1}));
 
 TEST(DefaultWheelTable, EveryRotationShowsARowAndEveryLogoOnce) {
     for (int i = 0; i < 36000; ++i) EXPECT_GE(DefaultWheelTable::rowAt(static_cast<float>(i) / 100.0f), 0) << i;
@@ -57,7 +57,7 @@ TEST(DefaultWheelTable, EveryRotationShowsARowAndEveryLogoOnce) {
     }
     EXPECT_TRUE(DefaultWheelTable::catalogueNameOfLogo(0).empty());
     EXPECT_TRUE(DefaultWheelTable::catalogueNameOfLogo(43).empty());
-    EXPECT_EQ(DefaultWheelTable::tableNameOfLogo(26), "Juvetus");
+    EXPECT_EQ(DefaultWheelTable::tableNameOfLogo(26), "Juventus");
     EXPECT_EQ(DefaultWheelTable::catalogueNameOfLogo(26), "Juventus");
 }
 

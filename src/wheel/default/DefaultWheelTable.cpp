@@ -17,11 +17,11 @@ const std::array<DefaultWheelTable::Row, DefaultWheelTable::RowCount> kRows{{
     row(72.68f, 90.0f, "Everton", 23, "Wales", 21),
     row(55.72f, 72.86f, "Manchester City", 24, "Sweden", 18),
     row(38.58f, 55.72f, "Liverpool", 25, "Poland", 15),
-    row(21.44f, 38.58f, "Juvetus", 26, "Belgium", 2),
+    row(21.44f, 38.58f, "Juventus", 26, "Belgium", 2),
     row(4.3f, 21.44f, "AS Monaco", 27, "Switzerland", 19),
     {347.16f, 4.3f, 0.0, false, true, "Arsenal", 28, "Croatia", 6},
     row(330.02f, 347.16f, "Dortmund", 29, "Brazil", 3),
-    row(312.88f, 330.02f, "Chelsea", 30, "Arghentina", 1),
+    row(312.88f, 330.02f, "Chelsea", 30, "Argentina", 1),
     row(295.74f, 312.88f, "Atletico Madrid", 31, "South Korea", 12),
     rowDouble(278.6f, 295.74, "Barcelona", 32, "Mexico", 13),
     row(261.46f, 278.6f, "Leicester City", 33, "Netherlands", 14),
@@ -33,7 +33,7 @@ const std::array<DefaultWheelTable::Row, DefaultWheelTable::RowCount> kRows{{
     row(141.48f, 158.61f, "AC Milan", 39, "England", 7),
     row(124.34f, 141.48f, "Real Madrid", 40, "Portugal", 16),
     row(107.2f, 124.34f, "Tottenham Hotspur", 41, "Spain", 17),
-    row(90.0f, 107.2f, "FC Bayern Muchen", 42, "Uruguay", 20),
+    row(90.0f, 107.2f, "FC Bayern München", 42, "Uruguay", 20),
 }};
 
 // Logo entry -> the catalogue's name of that team (index 0 unused).

@@ -35,8 +35,8 @@ public:
     // The row whose team is shown for rotation x: the last row in test order that holds,
     // or -1 when none does.
     static int rowAt(float x);
-    // The catalogue's name of the team behind logo entry 1 .. 42 (the table's own texts
-    // "Juvetus", "Arghentina", "FC Bayern Muchen" are spelt differently there), or "".
+    // The catalogue's name of the team behind logo entry 1 .. 42 (some differ from the table's
+    // own texts: "Borussia Dortmund" for "Dortmund", "Inter" for "Inter Milan"), or "".
     static std::string catalogueNameOfLogo(std::int32_t logo);
     // The team name shown for logo entry 1 .. 42, or "".
     static std::string tableNameOfLogo(std::int32_t logo);

@@ -5,6 +5,6 @@
 
 namespace rz {
 
-void GifButton::ClickGifButton() { engine().services().openURL(linkStoreThangBan); }
+void GifButton::ClickGifButton() { engine().services().openURL(linkStoreThangBan, "linkStoreThangBan"); }
 
 }  // namespace rz

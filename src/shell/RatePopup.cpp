@@ -29,7 +29,7 @@ void RatePopup::onFirstFrame() {
 void RatePopup::clickButtonRate() {
     rated = 1;
     engine().prefs().set(PreferenceKeys::rated, 1);
-    engine().services().openURL(linkStore);
+    engine().services().openURL(linkStore, "linkStore");
     if (ratePopup) ratePopup->setActive(false);
 }
 

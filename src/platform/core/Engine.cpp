@@ -39,7 +39,7 @@ Engine::Engine(EngineOptions options)
       physics_(std::make_unique<PhysicsWorld>()),
       sound_(std::make_unique<SoundManager>(clock_, !options_.headless && options_.sound)),
       input_(std::make_unique<Input>()),
-      services_(std::make_unique<Services>(options_.headless)) {
+      services_(std::make_unique<Services>(options_.headless, log_)) {
     log_.setEcho(!options_.quietLog);
     root_ = std::make_unique<SceneObject>(*this, "<root>");
     root_->shown_ = true;

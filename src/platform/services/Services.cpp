@@ -2,9 +2,58 @@
 
 #include <SDL.h>
 
+#include <cctype>
+#include <string_view>
+
+#include "platform/core/DebugLog.h"
+
 namespace rz {
 
-void Services::openURL(const std::string& url) {
+namespace {
+bool startsWithNoCase(const std::string& s, std::string_view prefix) {
+    if (s.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
+    return true;
+}
+bool hasSpaceOrControl(const std::string& s) {
+    for (unsigned char c : s)
+        if (c <= 0x20 || c == 0x7f) return true;
+    return false;
+}
+}  // namespace
+
+bool Services::isWebAddress(const std::string& url) {
+    std::size_t rest = 0;
+    if (startsWithNoCase(url, "https://")) rest = 8;
+    else if (startsWithNoCase(url, "http://")) rest = 7;
+    else return false;
+    // a host must follow: not "https://" alone, nor "https:///etc/passwd"
+    if (rest >= url.size() || url[rest] == '/' || url[rest] == '?' || url[rest] == '#') return false;
+    return !hasSpaceOrControl(url);
+}
+
+bool Services::openURL(const std::string& url, const std::string& source) {
+    if (!isWebAddress(url)) {
+        log_.write("not opening " + source + ": \"" + url + "\" is not a web address (http:// or https://)");
+        return false;
+    }
+    open(url);
+    return true;
+}
+
+bool Services::openMailDraft(const std::string& mailto) {
+    if (!startsWithNoCase(mailto, "mailto:") || hasSpaceOrControl(mailto)) {
+        log_.write("not opening the mail draft: \"" + mailto + "\" is not a mailto: address");
+        return false;
+    }
+    open(mailto);
+    return true;
+}
+
+// SDL hands the address to the desktop's opener (xdg-open on Linux) by fork and exec, as one
+// argument and without a shell; an address that starts with its scheme cannot be an option.
+void Services::open(const std::string& url) {
     opened_.push_back(url);
     if (!headless_) SDL_OpenURL(url.c_str());
 }

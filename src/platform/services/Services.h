@@ -1,24 +1,39 @@
-// Operating-system services: opening a URL with the system handler, the clipboard, and a
-// record of both for headless runs (where nothing is opened).
+// Operating-system services: opening a web address with the system handler, the clipboard,
+// and a record of both for headless runs (where nothing is opened). Only web addresses
+// (http:// and https://) are opened, and the mail drafts the share sheet builds itself:
+// a configured link is someone's text, and the system handler would open a file, run a
+// handler of any scheme or read "--help" as its own option.
 #pragma once
 #include <string>
 #include <vector>
 
 namespace rz {
 
+class DebugLog;
+
 class Services {
 public:
-    explicit Services(bool headless) : headless_(headless) {}
+    Services(bool headless, DebugLog& log) : headless_(headless), log_(log) {}
 
-    // Opens the URL with the system handler (recorded only, when headless).
-    void openURL(const std::string& url);
+    // Opens `url` when it is a web address; otherwise nothing is started and the debug log
+    // says "not a web address" with `source`, the setting the address came from.
+    bool openURL(const std::string& url, const std::string& source);
+    // Opens a "mailto:" draft built by the share sheet.
+    bool openMailDraft(const std::string& mailto);
+    // What was handed to the system handler (all that a headless run would have opened).
     const std::vector<std::string>& openedURLs() const { return opened_; }
+
+    // "http://" or "https://" (any case), a host, and no spaces or control characters: so it
+    // can never be read as an option of the opener either.
+    static bool isWebAddress(const std::string& url);
 
     void setClipboard(const std::string& text);
     std::string clipboard() const;
 
 private:
+    void open(const std::string& url);
     bool headless_;
+    DebugLog& log_;
     std::vector<std::string> opened_;
     std::string clipboard_;
 };

@@ -116,7 +116,7 @@ void ShareActivity::CopyLink() {
 }
 
 void ShareActivity::Email() {
-    engine().services().openURL(
+    engine().services().openMailDraft(
         mailDraft(offered_.extra(ShareIntent::EXTRA_SUBJECT), offered_.extra(ShareIntent::EXTRA_TEXT)));
     Cancel();
 }

@@ -46,7 +46,7 @@ AdsHouseBanner::AdsHouseBanner(Engine& engine, std::string unitId, std::shared_p
         // The whole strip is the advert's control; what lies on it takes no taps of its own.
         s.add<ButtonControl>().addClickHandler([this, guard] {
             if (auto alive = guard.lock(); alive && links_ && !links_->banner.empty())
-                engine_.services().openURL(links_->banner);
+                engine_.services().openURL(links_->banner, "bannerLink");
         });
 
         UIRectDef art;

@@ -66,7 +66,7 @@ AdsHouseInterstitial::AdsHouseInterstitial(Engine& engine, std::string unitId,
         rounded(pill, UiStyle::Accent, UiStyle::CornerRadius * 2);
         pill.add<ButtonControl>().addClickHandler([this, guard] {
             if (auto alive = guard.lock(); alive && links_ && !links_->interstitial.empty())
-                engine_.services().openURL(links_->interstitial);
+                engine_.services().openURL(links_->interstitial, "interstitialLink");
         });
         rectObject(engine_, "InterstitialInstallText", &pill, full)
             .add<UITextLabel>(text("Free on the store", UiStyle::BodySize, UiStyle::Background, FontFace::Bold));

@@ -45,6 +45,26 @@ for src in "$here"/*.cpp; do
   fi
 done
 
+# The programs that measure what a user waits for run again on two cores only (taskset), since
+# phones and small machines may have no more; their results are reported as NAME_2cores.
+two_cores=${BENCH_TWO_CORES:-"response_bench startup_bench window_rest_bench"}
+if command -v taskset >/dev/null 2>&1; then
+  for name in $two_cores; do
+    exe=$build/$name
+    [ -x "$exe" ] || continue
+    programs+=("${name}_2cores")
+    if [ -n "${REPORT_ONLY:-}" ] && [ -f "$work/${name}_2cores.status" ]; then continue; fi
+    echo "running $name on cores 0-1" >&2
+    start=$(date +%s)
+    RAZUVAD_BENCH_MARKDOWN=$work/${name}_2cores.md RAZUVAD_BINARY=$build/razuvad \
+      timeout "$limit" taskset -c 0-1 "$exe" --benchmark_out="$work/${name}_2cores.json" \
+      --benchmark_out_format=json >"$work/${name}_2cores.log" 2>&1
+    rc=$?
+    echo "$rc $(( $(date +%s) - start ))" >"$work/${name}_2cores.status"
+    [ "$rc" != 0 ] && { echo "report.sh: $name on two cores exited with $rc" >&2; status=1; }
+  done
+fi
+
 # ---- Google Benchmark JSON to rows ---------------------------------------------------------
 # One line per case: program, name, real time, cpu time, unit, iterations, error, then
 # counter=value pairs. The JSON writer puts one key per line, which is all this relies on.
@@ -116,11 +136,19 @@ dirty=$(git -C "$root" status --porcelain --untracked-files=no 2>/dev/null | hea
   while IFS=$'\t' read -r prog name rt ct tu it err cnt; do
     name=$(short "$name")
     v=$(counter "$cnt" cold_start_ms)
-    [ -n "$v" ] && echo "| cold start to the first drawn frame (median), $name | $(num "$v" 1) ms | under 150 ms | $(meets "$v" 150) |"
+    [ -n "$v" ] && echo "| cold start to the first drawn frame (median), $name ($prog) | $(num "$v" 1) ms | at most 50 ms | $(meets "$v" 50.05) |"
     v=$(counter "$cnt" p99_ms)
     [ -n "$v" ] && echo "| frame time, 99th percentile, $name | $(num "$v" 2) ms | under 8 ms | $(meets "$v" 8) |"
     v=$(counter "$cnt" peak_rss_mb)
-    [ -n "$v" ] && echo "| peak memory (RSS), $name | $(num "$v" 1) MB | under 120 MB | $(meets "$v" 120) |"
+    [ -n "$v" ] && echo "| peak memory (RSS), $name ($prog) | $(num "$v" 1) MB | at most 105 MB | $(meets "$v" 105.05) |"
+    v=$(counter "$cnt" wait_ms)
+    case $name in
+      BM_SlotSwitch*) limitms=20 ;;
+      *) limitms=30 ;;
+    esac
+    [ -n "$v" ] && echo "| wait after the tap (median, whole frames), $name ($prog) | $(num "$v" 1) ms | at most $limitms ms | $(meets "$v" "$limitms.05") |"
+    v=$(counter "$cnt" cpu_percent_of_a_core)
+    [ -n "$v" ] && echo "| CPU at rest in the window, $name ($prog) | $(num "$v" 2) % of a core | under 2 % | $(meets "$v" 2) |"
   done <"$all"
   echo
   echo "Times are wall-clock on a shared machine; the load average above says how busy it was."

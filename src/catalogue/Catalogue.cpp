@@ -125,17 +125,19 @@ void Catalogue::registerSprites(SpriteLibrary& sprites) const {
             } else if (!logo.flag.empty()) {
                 sprites.addPainted(team.imageTeam.key, [code = logo.flag] { return FlagPainter::paint(code); });
             } else {
-                sprites.addPainted(team.imageTeam.key, [colours = logo.colours, initials = logo.initials,
-                                                        name = logo.name] {
-                    return CrestPainter::paintCrest(colours, initials, name);
-                });
+                // Painted at the size it is shown (a wheel of 436 shows it about 12 pixels wide).
+                sprites.addScalable(team.imageTeam.key, CrestPainter::DefaultSize, CrestPainter::DefaultSize,
+                                    [colours = logo.colours, initials = logo.initials, name = logo.name](int w, int) {
+                                        return CrestPainter::paintCrest(colours, initials, name, w);
+                                    });
             }
         }
     }
     for (const auto& league : leagues_) {
-        sprites.addPainted(league.season.imageSeason.key, [colours = league.colours, initials = league.initials] {
-            return CrestPainter::paintLeagueBadge(colours, initials);
-        });
+        sprites.addScalable(league.season.imageSeason.key, CrestPainter::DefaultSize, CrestPainter::DefaultSize,
+                            [colours = league.colours, initials = league.initials](int w, int) {
+                                return CrestPainter::paintLeagueBadge(colours, initials, w);
+                            });
     }
 }
 

@@ -78,8 +78,8 @@ TEST(Catalogue, Every436RecordHasItsNumberANameAndALogoThatMakesAPicture) {
                 EXPECT_GT(w, 0u);
                 EXPECT_GT(h, 0u);
             } else {
-                ASSERT_TRUE(source->painter);
-                const rz::Image img = source->painter();
+                ASSERT_TRUE(source->painted());
+                const rz::Image img = source->picture();
                 ASSERT_FALSE(img.empty());
                 EXPECT_GT(opaquePixels(img), img.width * img.height / 3);
                 if (!t.isNational) {
@@ -105,7 +105,7 @@ TEST(Catalogue, LeagueRecordsCarryTheTableNamesAndPaintedBadges) {
         names.insert(s.nameSeason);
         const auto* src = sprites.find(s.imageSeason.key);
         ASSERT_NE(src, nullptr) << s.nameSeason;
-        const rz::Image badge = src->painter();
+        const rz::Image badge = src->picture();
         EXPECT_GT(opaquePixels(badge), 1000) << s.nameSeason;
         badges.insert(badge.rgba);
     }

@@ -94,6 +94,9 @@ bool Renderer::drawFrame(Engine& engine, bool mustDraw) {
     for (std::size_t i = 0; i < canvases.size(); ++i)
         if (!frames[i].hidden) walkUi(canvases[i]->object(), frames[i], true, h);
     drawAgain_ = context_.takeDrawAgain();
+    // From the second drawn frame on, file pictures are decoded in the background (after the
+    // first, so start-up does not share its time with them).
+    if (frame_ == 2) textures_.startDecoding();
     textures_.endFrame();
     context_.endFrame();
     for (auto it = groups_.begin(); it != groups_.end();) {

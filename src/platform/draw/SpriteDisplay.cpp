@@ -1,5 +1,8 @@
 #include "platform/draw/SpriteDisplay.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/draw/DrawContext.h"
@@ -7,32 +10,38 @@
 
 namespace rz {
 
-Rect SpriteDisplay::quad(DrawContext& ctx, const TextureInfo** tex) const {
-    *tex = def_.sprite ? ctx.textures().sprite(def_.sprite.key) : nullptr;
-    if (!*tex) return {};
+Rect SpriteDisplay::quad(DrawContext& ctx) const {
+    if (!def_.sprite) return {};
     Vec2 s = def_.size;
-    if (s.x <= 0 || s.y <= 0) {
-        s = {(*tex)->width / def_.pixelsPerUnit, (*tex)->height / def_.pixelsPerUnit};
-    } else if (def_.fitInside && (*tex)->width > 0 && (*tex)->height > 0) {
-        float aspect = static_cast<float>((*tex)->width) / static_cast<float>((*tex)->height);
-        if (aspect > s.x / s.y)
-            s.y = s.x / aspect;
-        else
-            s.x = s.y * aspect;
+    if (s.x <= 0 || s.y <= 0 || def_.fitInside) {
+        // The picture's proportions or size are needed: known without painting it for
+        // scalable and file sprites.
+        int w = 0, h = 0;
+        if (!ctx.textures().naturalSize(def_.sprite.key, w, h) || w <= 0 || h <= 0) return {};
+        if (s.x <= 0 || s.y <= 0) {
+            s = {w / def_.pixelsPerUnit, h / def_.pixelsPerUnit};
+        } else {
+            float aspect = static_cast<float>(w) / static_cast<float>(h);
+            if (aspect > s.x / s.y)
+                s.y = s.x / aspect;
+            else
+                s.x = s.y * aspect;
+        }
     }
     return {-s.x * 0.5f, -s.y * 0.5f, s.x * 0.5f, s.y * 0.5f};
 }
 
 void SpriteDisplay::draw(DrawContext& ctx, const DrawItem& item) const {
-    const TextureInfo* tex = nullptr;
-    Rect q = quad(ctx, &tex);
-    if (tex) ctx.texturedQuad(*tex, item.toPixels, q, DrawContext::multiply(def_.tint, item.tint), def_.flipX, def_.flipY);
+    Rect q = quad(ctx);
+    if (q.empty()) return;
+    // Painted or scaled for the size of this copy in pixels.
+    const Affine2& m = item.toPixels;
+    float pixels = std::max(q.width() * std::hypot(m.a, m.b), q.height() * std::hypot(m.c, m.d));
+    if (const TextureInfo* tex = ctx.textures().sprite(def_.sprite.key, pixels))
+        ctx.texturedQuad(*tex, item.toPixels, q, DrawContext::multiply(def_.tint, item.tint), def_.flipX, def_.flipY);
 }
 
-Rect SpriteDisplay::localBounds(DrawContext& ctx, const DrawItem& /*item*/) const {
-    const TextureInfo* tex = nullptr;
-    return quad(ctx, &tex);
-}
+Rect SpriteDisplay::localBounds(DrawContext& ctx, const DrawItem& /*item*/) const { return quad(ctx); }
 
 void SpriteDisplay::describe(nlohmann::json& out) const {
     out["sprite"] = def_.sprite.key;

@@ -1,6 +1,8 @@
 // A sprite display: draws a sprite in the world at its object's placement, centred on the
 // object, tinted and optionally flipped. Its size in world units is the picture's size divided
-// by pixelsPerUnit (100 texels per unit by default) unless a size is set.
+// by pixelsPerUnit (100 texels per unit by default) unless a size is set. The picture is
+// asked for at the size of the copy on screen (or in a cached group's texture), so a logo
+// shown small is painted small; its bounds need no picture when a size is set.
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/draw/Drawable.h"
@@ -38,7 +40,7 @@ public:
     void describe(nlohmann::json& out) const override;
 
 private:
-    Rect quad(DrawContext& ctx, const struct TextureInfo** tex) const;
+    Rect quad(DrawContext& ctx) const;
     SpriteDisplayDef def_;
 };
 

@@ -1,6 +1,7 @@
-// Knows how to make the picture of every sprite key: from a PNG or SVG file, or from a
-// function that draws an Image. Registered by the catalogue and the scene set-up; read by
-// the drawing layer's texture cache, which makes each texture once.
+// Knows how to make the picture of every sprite key: from a PNG or SVG file, from a function
+// that draws an Image, or from one that draws it at any pixel size asked for (a crest shown
+// 12 pixels wide is painted 12 pixels wide). Registered by the catalogue and the scene
+// set-up; read by the drawing layer's texture cache, which makes each texture once per size.
 #pragma once
 #include <functional>
 #include <string>
@@ -14,17 +15,30 @@ namespace rz {
 class SpriteLibrary {
 public:
     using Painter = std::function<Image()>;
+    // Paints the picture at width x height pixels. Called on the drawing thread.
+    using SizedPainter = std::function<Image(int width, int height)>;
     struct Source {
-        std::string file;  // PNG or SVG path, or empty
-        Painter painter;   // used when file is empty
+        std::string file;     // PNG or SVG path, or empty
+        Painter painter;      // used when file is empty
+        SizedPainter sized;   // used when file and painter are empty
+        int width = 0;        // the sized painter's natural size: its proportions, and the
+        int height = 0;       // size used where no size on screen is known
+        bool painted() const { return file.empty() && (painter || sized); }
+        // A painted picture at its natural size (empty for a file).
+        Image picture() const { return painter ? painter() : sized ? sized(width, height) : Image{}; }
     };
 
     Sprite addFile(const std::string& key, const std::string& path) {
-        sources_[key] = Source{path, {}};
+        sources_[key] = Source{path, {}, {}, 0, 0};
         return Sprite{key};
     }
     Sprite addPainted(const std::string& key, Painter painter) {
-        sources_[key] = Source{{}, std::move(painter)};
+        sources_[key] = Source{{}, std::move(painter), {}, 0, 0};
+        return Sprite{key};
+    }
+    // A picture painted at the size it is shown; `width` x `height` gives its proportions.
+    Sprite addScalable(const std::string& key, int width, int height, SizedPainter painter) {
+        sources_[key] = Source{{}, {}, std::move(painter), width, height};
         return Sprite{key};
     }
     bool has(const std::string& key) const { return sources_.count(key) != 0; }
@@ -33,6 +47,7 @@ public:
         return it == sources_.end() ? nullptr : &it->second;
     }
     std::size_t size() const { return sources_.size(); }
+    const std::unordered_map<std::string, Source>& sources() const { return sources_; }
 
 private:
     std::unordered_map<std::string, Source> sources_;

@@ -4,7 +4,13 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <condition_variable>
 #include <iostream>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/text/FontLibrary.h"
@@ -13,28 +19,106 @@
 namespace rz {
 
 namespace {
-bool opaqueSurface(SDL_Surface* s) {
-    if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format) && !s->format->palette) return true;
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!c) return false;
-    bool opaque = true;
-    for (int y = 0; y < c->h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(c->pixels) + y * c->pitch);
-        for (int x = 0; x < c->w; ++x)
-            if ((row[x] >> 24) != 0xFF) {
-                opaque = false;
-                break;
-            }
-    }
+// A file's picture as a straight-alpha RGBA Image; empty when it cannot be read.
+Image decodeFile(const std::string& path) {
+    Image out;
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) return out;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (!c) return out;
+    out = Image(c->w, c->h);
+    for (int y = 0; y < c->h; ++y)
+        std::copy_n(static_cast<const std::uint8_t*>(c->pixels) + static_cast<std::ptrdiff_t>(y) * c->pitch,
+                    static_cast<std::size_t>(c->w) * 4, &out.rgba[static_cast<std::size_t>(y) * c->w * 4]);
     SDL_FreeSurface(c);
-    return opaque;
+    return out;
+}
+
+// Averages the source texels each target pixel covers (weighted by alpha, so transparent
+// texels do not darken edges). Only for making pictures smaller.
+Image scaleDown(const Image& src, int w, int h) {
+    Image out(w, h);
+    const float fx = static_cast<float>(src.width) / static_cast<float>(w);
+    const float fy = static_cast<float>(src.height) / static_cast<float>(h);
+    for (int y = 0; y < h; ++y) {
+        const int y0 = static_cast<int>(std::floor(y * fy));
+        const int y1 = std::max(y0 + 1, std::min(src.height, static_cast<int>(std::ceil((y + 1) * fy))));
+        for (int x = 0; x < w; ++x) {
+            const int x0 = static_cast<int>(std::floor(x * fx));
+            const int x1 = std::max(x0 + 1, std::min(src.width, static_cast<int>(std::ceil((x + 1) * fx))));
+            float r = 0, g = 0, b = 0, a = 0;
+            for (int sy = y0; sy < y1; ++sy) {
+                const std::uint8_t* p = &src.rgba[(static_cast<std::size_t>(sy) * src.width + x0) * 4];
+                for (int sx = x0; sx < x1; ++sx, p += 4) {
+                    const float pa = p[3];
+                    r += p[0] * pa, g += p[1] * pa, b += p[2] * pa, a += pa;
+                }
+            }
+            const int n = (x1 - x0) * (y1 - y0);
+            std::uint8_t* q = &out.rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+            if (a > 0) {
+                q[0] = static_cast<std::uint8_t>(std::lround(r / a));
+                q[1] = static_cast<std::uint8_t>(std::lround(g / a));
+                q[2] = static_cast<std::uint8_t>(std::lround(b / a));
+            }
+            q[3] = static_cast<std::uint8_t>(std::lround(a / static_cast<float>(n)));
+        }
+    }
+    return out;
 }
 }  // namespace
+
+// File pictures decoded once, by the background thread or by the drawing thread when it
+// needs one first; each is decoded exactly once and kept for every size it is shown at.
+struct TextureCache::Decoder {
+    enum class State { Queued, Working, Done };
+    struct Job {
+        std::string path;
+        State state = State::Queued;
+        Image image;
+    };
+    std::mutex mutex;
+    std::condition_variable done;
+    std::unordered_map<std::string, Job> jobs;
+    std::vector<std::string> order;  // what the background thread works through
+    std::atomic<bool> stop{false};
+    std::thread worker;
+
+    ~Decoder() {
+        stop = true;
+        if (worker.joinable()) worker.join();
+    }
+    void run() {
+        for (const std::string& key : order) {
+            if (stop) return;
+            std::string path;
+            {
+                std::lock_guard lock(mutex);
+                Job& j = jobs[key];
+                if (j.state != State::Queued) continue;
+                j.state = State::Working;
+                path = j.path;
+            }
+            Image img = decodeFile(path);
+            {
+                std::lock_guard lock(mutex);
+                Job& j = jobs[key];
+                j.image = std::move(img);
+                j.state = State::Done;
+            }
+            done.notify_all();
+        }
+    }
+};
 
 TextureCache::TextureCache(SDL_Renderer* renderer, const SpriteLibrary& sprites, FontLibrary& fonts)
     : renderer_(renderer), sprites_(sprites), fonts_(fonts) {}
 
 TextureCache::~TextureCache() {
+    decoder_.reset();
+    for (auto& [k, e] : sized_)
+        if (e.info.texture) SDL_DestroyTexture(e.info.texture);
     for (auto& [k, e] : sprite_)
         if (e.info.texture) SDL_DestroyTexture(e.info.texture);
     for (auto& [k, e] : text_)
@@ -57,6 +141,16 @@ SDL_Texture* TextureCache::makeTexture(const Image& image) {
     return t;
 }
 
+TextureInfo TextureCache::infoOf(const Image& img) {
+    TextureInfo info;
+    info.texture = makeTexture(img);
+    info.width = img.width;
+    info.height = img.height;
+    info.opaque = !img.empty();
+    for (std::size_t i = 3; i < img.rgba.size() && info.opaque; i += 4) info.opaque = img.rgba[i] == 255;
+    return info;
+}
+
 const TextureInfo* TextureCache::sprite(const std::string& key) {
     auto it = sprite_.find(key);
     if (it != sprite_.end()) return it->second.info.texture ? &it->second.info : nullptr;
@@ -65,30 +159,111 @@ const TextureInfo* TextureCache::sprite(const std::string& key) {
     if (!src) {
         std::cerr << "razuvad: no sprite named " << key << "\n";
     } else if (!src->file.empty()) {
-        SDL_Surface* s = IMG_Load(src->file.c_str());
-        if (!s) {
-            std::cerr << "razuvad: cannot load sprite " << key << ": " << IMG_GetError() << "\n";
+        const Image& img = decoded(key, src->file);
+        if (img.empty()) {
+            std::cerr << "razuvad: cannot load sprite " << key << " from " << src->file << "\n";
         } else {
-            e.info.texture = SDL_CreateTextureFromSurface(renderer_, s);
-            e.info.width = s->w;
-            e.info.height = s->h;
-            e.info.opaque = opaqueSurface(s);
-            SDL_FreeSurface(s);
-            if (e.info.texture) {
-                SDL_SetTextureBlendMode(e.info.texture, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(e.info.texture, SDL_ScaleModeLinear);
-            }
+            e.info = infoOf(img);
         }
+    } else if (src->sized && !src->painter) {
+        e.info = infoOf(src->sized(src->width, src->height));
     } else if (src->painter) {
-        Image img = src->painter();
-        e.info.texture = makeTexture(img);
-        e.info.width = img.width;
-        e.info.height = img.height;
-        e.info.opaque = !img.empty();
-        for (std::size_t i = 3; i < img.rgba.size() && e.info.opaque; i += 4) e.info.opaque = img.rgba[i] == 255;
+        e.info = infoOf(src->painter());
     }
     e.info.id = nextId_++;
     auto& slot = sprite_[key] = e;
+    return slot.info.texture ? &slot.info : nullptr;
+}
+
+int TextureCache::sizeStep(float pixels) {
+    // 8, 12, 16, 24, 32, 48, 64, 96, ...: never more than 1.5 times the size shown.
+    int step = 8;
+    while (static_cast<float>(step) < pixels && step < 4096) step = step % 3 == 0 ? step / 3 * 4 : step / 2 * 3;
+    return step;
+}
+
+const Image& TextureCache::decoded(const std::string& key, const std::string& path) {
+    if (!decoder_) decoder_ = std::make_unique<Decoder>();
+    Decoder& d = *decoder_;
+    std::unique_lock lock(d.mutex);
+    auto [it, added] = d.jobs.try_emplace(key);
+    Decoder::Job& j = it->second;
+    if (added) j.path = path;
+    if (j.state == Decoder::State::Queued) {
+        j.state = Decoder::State::Working;
+        lock.unlock();
+        Image img = decodeFile(path);
+        lock.lock();
+        j.image = std::move(img);
+        j.state = Decoder::State::Done;
+        d.done.notify_all();
+    }
+    d.done.wait(lock, [&] { return j.state == Decoder::State::Done; });
+    return j.image;  // entries are never erased while the cache lives
+}
+
+void TextureCache::startDecoding() {
+    if (decoder_ && decoder_->worker.joinable()) return;
+    if (!decoder_) decoder_ = std::make_unique<Decoder>();
+    Decoder& d = *decoder_;
+    IMG_Init(IMG_INIT_PNG);  // the image library's own start-up, once, on this thread
+    {
+        std::lock_guard lock(d.mutex);
+        for (const auto& [key, src] : sprites_.sources()) {
+            if (src.file.empty()) continue;
+            auto [it, added] = d.jobs.try_emplace(key);
+            if (added) it->second.path = src.file;
+            d.order.push_back(key);
+        }
+        std::sort(d.order.begin(), d.order.end());
+    }
+    d.worker = std::thread([&d] { d.run(); });
+}
+
+bool TextureCache::naturalSize(const std::string& key, int& width, int& height) {
+    const SpriteLibrary::Source* src = sprites_.find(key);
+    if (src && src->sized && src->file.empty() && !src->painter) {
+        width = src->width;
+        height = src->height;
+        return width > 0 && height > 0;
+    }
+    if (src && !src->file.empty() && !sprite_.count(key)) {
+        const Image& img = decoded(key, src->file);
+        if (!img.empty()) {
+            width = img.width;
+            height = img.height;
+            return true;
+        }
+    }
+    const TextureInfo* t = sprite(key);
+    if (!t) return false;
+    width = t->width;
+    height = t->height;
+    return true;
+}
+
+const TextureInfo* TextureCache::sprite(const std::string& key, float pixels) {
+    const SpriteLibrary::Source* src = sprites_.find(key);
+    if (!src || (src->file.empty() && !src->sized) || !(pixels > 0)) return sprite(key);
+    int nw = 0, nh = 0;
+    if (!naturalSize(key, nw, nh)) return nullptr;
+    const int longest = std::max(nw, nh);
+    const int step = sizeStep(pixels);
+    if (!src->sized && step >= longest) return sprite(key);  // files are not made larger
+    const float f = static_cast<float>(step) / static_cast<float>(longest);
+    const int w = std::max(1, static_cast<int>(std::lround(nw * f)));
+    const int h = std::max(1, static_cast<int>(std::lround(nh * f)));
+    keyScratch_.assign(key);
+    keyScratch_ += '@';
+    keyScratch_ += std::to_string(w);
+    keyScratch_ += 'x';
+    keyScratch_ += std::to_string(h);
+    auto it = sized_.find(keyScratch_);
+    if (it != sized_.end()) return it->second.info.texture ? &it->second.info : nullptr;
+    Entry e;
+    e.info = infoOf(src->sized ? src->sized(w, h) : scaleDown(decoded(key, src->file), w, h));
+    e.info.id = nextId_++;
+    auto& slot = sized_[keyScratch_] = e;
     return slot.info.texture ? &slot.info : nullptr;
 }
 

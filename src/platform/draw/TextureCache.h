@@ -4,9 +4,12 @@
 // for a while are let go. Nine-sliced pictures (a sprite's corners kept, its edges and middle
 // stretched) are composed once per sprite and pixel layout, white, and tinted when drawn;
 // those unused for a while are let go too. The counters let tests prove that unchanged frames
-// render no text and compose no sliced picture.
+// render no text and compose no sliced picture. Sprites can also be had at about the size
+// they are shown: scalable ones are painted at that size, file pictures scaled down from the
+// decoded file (decoded once, on a background thread from the first drawn frame on).
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -55,6 +58,19 @@ public:
 
     // nullptr for an unknown key or a picture that cannot be made (reported once).
     const TextureInfo* sprite(const std::string& key);
+    // The sprite for a copy `pixels` wide on its longer side: a scalable sprite painted at
+    // that size, a file's picture scaled down to it (area-averaged), in steps of about 1.5 so
+    // nearby sizes share one texture; the full picture where it is not larger than asked
+    // (scalable sprites grow instead) and for other painted sprites.
+    const TextureInfo* sprite(const std::string& key, float pixels);
+    // The sprite picture's own size in texels, known without painting it for scalable and
+    // file sprites; false when the sprite cannot be made.
+    bool naturalSize(const std::string& key, int& width, int& height);
+    // Decodes every file sprite registered so far on a background thread, so a later frame
+    // that shows one finds it ready (one that comes first decodes it itself, same result).
+    void startDecoding();
+    // The size step a copy of `pixels` is served at.
+    static int sizeStep(float pixels);
     // Lines separated by '\n', aligned against each other by `align`; nullptr for empty text.
     const TextureInfo* text(const std::string& utf8, FontFace face, int pixels, HAlign align = HAlign::Left);
     // The sprite texture `sprite` (a cached one) nine-sliced by `layout`, composed white with
@@ -83,7 +99,13 @@ private:
     SDL_Renderer* renderer_;
     const SpriteLibrary& sprites_;
     FontLibrary& fonts_;
+    struct Decoder;
+    TextureInfo infoOf(const Image& image);  // a texture of the picture, not cached
+    // The decoded picture of a file sprite (empty when it cannot be read).
+    const Image& decoded(const std::string& key, const std::string& path);
     std::unordered_map<std::string, Entry> sprite_;  // info.texture null: failed
+    std::unordered_map<std::string, Entry> sized_;   // by key '@' width 'x' height
+    std::unique_ptr<Decoder> decoder_;
     std::unordered_map<std::string, Entry> text_;
     struct SlicedEntry {
         TextureInfo info;

@@ -24,9 +24,17 @@ bool UIImage::containsScreenPoint(Vec2 px) const {
 void UIImage::draw(DrawContext& ctx, const DrawItem& item) const {
     Color tint = DrawContext::multiply(def_.tint, item.tint);
     if (tint.a == 0) return;
-    const TextureInfo* tex = def_.sprite ? ctx.textures().sprite(def_.sprite.key) : nullptr;
-    float fill = std::clamp(def_.fillAmount, 0.0f, 1.0f);
     const Rect& r = item.rect;
+    const TextureInfo* tex = nullptr;
+    if (def_.sprite && def_.fill == FillMethod::None && !(def_.sliceBorder > 0 && def_.sliceSize > 0)) {
+        // A plain picture is made for the size it is shown at (slices and fills read texels).
+        const Affine2& m = item.toPixels;
+        float pixels = std::max(r.width() * std::hypot(m.a, m.b), r.height() * std::hypot(m.c, m.d));
+        tex = ctx.textures().sprite(def_.sprite.key, pixels);
+    } else if (def_.sprite) {
+        tex = ctx.textures().sprite(def_.sprite.key);
+    }
+    float fill = std::clamp(def_.fillAmount, 0.0f, 1.0f);
     if (def_.fill == FillMethod::Radial) {
         if (fill > 0) drawRadial(ctx, item, tex, tint, fill);
         return;

@@ -13,6 +13,7 @@ Image SlicePicturePainter::paint(int k, int size) {
     return Supersampler::paint(size, size, 3, [k](float u, float v) {
         const double dx = u - 0.5, dy = 0.5 - v;  // y up, as in the world
         if (dx * dx + dy * dy > 0.25) return Supersampler::Sample{};
+        if (k == 1) return Supersampler::Sample::of(SectorPalette::colourOf(0, 1));  // one slice: no angle needed
         double deg = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
         if (deg < 0) deg += 360;
         int i = static_cast<int>(deg * k / 360.0);
@@ -27,7 +28,7 @@ std::vector<Sprite> SlicePicturePainter::registerAll(SpriteLibrary& sprites) {
         if (sprites.has(key(k)))
             out.emplace_back(key(k));
         else
-            out.push_back(sprites.addPainted(key(k), [k] { return paint(k); }));
+            out.push_back(sprites.addScalable(key(k), DefaultSize, DefaultSize, [k](int w, int) { return paint(k, w); }));
     }
     return out;
 }

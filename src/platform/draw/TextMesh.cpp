@@ -39,8 +39,13 @@ const TextureInfo* TextMesh::texture(DrawContext& ctx, const DrawItem& item, Rec
 
 void TextMesh::draw(DrawContext& ctx, const DrawItem& item) const {
     Rect q;
-    if (const TextureInfo* tex = texture(ctx, item, q))
-        ctx.texturedQuad(*tex, item.toPixels, q, DrawContext::multiply(def_.color, item.tint));
+    const TextureInfo* tex = texture(ctx, item, q);
+    if (!tex || tex->inkX1 <= tex->inkX0 || tex->width <= 0) return;  // nothing to see
+    // Only the inked columns: blanks (a name's indent) cost nothing when the copy is turned.
+    const float unit = q.width() / static_cast<float>(tex->width);
+    const Rect src{static_cast<float>(tex->inkX0), 0, static_cast<float>(tex->inkX1), static_cast<float>(tex->height)};
+    const Rect inked{q.x0 + tex->inkX0 * unit, q.y0, q.x0 + tex->inkX1 * unit, q.y1};
+    ctx.texturedQuad(*tex, src, item.toPixels, inked, DrawContext::multiply(def_.color, item.tint));
 }
 
 Rect TextMesh::localBounds(DrawContext& ctx, const DrawItem& item) const {

@@ -67,6 +67,27 @@ Image scaleDown(const Image& src, int w, int h) {
     }
     return out;
 }
+// The first and one past the last column of a surface with a texel that is not transparent.
+void inkColumns(SDL_Surface* s, int& x0, int& x1) {
+    x0 = x1 = 0;
+    SDL_Surface* c = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!c) {
+        x1 = s->w;
+        return;
+    }
+    auto inked = [c](int x) {
+        for (int y = 0; y < c->h; ++y)
+            if (reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(c->pixels) + y * c->pitch)[x] >> 24)
+                return true;
+        return false;
+    };
+    int a = 0, b = c->w;
+    while (a < b && !inked(a)) ++a;
+    while (b > a && !inked(b - 1)) --b;
+    x0 = a;
+    x1 = b;
+    if (c != s) SDL_FreeSurface(c);
+}
 }  // namespace
 
 // File pictures decoded once, by the background thread or by the drawing thread when it
@@ -294,6 +315,7 @@ const TextureInfo* TextureCache::text(const std::string& utf8, FontFace face, in
             e.info.texture = SDL_CreateTextureFromSurface(renderer_, s);
             e.info.width = s->w;
             e.info.height = s->h;
+            inkColumns(s, e.info.inkX0, e.info.inkX1);
             e.info.id = nextId_++;
             SDL_FreeSurface(s);
             if (e.info.texture) {

@@ -45,6 +45,9 @@ struct TextureInfo {
     bool replace = false;  // drawn replacing what lies under it, transparency and all
     // Texels known fully opaque (composed pictures): copies with an opaque tint need no blending there.
     int opaqueX0 = 0, opaqueY0 = 0, opaqueX1 = 0, opaqueY1 = 0;
+    // Text pictures: the columns that hold any ink (leading and trailing blanks left out, so a
+    // turned copy need not turn empty texels); both 0 when the text has no ink at all.
+    int inkX0 = 0, inkX1 = 0;
 };
 
 class TextureCache {

@@ -178,6 +178,7 @@ CustomWheelObjects buildCustomWheel(Engine& e, const CustomWheelSlots& where) {
                                    UiStyle::Text, FontFace::Bold, HAlign::Left);
     controller.imageResult = &result;
     controller.textNameClub = &name;
+    resultHint(e, "ResultHintCustom", result, name, "Tap Spin to pick a team");
 
     // ---- canvas: the wheel-slot buttons and the pointer ----
     SceneObject& group = rectObject(e, "GroupButtonController", where.canvas, stretch());

@@ -3,7 +3,9 @@
 #include "platform/ui/ButtonControl.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/FrameTicker.h"
 #include "platform/draw/ShapePainter.h"
+#include "platform/draw/SpriteDisplay.h"
 #include "platform/physics/TriggerCollider.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UITextLabel.h"
@@ -13,6 +15,23 @@
 using namespace rz;
 
 namespace SceneKit {
+
+void resultHint(Engine& e, const std::string& name, SceneObject& result, UITextLabel& nameLabel,
+                const std::string& text) {
+    constexpr const char* Nothing = "wheel/result-none";
+    if (!e.sprites().has(Nothing)) e.sprites().addPainted(Nothing, [] { return Image(4, 4); });
+    if (auto* img = result.get<UIImage>()) img->setSprite(Sprite(Nothing));
+    if (auto* d = result.get<SpriteDisplay>()) d->setSprite(Sprite(Nothing));
+    // across the row: the picture is its left end, the row is the screen's middle
+    const float rowOffset = -result.get<UIRect>()->anchoredPosition().x;
+    UITextLabel& hint = textObject(e, name, &result, at({rowOffset, 0}, {900, 130}), text, UiStyle::BodySize,
+                                   UiStyle::TextMuted, FontFace::Bold);
+    SceneObject* hintObject = &hint.object();
+    UITextLabel* label = &nameLabel;
+    hintObject->add<FrameTicker>([hintObject, label](float) {
+        if (!label->text().empty()) hintObject->setActive(false);
+    });
+}
 
 UIRectDef at(Vec2 pos, Vec2 size, Vec2 anchor) {
     UIRectDef d;

@@ -68,6 +68,12 @@ SpinHub spinHub(rz::Engine& e, const std::string& name, rz::SceneObject* parent,
 rz::SceneObject& pointerImage(rz::Engine& e, const std::string& name, rz::SceneObject* parent,
                               const rz::Sprite& sprite);
 
+// Before a wheel's first result: its picture `result` shows nothing (not an empty frame) and a
+// friendly hint `text` lies across the result row, object NAME, until `nameLabel` first shows
+// a name.
+void resultHint(rz::Engine& e, const std::string& name, rz::SceneObject& result, rz::UITextLabel& nameLabel,
+                const std::string& text);
+
 // The pointer's two tick colliders "Kim1" + SUFFIX and "Kim2" + SUFFIX under `anchor`, either side
 // of the pointer's tip; their CheckSounds go to kim1 and kim2.
 void tickColliders(rz::Engine& e, rz::SceneObject& anchor, const std::string& suffix, rz::CheckSound*& kim1,

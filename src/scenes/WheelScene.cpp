@@ -23,6 +23,7 @@
 #include "platform/draw/TextMesh.h"
 #include "platform/text/TextMetrics.h"
 #include "platform/physics/TriggerCollider.h"
+#include "platform/ui/ConfettiBurst.h"
 #include "platform/ui/Popup.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
@@ -54,7 +55,10 @@
 #include "wheel/default/SpinningTex.h"
 #include "wheel/custom/PieChartMeshContrller.h"
 #include "wheel/screen/UIController.h"
+#include "wheel/custom/WheelController.h"
 #include "wheel/screen/WheelSounds.h"
+#include "wheel/screen/WinGlow.h"
+#include "wheel/screen/WinnerCard.h"
 
 using namespace rz;
 using namespace SceneKit;
@@ -80,6 +84,8 @@ constexpr float LogoAt = 0.83f;  // the default wheels' logos, as a share of the
 // 250 and 330 canvas units on a wheel of 230 pixels' radius).
 constexpr float HubDiameter = 0.5425f;
 constexpr float TimerDiameter = 0.716f;
+constexpr float HubSize = 250;  // the spin button's diameter at screen fit 1, canvas units
+constexpr Vec2 WinnerCardSize{900, 300};
 
 constexpr const char* DiscSprite = "wheel/default-disc";
 constexpr const char* PointerSprite = "wheel/pointer";
@@ -449,6 +455,7 @@ void buildWheelScene(Engine& e) {
                                   .object();
     controller.imageResult = &result;
     controller.textResult = &textResult;
+    resultHint(e, "ResultHintDefault", result, *textResult.get<UITextLabel>(), "Tap Spin to pick a team");
 
     SceneObject& modeGroup = rectObject(e, "ModeButtonController", &canvasObj, stretch());
     textObject(e, "ClubText", &modeGroup, at({0, -300}, {900, 60}, {0.5f, 1}), "", UiStyle::SmallSize,
@@ -487,7 +494,7 @@ void buildWheelScene(Engine& e) {
     ui.timer = &timer;
     ui.hubDiscs.push_back({timer.get<UIRect>(), TimerDiameter});
 
-    const SpinHub hub = spinHub(e, "SpinButtonDefault", &canvasObj, hubY, 250, "SpinningTex", "");
+    const SpinHub hub = spinHub(e, "SpinButtonDefault", &canvasObj, hubY, HubSize, "SpinningTex", "");
     SceneObject& spinBtn = *hub.object;
     ButtonControl& spinCtl = *hub.control;
     hub.caption->object().add<SpinningTex>();
@@ -539,6 +546,45 @@ void buildWheelScene(Engine& e) {
             spinCustom->bindKey(Key::Space);
             spinCustom->bindKey(Key::Return);
         }
+
+    // ---- the winner's moment: the lit sector on each wheel, the card and the confetti ----
+    auto glowFor = [&e, &world](const std::string& name, SceneObject* turning, float radius) {
+        SceneObject& o = e.createObject(name, &world);
+        WinGlow& glow = o.add<WinGlow>();
+        glow.wheel = turning;
+        glow.radius = radius;
+        glow.hubRadius = 0.5f * HubDiameter;
+        o.setActive(false);
+        return &glow;
+    };
+    controller.winGlow = glowFor("WinGlowDefault", &wheel, WheelRadius);
+    WheelController* customController = custom.wheel ? custom.wheel->get<WheelController>() : nullptr;
+    if (customController)
+        customController->winGlow = glowFor("WinGlowCustom", custom.wheel, CustomWheelValues::WheelRadius);
+
+    // Over the wheel's lower half, clear of the hub and of the lit sector under the pointer.
+    SceneObject& card = rectObject(e, "WinnerCard", &canvasObj,
+                                   at({0, -(0.5f * HubSize + 30 + 0.5f * WinnerCardSize.y)}, WinnerCardSize, {0.5f, hubY}));
+    rounded(card, UiStyle::Panel, UiStyle::CornerRadius, false);
+    card.add<AnimationFlags>("Open");
+    SceneObject& cardCrest = rectObject(e, "WinnerCrest", &card, at({-WinnerCardSize.x / 2 + 150, 0}, {220, 220}));
+    UIImageDef crestDef;
+    crestDef.blocksTaps = false;
+    UIImage& crestImage = cardCrest.add<UIImage>(crestDef);
+    UITextLabel& kicker = textObject(e, "WinnerKicker", &card, at({120, 70}, {560, 56}), WinnerCard::WinnerText,
+                                     UiStyle::SmallSize, UiStyle::Accent, FontFace::Bold, HAlign::Left);
+    UITextLabel& winnerName = textObject(e, "WinnerName", &card, at({120, -30}, {560, 140}), "",
+                                         UiStyle::TitleSize + 8, UiStyle::Text, FontFace::Bold, HAlign::Left);
+    winnerName.setWrap(true);
+    WinnerCard& winnerCard = card.add<WinnerCard>();
+    winnerCard.crest = &crestImage;
+    winnerCard.teamName = &winnerName;
+    winnerCard.kicker = &kicker;
+    SceneObject& confetti = rectObject(e, "Confetti", &canvasObj, stretch());
+    winnerCard.confetti = &confetti.add<ConfettiBurst>();
+    winnerCard.confettiFrom = {0.5f, viewportY(WheelCentreY + WheelRadius)};
+    controller.winnerCard = &winnerCard;
+    if (customController) customController->winnerCard = &winnerCard;
 
     // ---- canvas: popups (above the wheels' controls) ----
     SceneObject* settingRoot = nullptr;

@@ -70,7 +70,8 @@ TEST_F(CustomWheelDrawing, AtRestNoFrameIsDrawnAndInputOrASpinDrawsAgain) {
     run("frames 60\n");
     ASSERT_NE(body().angularVelocity(), 0.0f);
     EXPECT_EQ(drawn(), spinStart + 60);
-    run("rest WheelControllerCustom 30\nframes 30\n");
+    // the winner's moment (light, card, confetti) plays its few seconds first
+    run("rest WheelControllerCustom 30\nseconds 5\n");
     const std::uint64_t settled = drawn();
     run("frames 60\n");
     EXPECT_EQ(drawn(), settled) << "at rest again after the result";

@@ -25,7 +25,9 @@
 #include "wheel/custom/CircleController.h"
 #include "wheel/custom/SectorPalette.h"
 #include "wheel/custom/SlicePicturePainter.h"
+#include "wheel/custom/SliceTest.h"
 #include "wheel/slots/ButtonController.h"
+#include "wheel/screen/WinGlow.h"
 
 namespace {
 
@@ -257,6 +259,13 @@ TEST_F(CustomWheelLayout, TheColourUnderThePointersTipIsTheAnnouncedTeamsSector)
         restAt(r.g);
         run("frames 3\n");
         EXPECT_EQ(textOf("textNameClub"), team(1 + r.winner).nameTeam);
+        // the winner's light covers exactly that slice; it is put away to see the sector itself
+        rz::WinGlow& glow = *find("WinGlowCustom")->get<rz::WinGlow>();
+        ASSERT_TRUE(glow.shown());
+        EXPECT_DOUBLE_EQ(glow.fromDeg(), rz::SliceTest::border(r.winner, r.teams));
+        EXPECT_DOUBLE_EQ(glow.toDeg(), rz::SliceTest::border(r.winner + 1, r.teams));
+        glow.Hide();
+        run("frames 1\n");
         const rz::Vec3 c = wheel().worldPosition();
         const float inside = 0.93f * 2.4f * rz::SaveData::scaleObject;  // between the logos and the pegs
         const rz::Color seen = pixelAt({c.x, c.y + inside, 0});

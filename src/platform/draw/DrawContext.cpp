@@ -200,6 +200,11 @@ void DrawContext::triangles(SDL_Texture* texture, const SDL_Vertex* vertices, in
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
+    } else {
+        // vertex colours blend by their alpha; opaque ones are copied, the cheaper way
+        bool translucent = false;
+        for (int i = 0; i < count && !translucent; ++i) translucent = vertices[i].color.a != 255;
+        SDL_SetRenderDrawBlendMode(renderer_, translucent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     }
     SDL_RenderGeometry(renderer_, texture, vertices, count, indices, indexCount);
 }

@@ -19,6 +19,8 @@
 #include "wheel/custom/PieChartMeshContrller.h"
 #include "wheel/custom/SliceTest.h"
 #include "wheel/screen/UIController.h"
+#include "wheel/screen/WinGlow.h"
+#include "wheel/screen/WinnerCard.h"
 
 namespace rz {
 
@@ -39,6 +41,8 @@ void WheelController::getTouch() {
         force = UIController::Instance->SetForce();
     myBody->addTorqueImpulse(force);
     getResultFlag = true;
+    if (winGlow) winGlow->Hide();
+    if (winnerCard) winnerCard->Hide();
 }
 
 void WheelController::onFrame() {
@@ -78,6 +82,12 @@ void WheelController::ShowLogoAndText(SavedWheel& arr) {
             if (imageResult)
                 if (auto* d = imageResult->get<SpriteDisplay>()) d->setSprite(found.team->imageTeam);
             if (textNameClub) textNameClub->setText(found.team->nameTeam);
+            const bool leaves = Variable::fightModeState == 1;
+            if (winnerCard) winnerCard->Show(found.team->imageTeam, found.team->nameTeam, leaves);
+            // a slice that leaves the wheel is not lit: the wheel is rebuilt without it
+            if (winGlow && !leaves)
+                winGlow->Show(SliceTest::border(static_cast<std::int32_t>(i), count),
+                              SliceTest::border(static_cast<std::int32_t>(i) + 1, count));
         }
         if (Variable::fightModeState == 1) DeleteElemenArr(arr, found.number);
         getResultFlag = false;

@@ -18,6 +18,8 @@ class RigidBody2D;
 class SavedWheel;
 class SceneObject;
 class UITextLabel;
+class WinGlow;
+class WinnerCard;
 
 class WheelController : public Behaviour {
 public:
@@ -38,6 +40,9 @@ public:
     bool enChangeSoundMode = false;
     float friction = 0.8f;
     bool _IsPlayLoop = false;
+    // The winner's moment (scene): the lit slice and the winner card; a spin puts them away.
+    WinGlow* winGlow = nullptr;
+    WinnerCard* winnerCard = nullptr;
 
     void onCreate() override;
     void onFirstFrame() override;

@@ -10,10 +10,13 @@
 #include "state/Variable.h"
 #include "wheel/default/ChangeLogo.h"
 #include "wheel/screen/CheckSound.h"
+#include "wheel/default/DefaultWheelPicture.h"
 #include "wheel/default/DefaultWheelTable.h"
 #include "wheel/default/SpawnPlayer.h"
 #include "wheel/default/SpinningTex.h"
 #include "wheel/screen/UIController.h"
+#include "wheel/screen/WinGlow.h"
+#include "wheel/screen/WinnerCard.h"
 
 namespace rz {
 
@@ -40,6 +43,8 @@ void Controller::getTouch() {
     myBody->addTorqueImpulse(force);
     isClicked = true;
     startRoutine(DlyGetTouch());
+    if (winGlow) winGlow->Hide();
+    if (winnerCard) winnerCard->Hide();
 }
 
 void Controller::onFrame() {
@@ -60,12 +65,27 @@ void Controller::ShowResult() {
     if (SpinningTex::instance) SpinningTex::instance->Spin();
     float x = std::fmod(object().worldRotationZ(), 360.0f);
     if (x < 0) x += 360.0f;
-    for (const DefaultWheelTable::Row& row : DefaultWheelTable::rows()) {
+    int shown = -1;
+    const auto& rows = DefaultWheelTable::rows();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const DefaultWheelTable::Row& row = rows[r];
         if (!row.holds(x)) continue;
         if (textResult)
             if (auto* label = textResult->get<UITextLabel>()) label->setText(row.name(club));
         if (imageResult)
             if (auto* logo = imageResult->get<ChangeLogo>()) logo->changeLogo(row.logo(club));
+        shown = static_cast<int>(r);
+    }
+    if (shown < 0) return;
+    // The row's sector of the picture: rotation x shows picture angle 90 - x under the pointer.
+    const DefaultWheelPicture::Span span = DefaultWheelPicture::spanOf(shown);
+    if (winGlow)
+        winGlow->Show(DefaultWheelPicture::PointerAngle - span.to, DefaultWheelPicture::PointerAngle - span.from);
+    if (winnerCard) {
+        const auto logo = static_cast<std::size_t>(rows[static_cast<std::size_t>(shown)].logo(club));
+        const ChangeLogo* logos = imageResult ? imageResult->get<ChangeLogo>() : nullptr;
+        winnerCard->Show(logos && logo < logos->sprite.size() ? logos->sprite[logo] : Sprite{},
+                         rows[static_cast<std::size_t>(shown)].name(club), false);
     }
 }
 

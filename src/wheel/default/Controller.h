@@ -1,7 +1,8 @@
 // The default wheel's spin, tick sounds and result. Sits on the wheel's turning object with
 // its 2D rigid body; a tap on the default spin button calls getTouch. When the body is no
 // longer turning forward the result table (DefaultWheelTable) gives the team under the
-// pointer for the shown picture (club or nation), whose name and logo are shown once.
+// pointer for the shown picture (club or nation), whose name and logo are shown once, with
+// the winner's moment (its sector lit, the winner card).
 #pragma once
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"
@@ -12,6 +13,8 @@ namespace rz {
 class CheckSound;
 class RigidBody2D;
 class SceneObject;
+class WinGlow;
+class WinnerCard;
 
 class Controller : public Behaviour {
 public:
@@ -31,6 +34,9 @@ public:
     float timeCountDown = 0;
     bool enChangeSoundMode = false;
     bool _IsPlayLoop = false;
+    // The winner's moment (scene): the lit sector and the winner card; a spin puts them away.
+    WinGlow* winGlow = nullptr;
+    WinnerCard* winnerCard = nullptr;
 
     void onCreate() override;
     void onFirstFrame() override;

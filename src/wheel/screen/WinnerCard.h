@@ -1,0 +1,46 @@
+// The winner's moment on the wheel screen: a card with the team's crest and name, large, that
+// pops up over the lower half of the wheel when a result is announced, a burst of confetti from
+// the pointer, and (through WinGlow) the winning sector lit. Nothing of it takes taps or waits:
+// the card closes by itself after ShowSeconds, at the next spin, or on a change of wheel mode.
+// In fight mode the card names the team that leaves the wheel. Sits on the card's object; the
+// default and the custom wheel's result steps call Show, their spins Hide.
+#pragma once
+#include <string>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Vec2.h"
+#include "platform/draw/Sprite.h"
+
+namespace rz {
+
+class AnimationFlags;
+class ConfettiBurst;
+class UIImage;
+class UITextLabel;
+
+class WinnerCard : public Behaviour {
+public:
+    static constexpr float ShowSeconds = 4.0f;
+    static constexpr const char* WinnerText = "Winner";
+    static constexpr const char* LeavesText = "Leaves the wheel";
+
+    UIImage* crest = nullptr;
+    UITextLabel* teamName = nullptr;
+    UITextLabel* kicker = nullptr;  // "Winner", or in fight mode "Leaves the wheel"
+    ConfettiBurst* confetti = nullptr;
+    Vec2 confettiFrom{0.5f, 0.5f};  // the pointer's tip, as fractions of the confetti's rectangle
+
+    void onCreate() override;
+    void onFrame() override;
+
+    void Show(const Sprite& teamCrest, const std::string& name, bool leaves);
+    void Hide();
+    bool open() const;
+
+private:
+    AnimationFlags* anim_ = nullptr;
+    float shownFor_ = 0;
+    int mode_ = 0;  // the wheel mode it was shown in
+};
+
+}  // namespace rz

@@ -1,0 +1,133 @@
+// The winner's moment, as drawn: when a wheel comes to rest the winning sector is lit (its
+// fill moves toward the accent colour and its edge is drawn in it), the winner card shows the
+// team's crest and name over the wheel's lower half, and confetti flies; the next spin puts it
+// all away at once. Before the first result a hint stands where the result will be. In fight
+// mode the card names the team that leaves, and no slice is lit (the wheel is rebuilt without it).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <string>
+
+#include "CustomWheelFixture.h"
+#include "platform/ui/AnimationFlags.h"
+#include "platform/ui/ConfettiBurst.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UITextLabel.h"
+#include "platform/ui/UiStyle.h"
+#include "state/SaveData.h"
+#include "state/Variable.h"
+#include "wheel/screen/WinGlow.h"
+#include "wheel/screen/WinnerCard.h"
+
+namespace {
+
+int distance(rz::Color a, rz::Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+struct WheelCase {
+    const char* name;
+    int mode;  // 0 default wheel, 1 custom wheel
+    const char* spinButton;
+    const char* wheel;
+    const char* glow;
+    const char* resultName;  // the result label the spin fills
+    const char* hint;
+};
+
+class WinMoment : public rztest::CustomWheelTest, public ::testing::WithParamInterface<WheelCase> {
+protected:
+    void startIn(int mode) {
+        writeTeams(1, 5, 40);
+        rz::EngineOptions o = rztest::testOptions(dir);
+        o.ads = "none";
+        startDrawn(o);
+        if (mode == 0) run("tap DefaultButtonScenes\nframes 2\n");
+    }
+    rz::WinGlow& glow() { return *find(GetParam().glow)->get<rz::WinGlow>(); }
+    rz::WinnerCard& card() { return *find("WinnerCard")->get<rz::WinnerCard>(); }
+    // A point of the shown wheel at `r` (fraction of its radius) and `deg` of the wheel's own frame.
+    rz::Vec3 onWheel(float r, double deg) {
+        rz::SceneObject& w = *find(GetParam().wheel);
+        const double a = (deg + w.worldRotationZ()) * std::numbers::pi / 180.0;
+        const float radius = glow().radius * rz::SaveData::scaleObject * r;
+        const rz::Vec3 c = w.worldPosition();
+        return {c.x + radius * static_cast<float>(std::cos(a)), c.y + radius * static_cast<float>(std::sin(a)), 0};
+    }
+    rz::Vec2 cardPoint(float dx, float dy) {
+        const rz::Vec2 c = find("WinnerCard")->get<rz::UIImage>()->screenCenter();
+        return {c.x + dx, c.y + dy};
+    }
+    rz::Color pixelOf(rz::Vec2 p) { return pixel(static_cast<int>(p.x), static_cast<int>(p.y)); }
+};
+
+TEST_P(WinMoment, TheWinningSectorIsLitTheCardShowsAndTheNextSpinPutsThemAway) {
+    const WheelCase& c = GetParam();
+    startIn(c.mode);
+    EXPECT_TRUE(shown(c.hint)) << "before the first result, a hint";
+    run(std::string("tap ") + c.spinButton + "\nrest " + c.wheel + " 30\n");
+    run("frames 2\n");
+    EXPECT_TRUE(find("Confetti")->get<rz::ConfettiBurst>()->flying());
+    run("seconds 2\n");  // the card has popped and the light has settled
+    EXPECT_FALSE(shown(c.hint));
+    ASSERT_TRUE(glow().shown());
+    ASSERT_TRUE(card().open());
+    EXPECT_EQ(textOf("WinnerName"), textOf(c.resultName)) << "the card names the announced team";
+    EXPECT_EQ(textOf("WinnerKicker"), rz::WinnerCard::WinnerText);
+    EXPECT_FALSE(find("Confetti")->get<rz::ConfettiBurst>()->flying()) << "a burst of a second or two";
+
+    const double mid = 0.5 * (glow().fromDeg() + glow().toDeg());
+    const rz::Vec3 fillAt = onWheel(0.62f, mid);
+    // on the sector's first edge, half the edge's width inside
+    const rz::Vec3 edgeAt = onWheel(0.62f, glow().fromDeg() + 0.009 / 0.62 * 180.0 / std::numbers::pi);
+    const rz::Vec2 panelAt = cardPoint(-88, 0), crestAt = cardPoint(-150, 0);
+    const rz::Color litFill = pixelAt(fillAt), litEdge = pixelAt(edgeAt);
+    const rz::Color cardPanel = pixelOf(panelAt), cardCrest = pixelOf(crestAt);
+
+    // the same frame without the light and the card
+    glow().Hide();
+    card().Hide();
+    find("WinnerCard")->get<rz::AnimationFlags>()->finish();
+    run("frames 1\n");
+    const rz::Color plainFill = pixelAt(fillAt), plainEdge = pixelAt(edgeAt), plainPanel = pixelOf(panelAt);
+    EXPECT_LT(distance(litFill, rz::UiStyle::Accent) + 60, distance(plainFill, rz::UiStyle::Accent))
+        << "the lit sector leans toward the accent colour";
+    EXPECT_LT(distance(litEdge, rz::UiStyle::Accent), 24) << "its edge is drawn in it";
+    EXPECT_GT(distance(plainEdge, rz::UiStyle::Accent), 24);
+    EXPECT_LT(distance(cardPanel, rz::UiStyle::Panel), 6) << "the card's panel";
+    EXPECT_GT(distance(plainPanel, rz::UiStyle::Panel), 6) << "the wheel when the card is away";
+    EXPECT_GT(distance(cardCrest, rz::UiStyle::Panel), 40) << "a crest on the card";
+
+    // shown again, then the next spin takes both away in its own frame
+    glow().Show(glow().fromDeg(), glow().toDeg());
+    run(std::string("tap ") + c.spinButton + "\n");
+    EXPECT_FALSE(glow().shown());
+    EXPECT_FALSE(card().open());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothWheels, WinMoment,
+    ::testing::Values(WheelCase{"Default", 0, "SpinButtonDefault", "WheelControllerDefault", "WinGlowDefault",
+                                "textResult", "ResultHintDefault"},
+                      WheelCase{"Custom", 1, "SpinButtonCustom", "WheelControllerCustom", "WinGlowCustom",
+                                "textNameClub", "ResultHintCustom"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class FightModeWin : public rztest::CustomWheelTest {};
+
+TEST_F(FightModeWin, TheCardNamesTheTeamThatLeavesAndNoSliceIsLit) {
+    writeTeams(1, 3, 40);
+    setPref("FightModeState", 1);
+    setPref("SoundState", 1);
+    rz::EngineOptions o = rztest::testOptions(dir);
+    o.ads = "none";
+    startDrawn(o);
+    run("tap SpinButtonCustom\nrest WheelControllerCustom 30\nframes 2\n");
+    EXPECT_EQ(textOf("WinnerKicker"), rz::WinnerCard::LeavesText);
+    EXPECT_EQ(textOf("WinnerName"), textOf("textNameClub"));
+    EXPECT_FALSE(find("WinGlowCustom")->get<rz::WinGlow>()->shown()) << "its slice is gone";
+    EXPECT_EQ(fileOf(1).size(), 2u);
+    run("expect-sound win 1\n");
+}
+
+}  // namespace

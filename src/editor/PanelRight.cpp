@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UITextLabel.h"
+#include "state/StartWheel.h"
 #include "state/Variable.h"
 #include "wheel/slots/SelectGroupPanel.h"
 
@@ -45,6 +46,9 @@ bool PanelRight::SaveFromPanel(int k) {
         if (label) wheel->Add(label->text());
     }
     const bool saved = Variable::SaveSlot(engine(), k);
+    // An edited wheel is the start of the next fight: the kept start of the last one ends.
+    const FileResult ended = StartWheel::End(engine().files(), k);
+    if (!ended.ok) engine().log().write(ended.error);
     ShowMark();
     return saved;
 }

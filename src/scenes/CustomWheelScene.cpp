@@ -248,20 +248,29 @@ CustomWheelObjects buildCustomWheel(Engine& e, const CustomWheelSlots& where) {
     manage.alertPopup = &alert;
 
     // ---- canvas: the add-group popup, shown when fight mode has taken the last team ----
-    SceneObject& panel = rectObject(e, "panelGroupButton", where.canvas, at({0, 0}, {820, 420}, {0.5f, hubY}));
+    // "Play again" (shown when the fight kept its start) sits under "Add teams".
+    SceneObject& panel = rectObject(e, "panelGroupButton", where.canvas, at({0, -15}, {820, 520}, {0.5f, hubY}));
     rounded(panel, Color{UiStyle::Panel.r, UiStyle::Panel.g, UiStyle::Panel.b, 240});
-    textObject(e, "panelGroupButtonTitle", &panel, at({0, 140}, {740, 90}), "Every team is out!", UiStyle::TitleSize,
+    textObject(e, "panelGroupButtonTitle", &panel, at({0, 195}, {740, 90}), "Every team is out!", UiStyle::TitleSize,
                UiStyle::Accent, FontFace::Bold);
-    textObject(e, "panelGroupButtonHint", &panel, at({0, -140}, {740, 60}), "Fill the wheel again with new teams",
+    textObject(e, "panelGroupButtonHint", &panel, at({0, 118}, {740, 60}), "Fill the wheel again with new teams",
                UiStyle::SmallSize, UiStyle::TextMuted);
     panel.setActive(false);
+    auto overWheel = [&](ButtonControl& b, Vec2 offset) {
+        AddGroup2Position& place = b.object().add<AddGroup2Position>();
+        place.wheelController = &wheel;
+        place.canvas = where.canvas;
+        place.cam = where.camera;
+        place.offset = offset;
+        b.object().setActive(false);
+    };
     ButtonControl& add = button(e, "addGroupButton2", where.canvas, at({0, 0}, {460, UiStyle::ButtonHeight}),
                                 "Add teams", UiStyle::Accent, UiStyle::Background, UiStyle::BodySize);
-    AddGroup2Position& place = add.object().add<AddGroup2Position>();
-    place.wheelController = &wheel;
-    place.canvas = where.canvas;
-    place.cam = where.camera;
-    add.object().setActive(false);
+    overWheel(add, {0, 0});
+    ButtonControl& again = button(e, "RestoreWheelButton", where.canvas, at({0, 0}, {460, UiStyle::ButtonHeight}),
+                                  "Play again", UiStyle::On, UiStyle::Text, UiStyle::BodySize);
+    overWheel(again, {0, -(UiStyle::ButtonHeight + 30)});
+    again.addClickHandler([&controller] { controller.RestoreWheel(); });
 
     out.wheel = &wheel;
     out.pie = &pie;
@@ -275,5 +284,6 @@ CustomWheelObjects buildCustomWheel(Engine& e, const CustomWheelSlots& where) {
     out.alertPopup = &alert;
     out.addGroupButton2 = &add.object();
     out.panelGroupButton = &panel;
+    out.restoreWheelButton = &again.object();
     return out;
 }

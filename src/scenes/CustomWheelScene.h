@@ -39,6 +39,7 @@ struct CustomWheelObjects {
     rz::SceneObject* alertPopup = nullptr;            // "alertPopup"
     rz::SceneObject* addGroupButton2 = nullptr;       // "addGroupButton2": the add-group popup's button (hidden)
     rz::SceneObject* panelGroupButton = nullptr;      // "panelGroupButton": its panel behind the button (hidden)
+    rz::SceneObject* restoreWheelButton = nullptr;    // "RestoreWheelButton": "Play again" under it (hidden)
 };
 
 // Scene values of the custom wheel.

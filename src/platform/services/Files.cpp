@@ -53,6 +53,17 @@ bool Files::exists(const std::string& fileName) const {
     return ::lstat(path(fileName).c_str(), &st) == 0;
 }
 
+FileResult Files::remove(const std::string& fileName) {
+    FileResult r;
+    const std::string p = path(fileName);
+    if (::unlink(p.c_str()) != 0 && errno != ENOENT) {
+        r.error = "cannot remove " + p + ": " + std::strerror(errno);
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
 FileResult Files::read(const std::string& fileName, std::size_t maxBytes) const {
     FileResult r;
     std::string p = path(fileName);

@@ -29,6 +29,8 @@ public:
     FileResult read(const std::string& fileName, std::size_t maxBytes) const;
     FileResult writeAtomic(const std::string& fileName, const std::vector<unsigned char>& bytes);
     bool exists(const std::string& fileName) const;
+    // Removes a file; one that is not there counts as removed.
+    FileResult remove(const std::string& fileName);
     // Removes the stray temporary files described above; returns how many were removed.
     int removeStrayTemporaries();
     // The file a temporary name of this layer stands for ("arr1.bin" for both

@@ -12,6 +12,7 @@
 #include "platform/draw/SpriteDisplay.h"
 #include "platform/ui/UITextLabel.h"
 #include "state/SavedWheelFile.h"
+#include "state/StartWheel.h"
 #include "state/Variable.h"
 #include "wheel/slots/ButtonController.h"
 #include "wheel/slots/ButtonSaveManage.h"
@@ -96,24 +97,48 @@ void WheelController::ShowLogoAndText(SavedWheel& arr) {
 }
 
 void WheelController::DeleteElemenArr(SavedWheel& arr, std::int32_t numResult) {
+    const int slot = ButtonController::buttonStateInManual;
     for (std::size_t i = 0; i < arr.size(); ++i) {
         const auto n = TeamNumber::parse(arr[i]);
         if (!n) return;  // a malformed element before the winner: nothing removed, nothing written
         if (*n != numResult) continue;
+        // The first winner of a fight: the wheel as it stands is kept for "Play again".
+        const FileResult kept = StartWheel::KeepFirst(engine().files(), slot, arr);
+        if (!kept.ok) engine().log().write("the start of the fight on slot " + std::to_string(slot) +
+                                           " was not kept: " + kept.error);
         if (arr.size() <= 1 && UIController::Instance) UIController::Instance->OpenAddGroupButton();
         arr.RemoveAt(i);
         break;
     }
+    SavedWheel* list = Variable::slot(slot);
+    if (!list) return;
+    if (!Variable::SaveSlot(engine(), slot)) return;  // marked not saved: tried again until it lands
+    ShowSavedWheel(*list);
+}
+
+void WheelController::RestoreWheel() {
     const int slot = ButtonController::buttonStateInManual;
     SavedWheel* list = Variable::slot(slot);
     if (!list) return;
-    if (!SavedWheelFile::BinarySerialize(engine(), *list, SavedWheelFile::fileNameOfSlot(slot))) return;
+    SavedWheelFile::ReadResult start = StartWheel::Read(engine().files(), slot);
+    if (!start.ok) {
+        engine().log().write("nothing to play again on slot " + std::to_string(slot) + ": " + start.error);
+        return;
+    }
+    *list = std::move(start.wheel);
+    Variable::SaveSlot(engine(), slot);
+    if (UIController::Instance) UIController::Instance->CloseAddGroupButton();
+    getResultFlag = false;
+    ShowSavedWheel(*list);
+}
+
+void WheelController::ShowSavedWheel(const SavedWheel& list) {
     if (ButtonSaveManage* manage = ButtonSaveManage::instance) {
         manage->ResetRotationOfPie();
         manage->DeleteAllChild();
     }
     if (PieChartMeshContrller* pie = PieChartMeshContrller::Instance) {
-        pie->AddTextImageToWheel(*list);
+        pie->AddTextImageToWheel(list);
         if (!pie->lastBuildComplete) return;
     }
     // The alert is hidden after a removal in every slot.

@@ -2,7 +2,8 @@
 // body; the custom spin button's click calls getTouch. Each frame it checks whether the
 // wheel has come to rest with the slice of a team under the pointer (SliceTest), shows that
 // team's logo and name and, in fight mode, removes the team from the shown saved wheel,
-// writes the slot's file and has the wheel rebuilt. Tick sounds: a timed loop for the first
+// writes the slot's file and has the wheel rebuilt; the wheel the fight started from is kept
+// (StartWheel) for "Play again". Tick sounds: a timed loop for the first
 // timeColMax seconds of the first spin, pointer contacts (CheckSound) after that.
 #pragma once
 #include <cstdint>
@@ -50,12 +51,17 @@ public:
 
     void getTouch();
     void DeleteElemenArr(SavedWheel& arr, std::int32_t numResult);
+    // "Play again" (RestoreWheelButton): the shown slot gets back the wheel its fight
+    // started from (StartWheel), is saved and shown at rotation 0.
+    void RestoreWheel();
 
 private:
     void ShowTheResults();
     void ShowLogoAndText(SavedWheel& arr);
     Routine DelayToCheckSound();
     Routine PlaySoundLoop();
+    // Turns the wheel back to 0 and rebuilds its slices, labels and logos for `list`.
+    void ShowSavedWheel(const SavedWheel& list);
 };
 
 }  // namespace rz

@@ -16,7 +16,7 @@ void AddGroup2Position::place() {
     if (!own || !area) return;
     const Vec3 v = cam->worldToViewportPoint(wheelController->worldPosition());
     const float w = area->width(), h = area->height();
-    own->setAnchoredPosition({v.x * w - w * 0.5f, v.y * h - h * 0.5f});
+    own->setAnchoredPosition({v.x * w - w * 0.5f + offset.x, v.y * h - h * 0.5f + offset.y});
 }
 
 }  // namespace rz

@@ -13,10 +13,12 @@
 #include "shell/AdsManager.h"
 #include "shell/VisibleManager.h"
 #include "state/SaveData.h"
+#include "state/StartWheel.h"
 #include "state/Variable.h"
 #include "wheel/custom/CircleController.h"
 #include "wheel/custom/PieChartMeshContrller.h"
 #include "wheel/default/SpawnPlayer.h"
+#include "wheel/slots/ButtonController.h"
 
 namespace rz {
 
@@ -171,11 +173,14 @@ void UIController::CloseBgSetting() { setShown(backgroundSetting, false); }
 void UIController::OpenAddGroupButton() {
     setShown(addGroupButton2, true);
     setShown(panelGroupButton, true);
+    // "Play again" only when the shown slot's fight kept the wheel it started from.
+    setShown(restoreWheelButton, StartWheel::IsKept(engine().files(), ButtonController::buttonStateInManual));
 }
 
 void UIController::CloseAddGroupButton() {
     setShown(addGroupButton2, false);
     setShown(panelGroupButton, false);
+    setShown(restoreWheelButton, false);
 }
 
 }  // namespace rz

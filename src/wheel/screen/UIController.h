@@ -34,6 +34,7 @@ public:
     SceneObject* backgroundSetting = nullptr;
     SceneObject* addGroupButton2 = nullptr;
     SceneObject* panelGroupButton = nullptr;
+    SceneObject* restoreWheelButton = nullptr;  // "Play again" in the add-group popup
     SceneObject* anchorKim = nullptr;
     SceneObject* anchorKimCustom = nullptr;
     UIRect* kimUI = nullptr;

@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <algorithm>
-
 #include "platform/core/Clock.h"
 
 namespace rz {
@@ -29,7 +27,10 @@ SoundManager::~SoundManager() {
 }
 
 void SoundManager::play(const SoundClip& clip) {
+    if (plays_.size() == RecentPlays) plays_.pop_front();
     plays_.push_back({clip.name, clock_.time()});
+    ++counts_[clip.name];
+    ++total_;
     if (!open_ || !clip.valid()) return;
     Mix_Chunk*& chunk = chunks_[clip.samples.data()];
     if (!chunk) {
@@ -40,8 +41,8 @@ void SoundManager::play(const SoundClip& clip) {
 }
 
 std::size_t SoundManager::count(const std::string& clip) const {
-    return static_cast<std::size_t>(
-        std::count_if(plays_.begin(), plays_.end(), [&](const Play& p) { return p.clip == clip; }));
+    auto it = counts_.find(clip);
+    return it == counts_.end() ? 0 : it->second;
 }
 
 }  // namespace rz

@@ -1,7 +1,10 @@
-// Plays sound clips once, many at a time (SDL2_mixer channels). Every play is also recorded
-// (clip name and app clock), which is all that happens in headless runs, where no audio
-// device is opened.
+// Plays sound clips once, many at a time (SDL2_mixer channels). Every play is also counted per
+// clip, and the most recent RecentPlays are kept with their app clock (what tests and
+// scripts read; all that happens in headless runs, where no audio device is opened). The
+// record is bounded: a window left spinning for hours holds the same few kilobytes.
 #pragma once
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,16 +27,23 @@ public:
     SoundManager(const Clock& clock, bool openDevice);
     ~SoundManager();
 
+    static constexpr std::size_t RecentPlays = 4096;
+
     void play(const SoundClip& clip);
-    const std::vector<Play>& plays() const { return plays_; }
+    // The most recent plays (at most RecentPlays), oldest first.
+    const std::deque<Play>& plays() const { return plays_; }
+    // Plays of `clip` since start, and of all clips.
     std::size_t count(const std::string& clip) const;
+    std::size_t total() const { return total_; }
     bool deviceOpen() const { return open_; }
 
 
 private:
     const Clock& clock_;
     bool open_ = false;
-    std::vector<Play> plays_;
+    std::deque<Play> plays_;
+    std::map<std::string, std::size_t> counts_;
+    std::size_t total_ = 0;
     std::map<const void*, Mix_Chunk*> chunks_;
 };
 

@@ -100,16 +100,17 @@ TEST(Catalogue, LeagueRecordsCarryTheTableNamesAndPaintedBadges) {
     rz::SpriteLibrary sprites;
     loaded.catalogue->registerSprites(sprites);
     std::set<std::string> names;
-    std::set<std::vector<std::uint8_t>> badges;
+    std::vector<rz::Image> badges;
     for (const auto& s : seasons) {
         names.insert(s.nameSeason);
         const auto* src = sprites.find(s.imageSeason.key);
         ASSERT_NE(src, nullptr) << s.nameSeason;
         const rz::Image badge = src->picture();
         EXPECT_GT(opaquePixels(badge), 1000) << s.nameSeason;
-        badges.insert(badge.rgba);
+        for (std::size_t other = 0; other < badges.size(); ++other)
+            EXPECT_NE(badges[other].rgba, badge.rgba) << s.nameSeason << " looks like league " << other + 1;
+        badges.push_back(badge);
     }
-    EXPECT_EQ(badges.size(), seasons.size()) << "every league has a badge of its own";
     // Told apart by their letters too, not only by colour (both were "PL" once).
     std::set<std::string> letters;
     for (const auto& league : loaded.catalogue->leagues()) letters.insert(league.initials);

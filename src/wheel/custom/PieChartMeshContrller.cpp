@@ -123,8 +123,10 @@ void PieChartMeshContrller::layOutNames(const std::vector<SceneObject*>& names, 
         t->setSize(static_cast<float>(size / unit));
         t->setAlign(HAlign::Left);
         std::string shown;
-        for (const std::string& line : linesOf(full[k]))
-            shown += (shown.empty() ? "" : "\n") + fitted(line, t->face(), room / size);
+        for (const std::string& line : linesOf(full[k])) {
+            if (!shown.empty()) shown += '\n';
+            shown += fitted(line, t->face(), room / size);
+        }
         t->setText(shown);
     }
 }

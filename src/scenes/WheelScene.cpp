@@ -564,8 +564,8 @@ void buildWheelScene(Engine& e) {
         customController->winGlow = glowFor("WinGlowCustom", custom.wheel, CustomWheelValues::WheelRadius);
 
     // Over the wheel's lower half, clear of the hub and of the lit sector under the pointer.
-    SceneObject& card = rectObject(e, "WinnerCard", &canvasObj,
-                                   at({0, -(0.5f * HubSize + 30 + 0.5f * WinnerCardSize.y)}, WinnerCardSize, {0.5f, hubY}));
+    const Vec2 cardPlace{0, -(0.5f * HubSize + 30 + 0.5f * WinnerCardSize.y)};
+    SceneObject& card = rectObject(e, "WinnerCard", &canvasObj, at(cardPlace, WinnerCardSize, {0.5f, hubY}));
     rounded(card, UiStyle::Panel, UiStyle::CornerRadius, false);
     card.add<AnimationFlags>("Open");
     SceneObject& cardCrest = rectObject(e, "WinnerCrest", &card, at({-WinnerCardSize.x / 2 + 150, 0}, {220, 220}));
@@ -581,9 +581,10 @@ void buildWheelScene(Engine& e) {
     winnerCard.crest = &crestImage;
     winnerCard.teamName = &winnerName;
     winnerCard.kicker = &kicker;
+    winnerCard.placeAtFit1 = cardPlace;
     SceneObject& confetti = rectObject(e, "Confetti", &canvasObj, stretch());
     winnerCard.confetti = &confetti.add<ConfettiBurst>();
-    winnerCard.confettiFrom = {0.5f, viewportY(WheelCentreY + WheelRadius)};
+    winnerCard.pointer = kimUI.get<UIImage>();
     controller.winnerCard = &winnerCard;
     if (customController) customController->winnerCard = &winnerCard;
 

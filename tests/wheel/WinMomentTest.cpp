@@ -11,6 +11,8 @@
 #include <string>
 
 #include "CustomWheelFixture.h"
+#include "platform/backend/HeadlessDisplay.h"
+#include "platform/draw/Renderer.h"
 #include "platform/ui/AnimationFlags.h"
 #include "platform/ui/ConfettiBurst.h"
 #include "platform/ui/UIImage.h"
@@ -68,6 +70,11 @@ TEST_P(WinMoment, TheWinningSectorIsLitTheCardShowsAndTheNextSpinPutsThemAway) {
     run(std::string("tap ") + c.spinButton + "\nrest " + c.wheel + " 30\n");
     run("frames 2\n");
     EXPECT_TRUE(find("Confetti")->get<rz::ConfettiBurst>()->flying());
+    // the celebration is a change: every frame of it is drawn, though the wheel is at rest
+    auto& renderer = dynamic_cast<rz::HeadlessDisplay&>(*engine->display()).renderer();
+    const std::uint64_t before = renderer.framesDrawn();
+    run("frames 10\n");
+    EXPECT_EQ(renderer.framesDrawn(), before + 10);
     run("seconds 2\n");  // the card has popped and the light has settled
     EXPECT_FALSE(shown(c.hint));
     ASSERT_TRUE(glow().shown());

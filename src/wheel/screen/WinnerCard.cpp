@@ -6,7 +6,9 @@
 #include "platform/ui/ConfettiBurst.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UITextLabel.h"
+#include "platform/ui/UIRect.h"
 #include "shell/AdsManager.h"
+#include "state/SaveData.h"
 
 namespace rz {
 
@@ -15,13 +17,20 @@ void WinnerCard::onCreate() { anim_ = object().get<AnimationFlags>(); }
 bool WinnerCard::open() const { return anim_ && anim_->getBool("Open"); }
 
 void WinnerCard::Show(const Sprite& teamCrest, const std::string& name, bool leaves) {
+    const float fit = SaveData::scaleObject;
+    if (auto* r = object().get<UIRect>()) r->setAnchoredPosition(placeAtFit1 * fit);
+    object().setLocalScale({fit, fit, 1});
     if (crest) crest->setSprite(teamCrest);
     if (teamName) teamName->setText(name);
     if (kicker) kicker->setText(leaves ? LeavesText : WinnerText);
     if (anim_) anim_->setBool("Open", true);
     shownFor_ = 0;
     mode_ = AdsManager::WheelModeScenes;
-    if (confetti) confetti->burst(confettiFrom);
+    if (confetti) {
+        const float w = static_cast<float>(engine().screenWidth()), h = static_cast<float>(engine().screenHeight());
+        const Vec2 at = pointer ? pointer->screenCenter() : Vec2{0.5f * w, 0.5f * h};
+        confetti->burst({w > 0 ? at.x / w : 0.5f, h > 0 ? 1.0f - at.y / h : 0.5f});
+    }
 }
 
 void WinnerCard::Hide() {

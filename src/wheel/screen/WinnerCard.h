@@ -28,7 +28,10 @@ public:
     UITextLabel* teamName = nullptr;
     UITextLabel* kicker = nullptr;  // "Winner", or in fight mode "Leaves the wheel"
     ConfettiBurst* confetti = nullptr;
-    Vec2 confettiFrom{0.5f, 0.5f};  // the pointer's tip, as fractions of the confetti's rectangle
+    const UIImage* pointer = nullptr;  // the confetti flies from its centre (over the whole screen)
+    // The card's place at screen fit 1; it is scaled with the wheels (scaleObject) about the
+    // hub, so it keeps its place on the wheel's lower half at every window shape.
+    Vec2 placeAtFit1{0, 0};
 
     void onCreate() override;
     void onFrame() override;

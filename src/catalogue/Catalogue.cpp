@@ -123,7 +123,8 @@ void Catalogue::registerSprites(SpriteLibrary& sprites) const {
             if (!logo.flagFile.empty()) {
                 sprites.addFile(team.imageTeam.key, logo.flagFile);
             } else if (!logo.flag.empty()) {
-                sprites.addPainted(team.imageTeam.key, [code = logo.flag] { return FlagPainter::paint(code); });
+                sprites.addScalable(team.imageTeam.key, FlagPainter::Width, FlagPainter::Height,
+                                    [code = logo.flag](int w, int h) { return FlagPainter::paint(code, w, h); });
             } else {
                 // Painted at the size it is shown (a wheel of 436 shows it about 12 pixels wide).
                 sprites.addScalable(team.imageTeam.key, CrestPainter::DefaultSize, CrestPainter::DefaultSize,

@@ -104,9 +104,9 @@ Sample northernIrelandFramed(float u, float v) { return framed(u, v, northernIre
 
 bool FlagPainter::canPaint(const std::string& code) { return code == "gb-eng" || code == "gb-nir"; }
 
-Image FlagPainter::paint(const std::string& code) {
-    if (code == "gb-eng") return Supersampler::paint(Width, Height, 2, englandFramed);
-    if (code == "gb-nir") return Supersampler::paint(Width, Height, 3, northernIrelandFramed);
+Image FlagPainter::paint(const std::string& code, int width, int height) {
+    if (code == "gb-eng") return Supersampler::paint(width, height, 2, englandFramed);
+    if (code == "gb-nir") return Supersampler::paint(width, height, 3, northernIrelandFramed);
     return {};
 }
 

@@ -13,8 +13,8 @@ public:
     static constexpr int Width = 320;
     static constexpr int Height = 240;
     static bool canPaint(const std::string& code);
-    // An empty Image for a code it cannot paint.
-    static Image paint(const std::string& code);
+    // An empty Image for a code it cannot paint. The picture is the same at any size.
+    static Image paint(const std::string& code, int width = Width, int height = Height);
 };
 
 }  // namespace rz

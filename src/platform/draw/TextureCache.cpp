@@ -98,7 +98,17 @@ struct TextureCache::Decoder {
         std::string path;
         State state = State::Queued;
         Image image;
+        std::vector<Image> halves;  // the picture halved again and again, for small copies
     };
+    // Decodes a job's file and makes its halves (on whichever thread runs it).
+    static void fill(Job& j, const std::string& path) {
+        j.image = decodeFile(path);
+        const Image* last = &j.image;
+        while (last->width >= 32 && last->height >= 32) {
+            j.halves.push_back(scaleDown(*last, last->width / 2, last->height / 2));
+            last = &j.halves.back();
+        }
+    }
     std::mutex mutex;
     std::condition_variable done;
     std::unordered_map<std::string, Job> jobs;
@@ -121,11 +131,13 @@ struct TextureCache::Decoder {
                 j.state = State::Working;
                 path = j.path;
             }
-            Image img = decodeFile(path);
+            Job made;
+            fill(made, path);
             {
                 std::lock_guard lock(mutex);
                 Job& j = jobs[key];
-                j.image = std::move(img);
+                j.image = std::move(made.image);
+                j.halves = std::move(made.halves);
                 j.state = State::Done;
             }
             done.notify_all();
@@ -203,7 +215,7 @@ int TextureCache::sizeStep(float pixels) {
     return step;
 }
 
-const Image& TextureCache::decoded(const std::string& key, const std::string& path) {
+const Image& TextureCache::decoded(const std::string& key, const std::string& path, int atLeastW, int atLeastH) {
     if (!decoder_) decoder_ = std::make_unique<Decoder>();
     Decoder& d = *decoder_;
     std::unique_lock lock(d.mutex);
@@ -213,14 +225,21 @@ const Image& TextureCache::decoded(const std::string& key, const std::string& pa
     if (j.state == Decoder::State::Queued) {
         j.state = Decoder::State::Working;
         lock.unlock();
-        Image img = decodeFile(path);
+        Decoder::Job made;
+        Decoder::fill(made, path);
         lock.lock();
-        j.image = std::move(img);
+        j.image = std::move(made.image);
+        j.halves = std::move(made.halves);
         j.state = Decoder::State::Done;
         d.done.notify_all();
     }
     d.done.wait(lock, [&] { return j.state == Decoder::State::Done; });
-    return j.image;  // entries are never erased while the cache lives
+    // The smallest level still as large as asked; entries are never erased while the cache lives.
+    const Image* best = &j.image;
+    if (atLeastW <= 0 && atLeastH <= 0) return *best;  // the picture itself
+    for (const Image& h : j.halves)
+        if (h.width >= atLeastW && h.height >= atLeastH) best = &h;
+    return *best;
 }
 
 void TextureCache::startDecoding() {
@@ -282,7 +301,7 @@ const TextureInfo* TextureCache::sprite(const std::string& key, float pixels) {
     auto it = sized_.find(keyScratch_);
     if (it != sized_.end()) return it->second.info.texture ? &it->second.info : nullptr;
     Entry e;
-    e.info = infoOf(src->sized ? src->sized(w, h) : scaleDown(decoded(key, src->file), w, h));
+    e.info = infoOf(src->sized ? src->sized(w, h) : scaleDown(decoded(key, src->file, w, h), w, h));
     e.info.id = nextId_++;
     auto& slot = sized_[keyScratch_] = e;
     return slot.info.texture ? &slot.info : nullptr;

@@ -104,8 +104,9 @@ private:
     FontLibrary& fonts_;
     struct Decoder;
     TextureInfo infoOf(const Image& image);  // a texture of the picture, not cached
-    // The decoded picture of a file sprite (empty when it cannot be read).
-    const Image& decoded(const std::string& key, const std::string& path);
+    // The decoded picture of a file sprite (empty when it cannot be read), or the smallest of
+    // its halvings that is still at least atLeastW x atLeastH (the picture itself without a size).
+    const Image& decoded(const std::string& key, const std::string& path, int atLeastW = 0, int atLeastH = 0);
     std::unordered_map<std::string, Entry> sprite_;  // info.texture null: failed
     std::unordered_map<std::string, Entry> sized_;   // by key '@' width 'x' height
     std::unique_ptr<Decoder> decoder_;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "wheel/custom/PieChartMeshContrller.h"
+#include "state/SavedWheel.h"
 #include "wheel/custom/SectorPalette.h"
 
 namespace {
@@ -42,7 +43,7 @@ TEST(LabelLayout, EverySliceGetsTheSameShare) {
 }
 
 TEST(SectorPalette, NeighboursNeverShareAColourIncludingLastAndFirst) {
-    for (int n = 2; n <= 436; ++n) {
+    for (int n = 2; n <= static_cast<int>(rz::SavedWheel::MaxEntries); ++n) {
         const auto c = rz::SectorPalette::colours(n);
         ASSERT_EQ(c.size(), static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i)

@@ -119,8 +119,8 @@ CustomWheelObjects buildCustomWheel(Engine& e, const CustomWheelSlots& where) {
     body.angularDrag = 0.8f;
     wheel.add<RigidBody2D>(body);
     WheelController& controller = wheel.add<WheelController>();
-    controller.SoundSpin = WheelSounds::tick();
-    controller.soundWin = WheelSounds::win();
+    controller.SoundSpin = WheelSounds::tick(e.sounds());
+    controller.soundWin = WheelSounds::win(e.sounds());
     controller.timeColMax = CustomWheelValues::TimeColMax;
     // The wheel and all it carries are drawn once and then turned as one picture.
     wheel.add<CachedGroup>();

@@ -115,7 +115,7 @@ void tickColliders(Engine& e, SceneObject& anchor, const std::string& suffix, Ch
         o.setLocalPosition({k == 1 ? -0.1f : 0.1f, 0, 0});
         o.add<TriggerCollider>().setCircle(0.05f);
         CheckSound& cs = o.add<CheckSound>();
-        cs.SoundSpin = WheelSounds::tick();
+        cs.SoundSpin = WheelSounds::tick(e.sounds());
         cs.CanPlaySound = true;
         (k == 1 ? kim1 : kim2) = &cs;
     }

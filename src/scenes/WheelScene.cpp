@@ -364,8 +364,8 @@ void buildWheelScene(Engine& e) {
     body.angularDrag = DefaultDrag;
     wheel.add<RigidBody2D>(body);
     Controller& controller = wheel.add<Controller>();
-    controller.SoundSpin = WheelSounds::tick();
-    controller.soundWin = WheelSounds::win();
+    controller.SoundSpin = WheelSounds::tick(e.sounds());
+    controller.soundWin = WheelSounds::win(e.sounds());
     controller.timeColMax = TimeColMax;
     SpawnPlayer& spawn = wheel.add<SpawnPlayer>();
     const std::vector<Sprite> logos = defaultLogos(catalogue, e.log());

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
+#include "platform/audio/SoundLibrary.h"
 #include "platform/audio/SoundManager.h"
 #include "support/EngineFixture.h"
 
@@ -10,8 +11,8 @@ namespace {
 TEST(SoundTest, HeadlessPlaysAreRecordedWithTheAppClock) {
     rztest::TempDir dir;
     rz::Engine engine(rztest::testOptions(dir));
-    rz::SoundClip tick{"tick", std::vector<std::int16_t>(441, 1000)};
-    rz::SoundClip win{"win", std::vector<std::int16_t>(441, 1000)};
+    const rz::Sound tick = engine.sounds().add(rz::SoundClip{"tick", std::vector<std::int16_t>(441, 1000)});
+    const rz::Sound win = engine.sounds().add(rz::SoundClip{"win", std::vector<std::int16_t>(441, 1000)});
     EXPECT_FALSE(engine.sound().deviceOpen());
     engine.runFrames(7);  // clock at 6/60 s
     engine.sound().play(tick);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CustomWheelFixture.h"
+#include "platform/audio/SoundLibrary.h"
 #include "platform/audio/SoundManager.h"
 #include "wheel/screen/CheckSound.h"
 #include "wheel/screen/UIController.h"
@@ -17,8 +18,8 @@ class CustomWheelTicks : public rztest::CustomWheelTest {
 protected:
     // Tells the loop's ticks from the pointer's by giving them clips of their own.
     void nameClips() {
-        rz::SoundClip loop{"loop", std::vector<std::int16_t>(64, 100)};
-        rz::SoundClip contact{"contact", std::vector<std::int16_t>(64, 100)};
+        const rz::Sound loop = engine->sounds().add(rz::SoundClip{"loop", std::vector<std::int16_t>(64, 100)});
+        const rz::Sound contact = engine->sounds().add(rz::SoundClip{"contact", std::vector<std::int16_t>(64, 100)});
         controller().SoundSpin = loop;
         controller().Kim1->SoundSpin = contact;
         controller().Kim2->SoundSpin = contact;

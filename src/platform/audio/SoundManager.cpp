@@ -3,11 +3,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/audio/SoundLibrary.h"
 #include "platform/core/Clock.h"
 
 namespace rz {
 
-SoundManager::SoundManager(const Clock& clock, bool openDevice) : clock_(clock) {
+SoundManager::SoundManager(const Clock& clock, SoundLibrary& library, bool openDevice)
+    : clock_(clock), library_(library) {
+    library_.setReleaseHook([this](const std::string& name) { release(name); });
     if (!openDevice) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     if (Mix_OpenAudio(SoundClip::SampleRate, AUDIO_S16SYS, 1, 512) != 0) {
@@ -19,6 +22,7 @@ SoundManager::SoundManager(const Clock& clock, bool openDevice) : clock_(clock) 
 }
 
 SoundManager::~SoundManager() {
+    library_.setReleaseHook({});
     if (!open_) return;
     Mix_HaltChannel(-1);
     for (auto& [k, c] : chunks_) Mix_FreeChunk(c);
@@ -26,18 +30,33 @@ SoundManager::~SoundManager() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SoundManager::play(const SoundClip& clip) {
+void SoundManager::play(const Sound& sound) {
     if (plays_.size() == RecentPlays) plays_.pop_front();
-    plays_.push_back({clip.name, clock_.time()});
-    ++counts_[clip.name];
+    plays_.push_back({sound.name, clock_.time()});
+    ++counts_[sound.name];
     ++total_;
-    if (!open_ || !clip.valid()) return;
-    Mix_Chunk*& chunk = chunks_[clip.samples.data()];
+    if (!open_) return;
+    const SoundClip* clip = library_.find(sound.name);
+    if (!clip || !clip->valid()) return;
+    Mix_Chunk*& chunk = chunks_[sound.name];
     if (!chunk) {
-        chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(clip.samples.data())),
-                                  static_cast<Uint32>(clip.samples.size() * sizeof(std::int16_t)));
+        // No copy: the chunk reads the library's samples, which outlive it (see release).
+        chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(clip->samples.data())),
+                                  static_cast<Uint32>(clip->samples.size() * sizeof(std::int16_t)));
     }
     if (chunk) Mix_PlayChannel(-1, chunk, 0);
+}
+
+void SoundManager::release(const std::string& name) {
+    auto it = chunks_.find(name);
+    if (it == chunks_.end()) return;
+    // Halting a channel takes the audio lock, so once it returns the mixer no longer reads
+    // the chunk; only then may the chunk and the samples behind it go.
+    const int channels = Mix_AllocateChannels(-1);
+    for (int ch = 0; ch < channels; ++ch)
+        if (Mix_GetChunk(ch) == it->second) Mix_HaltChannel(ch);
+    Mix_FreeChunk(it->second);
+    chunks_.erase(it);
 }
 
 std::size_t SoundManager::count(const std::string& clip) const {

@@ -37,7 +37,8 @@ Engine::Engine(EngineOptions options)
       prefs_(files_, log_),
       textCase_(options_.locale),
       physics_(std::make_unique<PhysicsWorld>()),
-      sound_(std::make_unique<SoundManager>(clock_, !options_.headless && options_.sound)),
+      sound_(std::make_unique<SoundManager>(clock_, sounds_,
+                                            options_.sound && (!options_.headless || options_.soundWhenHeadless))),
       input_(std::make_unique<Input>()),
       services_(std::make_unique<Services>(options_.headless, log_)) {
     log_.setEcho(!options_.quietLog);

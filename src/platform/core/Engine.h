@@ -51,6 +51,7 @@
 #include "platform/services/PreferencesStore.h"
 #include "platform/core/Random.h"
 #include "platform/core/RoutineScheduler.h"
+#include "platform/audio/SoundLibrary.h"
 #include "platform/draw/SpriteLibrary.h"
 #include "platform/text/TextCase.h"
 
@@ -115,6 +116,7 @@ public:
     PreferencesStore& prefs() { return prefs_; }
     const TextCase& textCase() const { return textCase_; }
     SpriteLibrary& sprites() { return sprites_; }
+    SoundLibrary& sounds() { return sounds_; }
     RoutineScheduler& routines() { return routines_; }
     PhysicsWorld& physics() { return *physics_; }
     SoundManager& sound() { return *sound_; }
@@ -170,6 +172,7 @@ private:
     PreferencesStore prefs_;
     TextCase textCase_;
     SpriteLibrary sprites_;
+    SoundLibrary sounds_;  // before sound_: the player's chunks go before the samples they read
     RoutineScheduler routines_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<SoundManager> sound_;

@@ -17,7 +17,8 @@ struct EngineOptions {
     bool authoring = false;            // "runs inside the authoring tool"
     std::string locale;                // empty: from LC_ALL / LC_MESSAGES / LANG
     bool quietLog = false;             // do not echo the debug log to stderr
-    bool sound = true;                 // open an audio device (never in headless runs)
+    bool sound = true;                 // open an audio device (not in headless runs, unless:)
+    bool soundWhenHeadless = false;    // tests: a device in a headless run too (SDL's disk driver)
 };
 
 }  // namespace rz

@@ -10,7 +10,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"
-#include "platform/audio/SoundClip.h"
+#include "platform/audio/Sound.h"
 
 namespace rz {
 
@@ -31,8 +31,8 @@ public:
     bool getResultFlag = false;
     SceneObject* imageResult = nullptr;  // carries the sprite display of the winner's logo
     UITextLabel* textNameClub = nullptr;
-    SoundClip SoundSpin;
-    SoundClip soundWin;
+    Sound SoundSpin;
+    Sound soundWin;
     CheckSound* Kim1 = nullptr;
     CheckSound* Kim2 = nullptr;
     float timeColMax = 0.25f;

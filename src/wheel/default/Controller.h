@@ -6,7 +6,7 @@
 #pragma once
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"
-#include "platform/audio/SoundClip.h"
+#include "platform/audio/Sound.h"
 
 namespace rz {
 
@@ -25,8 +25,8 @@ public:
     bool isClicked = false;
     SceneObject* imageResult = nullptr;  // carries ChangeLogo and the logo's display
     SceneObject* textResult = nullptr;   // carries the winner's name label
-    SoundClip SoundSpin;
-    SoundClip soundWin;
+    Sound SoundSpin;
+    Sound soundWin;
     CheckSound* Kim1 = nullptr;
     CheckSound* Kim2 = nullptr;
     float timeColMax = 0.25f;

@@ -3,14 +3,14 @@
 // allowed and sound is on. The wheels' tick routines switch CanPlaySound.
 #pragma once
 #include "platform/core/Behaviour.h"
-#include "platform/audio/SoundClip.h"
+#include "platform/audio/Sound.h"
 
 namespace rz {
 
 class CheckSound : public Behaviour {
 public:
     bool CanPlaySound = true;
-    SoundClip SoundSpin;
+    Sound SoundSpin;
 
     void onTriggerContact(TriggerCollider& other) override;
 };

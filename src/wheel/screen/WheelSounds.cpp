@@ -6,6 +6,8 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/audio/SoundLibrary.h"
+
 namespace rz {
 
 namespace {
@@ -59,14 +61,12 @@ SoundClip makeWin() {
 }
 }  // namespace
 
-const SoundClip& WheelSounds::tick() {
-    static const SoundClip clip = makeTick();
-    return clip;
+Sound WheelSounds::tick(SoundLibrary& library) {
+    return library.has(TickName) ? Sound{TickName} : library.add(makeTick());
 }
 
-const SoundClip& WheelSounds::win() {
-    static const SoundClip clip = makeWin();
-    return clip;
+Sound WheelSounds::win(SoundLibrary& library) {
+    return library.has(WinName) ? Sound{WinName} : library.add(makeWin());
 }
 
 }  // namespace rz

@@ -31,10 +31,11 @@ test: deps
 	  ctest --output-on-failure -j $(JOBS)
 
 # bench: builds the app and the benchmark programs (bench/*.cpp) in Release, runs them all
-# and writes bench/REPORT.md. Only what the benchmarks run is built, not the tests.
-bench: deps
+# and writes bench/REPORT.md. Only what the benchmarks run is built, not the tests. It also
+# builds the browser site (make web) for the browser benchmark in bench/browser.
+bench: deps web build/web-node/installed
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-	cmake --build build/release -j $(JOBS) --target razuvad benchmarks
+	cmake --build build/release -j $(JOBS) --target razuvad razuvad-wheel benchmarks
 	./bench/report.sh build/release
 
 # fuzz: builds the libFuzzer targets (clang, ASan + UBSan) in build/fuzz and runs each for

@@ -65,6 +65,18 @@ if command -v taskset >/dev/null 2>&1; then
   done
 fi
 
+# ---- the browser build against the spin-wheel library ----------------------------------------
+# Run when `make web` has built the site and the npm packages are in build/web-node (make bench
+# sees to both); its table goes into the report as it stands.
+site=$root/build/web
+npm_dir=$root/build/web-node/node_modules
+if [ -z "${REPORT_ONLY:-}" ] && [ -f "$site/razuvad.wasm" ] && [ -d "$npm_dir/spin-wheel" ]; then
+  echo "running the browser benchmark" >&2
+  NODE_PATH=$npm_dir timeout "$limit" node "$here/browser/frame-bench.cjs" "$site" "$npm_dir/spin-wheel/dist" \
+    "$build/razuvad-wheel" >"$work/browser.md" 2>"$work/browser.log" ||
+    { echo "report.sh: the browser benchmark failed (log: $work/browser.log)" >&2; : >"$work/browser.md"; status=1; }
+fi
+
 # ---- Google Benchmark JSON to rows ---------------------------------------------------------
 # One line per case: program, name, real time, cpu time, unit, iterations, error, then
 # counter=value pairs. The JSON writer puts one key per line, which is all this relies on.
@@ -155,6 +167,12 @@ dirty=$(git -C "$root" status --porcelain --untracked-files=no 2>/dev/null | hea
   echo
   # The analysis of the targets (causes, fixes, figures before and after) is kept by hand.
   [ -f "$here/NOTES.md" ] && { sed 's/^# /## /' "$here/NOTES.md"; echo; }
+  if [ -s "$work/browser.md" ]; then
+    echo "## The browser build against the spin-wheel library (bench/browser)"
+    echo
+    cat "$work/browser.md"
+    echo
+  fi
   for name in "${programs[@]}"; do
     read -r rc secs <"$work/$name.status" || true
     echo "## $name"

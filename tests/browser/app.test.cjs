@@ -100,6 +100,30 @@ test('a real touch on the default wheel\'s Spin button spins it, and the result 
   await context.close();
 });
 
+test('Share hands the link to the browser\'s share sheet where there is one, else opens the app\'s chooser', async () => {
+  for (const withSheet of [true, false]) {
+    const context = await browser.newContext(t.PHONE);
+    await context.addInitScript((on) => {
+      window.sharedTexts = [];
+      if (on) navigator.share = (d) => { window.sharedTexts.push(d); return Promise.resolve(); };
+      else delete Navigator.prototype.share;
+    }, withSheet);
+    const page = await t.openApp(context, site.url, '?ads=none');
+    await t.touch(page, 'ButtonShare');
+    await t.frames(page, 5);
+    const shared = await page.evaluate(() => window.sharedTexts);
+    if (withSheet) {
+      assert.strictEqual(shared.length, 1);
+      assert.match(shared[0].text, /^https?:\/\//);
+      assert.strictEqual(await shown(page, 'ShareCopyLink'), false);
+    } else {
+      assert.strictEqual(shared.length, 0);
+      assert.strictEqual(await shown(page, 'ShareCopyLink'), true);
+    }
+    await context.close();
+  }
+});
+
 // Compares two PNG screenshots in the page: mean colour difference over 10 x 10 pixel blocks,
 // and how many distinct colours the browser's shows.
 async function compareShots(page, a, b) {

@@ -28,3 +28,5 @@ set(RAZUVAD_ASSET_DIR /assets)
 # tools/web/include/coroutine gives them their standard names.
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/tools/web/include)
 add_compile_options(-Wno-deprecated-experimental-coroutine)
+# EM_ASM blocks name their arguments $0, $1, ...
+add_compile_options(-Wno-dollar-in-identifier-extension)

@@ -1,6 +1,9 @@
 #include "platform/services/Services.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <cctype>
 #include <string_view>
@@ -56,6 +59,20 @@ bool Services::openMailDraft(const std::string& mailto) {
 void Services::open(const std::string& url) {
     opened_.push_back(url);
     if (!headless_) SDL_OpenURL(url.c_str());
+}
+
+bool Services::shareText(const std::string& subject, const std::string& text) {
+    if (headless_) return false;
+#ifdef __EMSCRIPTEN__
+    return EM_ASM_INT({
+        var share = window.razuvad && window.razuvad.share;
+        return share ? share(UTF8ToString($0), UTF8ToString($1)) : 0;
+    }, subject.c_str(), text.c_str()) != 0;
+#else
+    (void)subject;
+    (void)text;
+    return false;
+#endif
 }
 
 void Services::setClipboard(const std::string& text) {

@@ -27,6 +27,10 @@ public:
     // can never be read as an option of the opener either.
     static bool isWebAddress(const std::string& url);
 
+    // Hands a text to the system's own share sheet where the platform has one (the browser's
+    // navigator.share); false when there is none, and always when headless.
+    bool shareText(const std::string& subject, const std::string& text);
+
     void setClipboard(const std::string& text);
     std::string clipboard() const;
 

@@ -101,6 +101,9 @@ void ShareActivity::startActivity(const ShareIntent& intent) {
     if (intent.action() != ShareIntent::ACTION_CHOOSER || !send || send->action() != ShareIntent::ACTION_SEND)
         return;
     offered_ = *send;
+    // the system's own share sheet where there is one; the app's chooser otherwise
+    if (engine().services().shareText(send->extra(ShareIntent::EXTRA_SUBJECT), send->extra(ShareIntent::EXTRA_TEXT)))
+        return;
     if (title_) title_->setText(intent.extra(ShareIntent::EXTRA_TITLE));
     if (sheet_) sheet_->setActive(true);
 }

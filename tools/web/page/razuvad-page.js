@@ -116,9 +116,16 @@
     });
   }
 
+  // The browser's share sheet, where it has one: 1 when the text was handed to it.
+  function share(subject, text) {
+    if (!navigator.share) return 0;
+    navigator.share({ title: subject, text: text }).catch(function (e) { console.log('razuvad: share closed', e && e.name); });
+    return 1;
+  }
+
   window.razuvad = {
     run: run, ready: ready, saved: saved, persist: persist,
-    exportWheel: exportWheel, importWheel: importWheel, storeWheel: storeWheel,
+    exportWheel: exportWheel, importWheel: importWheel, storeWheel: storeWheel, share: share,
     firstFrameAt: null
   };
 

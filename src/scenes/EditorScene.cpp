@@ -34,6 +34,8 @@
 #include "scenes/SceneKit.h"
 #include "shell/ScenesController.h"
 #include "wheel/slots/SelectGroupPanel.h"
+#include "platform/services/Services.h"
+#include "state/SavedWheelFile.h"
 #include "shell/SoundKey.h"
 #include "platform/ui/Popup.h"
 
@@ -377,6 +379,20 @@ void buildEditorScene(Engine& e) {
             }
             saver.ChangePanelRightBasedOnDropdown();
         });
+    }
+    // Where the platform moves files to and from the user's own (the browser), the edited
+    // wheel's file can be downloaded as it is saved, or replaced by an uploaded one.
+    if (e.services().canTransferFiles()) {
+        card.get<UIRect>()->setSizeDelta({s(720), s(1150)});
+        auto slotFile = [] { return SavedWheelFile::fileNameOfSlot(SelectGroupPanel::selectedGroup >= 1 &&
+                                                                    SelectGroupPanel::selectedGroup <= 4
+                                                                ? SelectGroupPanel::selectedGroup : 1); };
+        ButtonControl& exportButton = textButton(e, "ExportWheel", &card, topBand(s(72), s(72), s(818), s(132)),
+                                                 "Export wheel", UiStyle::Off, UiStyle::Text, s);
+        exportButton.addClickHandler([&e, slotFile] { e.services().exportFile(e.files().path(slotFile()), slotFile()); });
+        ButtonControl& importButton = textButton(e, "ImportWheel", &card, topBand(s(72), s(72), s(974), s(132)),
+                                                 "Import wheel", UiStyle::Off, UiStyle::Text, s);
+        importButton.addClickHandler([&e, slotFile] { e.services().importFile(e.files().path(slotFile())); });
     }
     groups.add<Popup>([&groups] { groups.setActive(false); });
     groups.setActive(false);

@@ -39,8 +39,8 @@ async function spinByTouch(page, button, body) {
   await t.frames(page, 3);
 }
 
-test('a wheel built by touch in the editor survives a reload, exports as the desktop reads it, and spins ' +
-     'to the slice under the pointer', async () => {
+test('a wheel built by touch in the editor is exported as the desktop reads it, imported into another group, ' +
+     'found again after the new start, and spins to the slice under the pointer', async () => {
   const context = await browser.newContext(t.PHONE);
   let page = await t.openApp(context, site.url, '?ads=none');
   await t.touch(page, 'ButtonEdit');
@@ -54,26 +54,38 @@ test('a wheel built by touch in the editor survives a reload, exports as the des
   }
   assert.ok(await page.evaluate(() => window.razuvad.saved()), 'the data folder reached IndexedDB');
 
-  // A new page load reads the wheel back from IndexedDB.
-  await page.reload();
-  await t.waitReady(page);
-  await t.touch(page, 'CustomButtonScenes');
-  await t.until(page, 'custom mode', () => shown(page, 'buttonSave1'));
-  await t.touch(page, 'buttonSave1');
-  const wheel = await t.until(page, 'the saved wheel', async () => {
-    const w = await t.dump(page, 'WheelControllerCustom');
-    return t.find(w, (o) => o.name === 'SliceName' && o.active).length === 3 ? w : null;
-  });
-  const labels = t.find(wheel, (o) => o.name === 'SliceName' && o.active).map((o) => o.text.trim());
-  assert.deepStrictEqual([...labels].sort(), [...teams].sort());
-
-  // Export: the downloaded file is what the desktop tool reads, with the same teams, top first.
-  const [download] = await Promise.all([page.waitForEvent('download'), page.evaluate(() => window.razuvad.exportWheel(1))]);
+  // Export wheel: the downloaded file is what the desktop tool reads, with the same teams, top
+  // first.
+  await t.touch(page, 'SelectGroup');
+  await t.until(page, 'the wheel chooser', () => shown(page, 'ExportWheel'));
+  const [download] = await Promise.all([page.waitForEvent('download'), t.touch(page, 'ExportWheel')]);
   assert.strictEqual(download.suggestedFilename(), 'arr1.bin');
   const file = path.join(SHOTS, 'arr1.bin');
   await download.saveAs(file);
   const decoded = JSON.parse(execFileSync(process.env.RAZUVAD_TOOL, ['dump', file]).toString());
   assert.deepStrictEqual(decoded.elements.map((e) => e.team), [...teams].reverse());
+
+  // Import wheel into group 2: the page starts again and the app reads it from IndexedDB.
+  await t.touch(page, 'SelectGroup2');
+  await t.touch(page, 'SelectGroup');
+  await t.until(page, 'the wheel chooser', () => shown(page, 'ImportWheel'));
+  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), t.touch(page, 'ImportWheel')]);
+  await Promise.all([page.waitForEvent('load'), chooser.setFiles(file)]);
+  await t.waitReady(page);
+
+  // Both wheels are there after the new start: the one built by touch and the imported copy.
+  await t.touch(page, 'CustomButtonScenes');
+  await t.until(page, 'custom mode', () => shown(page, 'buttonSave1'));
+  let wheel;
+  for (const slot of ['buttonSave1', 'buttonSave2']) {
+    await t.touch(page, slot);
+    wheel = await t.until(page, 'the wheel of ' + slot, async () => {
+      const w = await t.dump(page, 'WheelControllerCustom');
+      return t.find(w, (o) => o.name === 'SliceName' && o.active).length === 3 ? w : null;
+    });
+    const labels = t.find(wheel, (o) => o.name === 'SliceName' && o.active).map((o) => o.text.trim());
+    assert.deepStrictEqual([...labels].sort(), [...teams].sort(), slot);
+  }
 
   // A real touch on Spin; at rest, the announced team is the slice whose label points up at the
   // pointer (labels run outward from the hub along their own rotation).

@@ -75,6 +75,33 @@ bool Services::shareText(const std::string& subject, const std::string& text) {
 #endif
 }
 
+bool Services::canTransferFiles() const {
+#ifdef __EMSCRIPTEN__
+    return !headless_;
+#else
+    return false;
+#endif
+}
+
+void Services::exportFile(const std::string& path, const std::string& downloadName) {
+    if (!canTransferFiles()) return;
+#ifdef __EMSCRIPTEN__
+    EM_ASM({ window.razuvad.exportFile(UTF8ToString($0), UTF8ToString($1)); }, path.c_str(), downloadName.c_str());
+#else
+    (void)path;
+    (void)downloadName;
+#endif
+}
+
+void Services::importFile(const std::string& path) {
+    if (!canTransferFiles()) return;
+#ifdef __EMSCRIPTEN__
+    EM_ASM({ window.razuvad.importFile(UTF8ToString($0)); }, path.c_str());
+#else
+    (void)path;
+#endif
+}
+
 void Services::setClipboard(const std::string& text) {
     clipboard_ = text;
     if (!headless_ && SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(text.c_str());

@@ -31,6 +31,14 @@ public:
     // navigator.share); false when there is none, and always when headless.
     bool shareText(const std::string& subject, const std::string& text);
 
+    // Moving a file of the data folder to and from the user's own files: a download and an
+    // upload in the browser. Where the platform has none (the desktop, where the folder is the
+    // user's to copy), canTransferFiles is false and the other two do nothing. An import replaces
+    // the file atomically and then starts the app again, so it is read as at any start.
+    bool canTransferFiles() const;
+    void exportFile(const std::string& path, const std::string& downloadName);
+    void importFile(const std::string& path);
+
     void setClipboard(const std::string& text);
     std::string clipboard() const;
 

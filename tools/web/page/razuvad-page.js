@@ -3,7 +3,8 @@
 // into the back key, and offers `window.razuvad` to scripts and tests:
 //   razuvad.run("tap SpinButtonDefault")  -> {ok, message}   (one script-driver line)
 //   razuvad.run("dump NAME")              -> {ok, message, json}
-//   razuvad.exportWheel(n), razuvad.importWheel(n)             (download / upload arrN.bin)
+//   razuvad.storeWheel(n, bytes)                               (puts arrN.bin in place)
+// and the app's own Export wheel / Import wheel (exportFile, importFile) and Share (share).
 //   razuvad.ready (a promise: the first frame is drawn), razuvad.saved() (a promise: the
 //   data folder is written to IndexedDB)
 (function () {
@@ -88,32 +89,39 @@
   }
 
   function wheelFile(n) { return DATA + '/arr' + n + '.bin'; }
-  function exportWheel(n) {
-    var bytes = FS.readFile(wheelFile(n));
-    var url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
-    var a = document.createElement('a');
-    a.href = url; a.download = 'arr' + n + '.bin';
-    document.body.appendChild(a); a.click(); a.remove();
-    setTimeout(function () { URL.revokeObjectURL(url); }, 1000);
-    return bytes.length;
-  }
-  // Writes picked bytes as wheel n the way the app saves: a temporary file renamed over the old.
+  // Writes bytes as wheel n the way the app saves (a temporary file renamed over the old); the
+  // benchmark puts its wheel in place with it.
   function storeWheel(n, bytes) {
     var tmp = wheelFile(n) + '.import';
     FS.writeFile(tmp, bytes);
     FS.rename(tmp, wheelFile(n));
   }
-  function importWheel(n) {
-    return new Promise(function (resolve, reject) {
-      var input = document.createElement('input');
-      input.type = 'file'; input.accept = '.bin,application/octet-stream';
-      input.onchange = function () {
-        var f = input.files && input.files[0];
-        if (!f) { reject(new Error('no file picked')); return; }
-        f.arrayBuffer().then(function (buf) { storeWheel(n, new Uint8Array(buf)); resolve(buf.byteLength); }, reject);
-      };
-      input.click();
-    });
+  // The app's Export wheel / Import wheel: a file of the data folder downloaded as it is, or
+  // replaced by a picked one (a temporary file renamed over it, as the app saves); after an
+  // import the page starts again once the data folder is stored, so the app reads the file as
+  // at any start (and keeps a file it cannot read aside, as it does on the desktop).
+  function exportFile(file, name) {
+    var bytes;
+    try { bytes = FS.readFile(file); } catch (e) { console.warn('razuvad: nothing to export in ' + file); return; }
+    var url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    var a = document.createElement('a');
+    a.href = url; a.download = name;
+    document.body.appendChild(a); a.click(); a.remove();
+    setTimeout(function () { URL.revokeObjectURL(url); }, 1000);
+  }
+  function importFile(file) {
+    var input = document.createElement('input');
+    input.type = 'file'; input.accept = '.bin,application/octet-stream';
+    input.onchange = function () {
+      var f = input.files && input.files[0];
+      if (!f) return;
+      f.arrayBuffer().then(function (buf) {
+        FS.writeFile(file + '.import', new Uint8Array(buf));
+        FS.rename(file + '.import', file);
+        return saved();
+      }).then(function () { location.reload(); }, function (e) { console.error('razuvad: import failed', e); });
+    };
+    input.click();
   }
 
   // The browser's share sheet, where it has one: 1 when the text was handed to it.
@@ -125,7 +133,8 @@
 
   window.razuvad = {
     run: run, ready: ready, saved: saved, persist: persist,
-    exportWheel: exportWheel, importWheel: importWheel, storeWheel: storeWheel, share: share,
+    storeWheel: storeWheel, share: share,
+    exportFile: exportFile, importFile: importFile,
     firstFrameAt: null
   };
 

@@ -112,6 +112,22 @@ test('a real touch on the default wheel\'s Spin button spins it, and the result 
   await context.close();
 });
 
+test('after the first visit the app starts with the network gone', async () => {
+  const context = await browser.newContext(t.PHONE);
+  const page = await t.openApp(context, site.url, '?ads=none');
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const files = fs.readdirSync(SITE).length;
+  await t.until(page, 'the offline copy', () => page.evaluate(async (n) => {
+    const keys = await caches.keys();
+    return keys.length === 1 && (await (await caches.open(keys[0])).keys()).length >= n;
+  }, files), 30);
+  await context.setOffline(true);
+  await page.reload();
+  await t.waitReady(page);
+  assert.strictEqual(await shown(page, 'SpinButtonDefault'), true);
+  await context.close();
+});
+
 test('Share hands the link to the browser\'s share sheet where there is one, else opens the app\'s chooser', async () => {
   for (const withSheet of [true, false]) {
     const context = await browser.newContext(t.PHONE);

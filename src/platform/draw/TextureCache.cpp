@@ -243,6 +243,10 @@ const Image& TextureCache::decoded(const std::string& key, const std::string& pa
 }
 
 void TextureCache::startDecoding() {
+#ifdef __EMSCRIPTEN__
+    // The browser build has one thread: there, a picture is decoded when it is first needed.
+    return;
+#endif
     if (decoder_ && decoder_->worker.joinable()) return;
     if (!decoder_) decoder_ = std::make_unique<Decoder>();
     Decoder& d = *decoder_;

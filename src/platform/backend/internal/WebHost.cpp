@@ -3,6 +3,8 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <exception>
 #include <memory>
 #include <sstream>
 
@@ -33,7 +35,15 @@ void frame() {
     engine.setFrameDuration(std::clamp((now - app->lastMs) / 1000.0, 1.0 / 1000.0, 0.1));
     app->lastMs = now;
     if (app->backFrames > 0 && --app->backFrames == 0) engine.input().queueKey(Key::Back, false);
-    engine.runFrame();
+    try {
+        engine.runFrame();
+    } catch (const std::exception& e) {
+        // On the desktop an escaping exception ends the process with its message; the browser
+        // would only show a number, so the message is written before the loop stops.
+        std::fprintf(stderr, "razuvad: %s\n", e.what());
+        emscripten_cancel_main_loop();
+        throw;
+    }
     if (!app->firstFrameTold) {
         app->firstFrameTold = true;
         EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });

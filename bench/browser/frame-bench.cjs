@@ -86,7 +86,8 @@ async function sample(page) {
     await t.frames(page, 10);
     await t.run(page, 'tap buttonSave1');
     await t.frames(page, 30);
-    const labels = t.find(await t.dump(page, 'WheelControllerCustom'), (o) => o.name === 'SliceName' && o.active).length;
+    // one slice label per team (at this many slices the labels are too small to be shown)
+    const labels = t.find(await t.dump(page, 'WheelControllerCustom'), (o) => o.name === 'SliceName').length;
     if (labels !== byNumber.length) throw new Error('the app shows ' + labels + ' slices, not ' + byNumber.length);
     await t.run(page, 'tap SpinButtonCustom');
     const [am, ac] = await sample(page);

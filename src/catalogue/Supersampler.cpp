@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <thread>
+#include <vector>
 
 namespace rz {
 
@@ -12,7 +14,8 @@ Image Supersampler::paint(int width, int height, int samples, const std::functio
     if (samples < 1) samples = 1;
     const float n = float(samples * samples);
     auto ch = [](float v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v * 255.0f), 0L, 255L)); };
-    for (int y = 0; y < height; ++y) {
+    auto rows = [&](int y0, int y1) {
+    for (int y = y0; y < y1; ++y) {
         for (int x = 0; x < width; ++x) {
             auto at = [&](int sx, int sy) {
                 const float u = (float(x) + (float(sx) + 0.5f) / float(samples)) / float(width);
@@ -45,6 +48,19 @@ Image Supersampler::paint(int width, int height, int samples, const std::functio
             if (a > 0) img.set(x, y, Color{ch(r / a), ch(g / a), ch(b / a), ch(a / n)});
         }
     }
+    };
+    // A large picture (a wheel's disc) is shared out in bands of rows, one per core; each
+    // pixel depends on its own samples only, so the picture is the same.
+    int bands = 1;
+#ifndef __EMSCRIPTEN__
+    if (static_cast<long>(width) * height >= LargePixels)
+        bands = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+#endif
+    bands = std::min(bands, height);
+    std::vector<std::thread> helpers;
+    for (int b = 1; b < bands; ++b) helpers.emplace_back(rows, height * b / bands, height * (b + 1) / bands);
+    rows(0, height / bands);
+    for (auto& t : helpers) t.join();
     return img;
 }
 

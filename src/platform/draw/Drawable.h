@@ -24,6 +24,9 @@ public:
     virtual void draw(DrawContext& ctx, const DrawItem& item) const = 0;
     // Bounds in the object's local space, for cached groups; empty when unknown.
     virtual Rect localBounds(DrawContext& /*ctx*/, const DrawItem& /*item*/) const { return {}; }
+    // Names ahead of drawing the pictures `draw` will ask for (TextureCache::want), so a cached
+    // group that shows many new ones has them painted together.
+    virtual void wantPictures(DrawContext& /*ctx*/, const DrawItem& /*item*/) const {}
 
     // World drawables are sorted by draw order, then hierarchy order.
     int drawOrder() const { return drawOrder_; }

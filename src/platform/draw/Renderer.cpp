@@ -266,6 +266,9 @@ void Renderer::drawGroup(const SceneObject& root, const DrawItem& item, std::uin
         Affine2 shift{1, 0, 0, 1, cache.offsetX, cache.offsetY};
         for (auto& p : parts) p.item.toPixels = shift * p.item.toPixels;
         std::stable_sort(parts.begin(), parts.end(), [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+        // New pictures of the parts (a wheel's crests) are painted together, on several threads.
+        for (auto& p : parts) p.drawable->wantPictures(context_, p.item);
+        textures_.paintWanted();
         for (auto& p : parts) p.drawable->draw(context_, p.item);
         SDL_SetRenderTarget(renderer_, previous);
     }

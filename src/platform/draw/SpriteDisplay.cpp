@@ -31,12 +31,23 @@ Rect SpriteDisplay::quad(DrawContext& ctx) const {
     return {-s.x * 0.5f, -s.y * 0.5f, s.x * 0.5f, s.y * 0.5f};
 }
 
+namespace {
+// The size in pixels of a copy of quad `q` placed by `m` (its longer side).
+float pixelsOf(const Rect& q, const Affine2& m) {
+    return std::max(q.width() * std::hypot(m.a, m.b), q.height() * std::hypot(m.c, m.d));
+}
+}  // namespace
+
+void SpriteDisplay::wantPictures(DrawContext& ctx, const DrawItem& item) const {
+    Rect q = quad(ctx);
+    if (!q.empty()) ctx.textures().want(def_.sprite.key, pixelsOf(q, item.toPixels));
+}
+
 void SpriteDisplay::draw(DrawContext& ctx, const DrawItem& item) const {
     Rect q = quad(ctx);
     if (q.empty()) return;
     // Painted or scaled for the size of this copy in pixels.
-    const Affine2& m = item.toPixels;
-    float pixels = std::max(q.width() * std::hypot(m.a, m.b), q.height() * std::hypot(m.c, m.d));
+    float pixels = pixelsOf(q, item.toPixels);
     if (const TextureInfo* tex = ctx.textures().sprite(def_.sprite.key, pixels))
         ctx.texturedQuad(*tex, item.toPixels, q, DrawContext::multiply(def_.tint, item.tint), def_.flipX, def_.flipY);
 }

@@ -37,6 +37,7 @@ public:
 
     void draw(DrawContext& ctx, const DrawItem& item) const override;
     Rect localBounds(DrawContext& ctx, const DrawItem& item) const override;
+    void wantPictures(DrawContext& ctx, const DrawItem& item) const override;
     void describe(nlohmann::json& out) const override;
 
 private:

@@ -286,6 +286,97 @@ bool TextureCache::naturalSize(const std::string& key, int& width, int& height) 
     return true;
 }
 
+namespace {
+// The size a scalable sprite of natural size nw x nh is painted at for a copy `pixels` wide.
+void paintedSize(int nw, int nh, float pixels, int& w, int& h) {
+    const float f = static_cast<float>(TextureCache::sizeStep(pixels)) / static_cast<float>(std::max(nw, nh));
+    w = std::max(1, static_cast<int>(std::lround(nw * f)));
+    h = std::max(1, static_cast<int>(std::lround(nh * f)));
+}
+void sizedKeyOf(const std::string& key, int w, int h, std::string& out) {
+    out.assign(key);
+    out += '@';
+    out += std::to_string(w);
+    out += 'x';
+    out += std::to_string(h);
+}
+}  // namespace
+
+bool TextureCache::paintedSlot(const std::string& key, float pixels, std::string& sizedKey, int& w, int& h) {
+    const SpriteLibrary::Source* src = sprites_.find(key);
+    if (!src) return false;
+    sizedKey.clear();
+    w = h = 0;
+    if (!src->file.empty()) {
+        // A file's picture is scaled down when shown smaller than it is; shown whole otherwise
+        // (its texture then made from the decoded picture, nothing to share out).
+        int nw = 0, nh = 0;
+        if (!(pixels > 0) || !naturalSize(key, nw, nh) || sizeStep(pixels) >= std::max(nw, nh)) return false;
+        paintedSize(nw, nh, pixels, w, h);
+        sizedKeyOf(key, w, h, sizedKey);
+        return true;
+    }
+    if (!src->painted()) return false;
+    if (src->painter || !(pixels > 0)) return true;
+    if (src->width <= 0 || src->height <= 0) return false;
+    paintedSize(src->width, src->height, pixels, w, h);
+    sizedKeyOf(key, w, h, sizedKey);
+    return true;
+}
+
+void TextureCache::want(const std::string& key, float pixels) {
+    Wanted w;
+    if (!paintedSlot(key, pixels, w.sizedKey, w.width, w.height)) return;
+    if (w.sizedKey.empty() ? sprite_.count(key) != 0 : sized_.count(w.sizedKey) != 0) return;
+    w.key = key;
+    wanted_.push_back(std::move(w));
+}
+
+void TextureCache::paintWanted() {
+    std::vector<Wanted> list;
+    list.swap(wanted_);
+    std::sort(list.begin(), list.end(), [](const Wanted& a, const Wanted& b) {
+        return a.key != b.key ? a.key < b.key : a.sizedKey < b.sizedKey;
+    });
+    list.erase(std::unique(list.begin(), list.end(),
+                           [](const Wanted& a, const Wanted& b) { return a.key == b.key && a.sizedKey == b.sizedKey; }),
+               list.end());
+#ifdef __EMSCRIPTEN__
+    return;  // one thread: each picture is painted when it is drawn
+#endif
+    if (list.size() < 2) return;  // nothing to share out
+    if (!decoder_) decoder_ = std::make_unique<Decoder>();
+    std::vector<Image> made(list.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next.fetch_add(1)) < list.size();) {
+            const Wanted& w = list[i];
+            const SpriteLibrary::Source& src = *sprites_.find(w.key);
+            if (!src.file.empty())
+                made[i] = scaleDown(decoded(w.key, src.file, w.width, w.height), w.width, w.height);
+            else
+                made[i] = w.sizedKey.empty() ? src.picture() : src.sized(w.width, w.height);
+        }
+    };
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t helpers = std::min<std::size_t>(std::min(cores, 8u) - 1, list.size() - 1);
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+    work();
+    for (auto& t : threads) t.join();
+    // Textures are made on this (the drawing) thread.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Entry e;
+        e.info = infoOf(made[i]);
+        e.info.id = nextId_++;
+        if (list[i].sizedKey.empty())
+            sprite_[list[i].key] = e;
+        else
+            sized_[list[i].sizedKey] = e;
+    }
+}
+
 const TextureInfo* TextureCache::sprite(const std::string& key, float pixels) {
     const SpriteLibrary::Source* src = sprites_.find(key);
     if (!src || (src->file.empty() && !src->sized) || !(pixels > 0)) return sprite(key);
@@ -294,14 +385,9 @@ const TextureInfo* TextureCache::sprite(const std::string& key, float pixels) {
     const int longest = std::max(nw, nh);
     const int step = sizeStep(pixels);
     if (!src->sized && step >= longest) return sprite(key);  // files are not made larger
-    const float f = static_cast<float>(step) / static_cast<float>(longest);
-    const int w = std::max(1, static_cast<int>(std::lround(nw * f)));
-    const int h = std::max(1, static_cast<int>(std::lround(nh * f)));
-    keyScratch_.assign(key);
-    keyScratch_ += '@';
-    keyScratch_ += std::to_string(w);
-    keyScratch_ += 'x';
-    keyScratch_ += std::to_string(h);
+    int w = 0, h = 0;
+    paintedSize(nw, nh, pixels, w, h);
+    sizedKeyOf(key, w, h, keyScratch_);
     auto it = sized_.find(keyScratch_);
     if (it != sized_.end()) return it->second.info.texture ? &it->second.info : nullptr;
     Entry e;

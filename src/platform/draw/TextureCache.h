@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/text/FontFace.h"
 #include "platform/draw/Image.h"
@@ -66,6 +67,11 @@ public:
     // nearby sizes share one texture; the full picture where it is not larger than asked
     // (scalable sprites grow instead) and for other painted sprites.
     const TextureInfo* sprite(const std::string& key, float pixels);
+    // Notes that sprite(key, pixels) is about to be asked for; paintWanted then paints every
+    // noted painted picture not made yet, on several threads at once (the same pictures the
+    // drawing thread would paint one after the other), and makes their textures.
+    void want(const std::string& key, float pixels);
+    void paintWanted();
     // The sprite picture's own size in texels, known without painting it for scalable and
     // file sprites; false when the sprite cannot be made.
     bool naturalSize(const std::string& key, int& width, int& height);
@@ -118,6 +124,15 @@ private:
         SliceLayout layout;
     };
     std::unordered_map<std::uint64_t, SlicedEntry> sliced_;  // by a hash of sprite id and layout
+    // Where sprite(key, pixels) keeps a painted picture: in sized_ under `sizedKey` (painted
+    // at w x h), or in sprite_ under the key (w and h 0). False when it is not painted.
+    bool paintedSlot(const std::string& key, float pixels, std::string& sizedKey, int& w, int& h);
+    struct Wanted {
+        std::string key;       // the sprite
+        std::string sizedKey;  // its entry in sized_, or empty for sprite_
+        int width = 0, height = 0;
+    };
+    std::vector<Wanted> wanted_;
     std::string keyScratch_;
     std::uint64_t frame_ = 0;
     std::uint64_t nextId_ = 1;

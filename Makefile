@@ -1,6 +1,6 @@
 # Two entry points: `make run` builds the Release app (not the tests) and opens it, `make test` builds and runs
-# every suite through ctest, once normally and once under AddressSanitizer + UBSan. The browser
-# build and its tests are `make web` and `make web-test`.
+# every suite through ctest, once normally and once under AddressSanitizer + UBSan, then the
+# browser tests (`make web-test`: builds the browser site with `make web` and drives it in Chromium).
 JOBS ?= $(shell nproc)
 PACKAGES := cmake g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev \
             libbox2d-dev libicu-dev nlohmann-json3-dev iso-flags-png-320x240 fonts-dejavu-core \
@@ -30,6 +30,7 @@ test: deps
 	cmake --build build/asan -j $(JOBS)
 	cd build/asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory web-test
 
 # bench: builds the app and the benchmark programs (bench/*.cpp) in Release, runs them all
 # and writes bench/REPORT.md. Only what the benchmarks run is built, not the tests. It also

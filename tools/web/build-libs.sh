@@ -59,13 +59,14 @@ cmake_lib() {
     shift 2
     [ -f "$OUT/stamps/$name" ] && return 0
     echo "web libraries: building $name"
-    rm -rf "$OUT/work/$name"
-    emcmake cmake -S "$src" -B "$OUT/work/$name" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PREFIX" \
+    log=$OUT/lib-build.$name.log
+    rm -rf "$OUT/lib-build/$name"
+    emcmake cmake -S "$src" -B "$OUT/lib-build/$name" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PREFIX" \
         -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" -DBUILD_SHARED_LIBS=OFF "$@" \
-        >"$OUT/work.$name.log" 2>&1 || { tail -40 "$OUT/work.$name.log"; exit 1; }
-    cmake --build "$OUT/work/$name" -j "$JOBS" >>"$OUT/work.$name.log" 2>&1 || { tail -40 "$OUT/work.$name.log"; exit 1; }
-    cmake --install "$OUT/work/$name" >>"$OUT/work.$name.log" 2>&1 || { tail -40 "$OUT/work.$name.log"; exit 1; }
-    rm -rf "$OUT/work/$name"
+        >"$log" 2>&1 || { tail -40 "$log"; exit 1; }
+    cmake --build "$OUT/lib-build/$name" -j "$JOBS" >>"$log" 2>&1 || { tail -40 "$log"; exit 1; }
+    cmake --install "$OUT/lib-build/$name" >>"$log" 2>&1 || { tail -40 "$log"; exit 1; }
+    rm -rf "$OUT/lib-build/$name"
     touch "$OUT/stamps/$name"
 }
 

@@ -18,7 +18,7 @@ target_link_options(razuvad PRIVATE
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/tools/web/sdl-js-functions.json
   "-sEXPORTED_FUNCTIONS=_main,_razuvad_run,_razuvad_back"
   "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS,addRunDependency,removeRunDependency"
-  --preload-file ${web_stage}/root@/)
+  --preload-file ${web_stage}/files@/)
 set_property(TARGET razuvad APPEND PROPERTY LINK_DEPENDS ${web_stage}/stamp)
 file(GLOB web_page CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/page/*)
 add_custom_command(TARGET razuvad POST_BUILD

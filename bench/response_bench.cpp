@@ -122,27 +122,16 @@ void queueTap(App& app, const std::string& name) {
     app.engine->input().queuePointer({rz::PointerEvent::Kind::Up, c, 0});
 }
 
-void report(benchmark::State& state, const std::vector<double>& ms, const std::vector<double>& frames,
-            const std::vector<double>& slowest, const std::vector<double>& idle) {
-    state.counters["wait_ms"] = rzbench::percentile(ms, 0.5);
-    state.counters["wait_max_ms"] = rzbench::percentile(ms, 1.0);
-    state.counters["frames"] = rzbench::percentile(frames, 0.5);
-    state.counters["next60_max_ms"] = rzbench::percentile(slowest, 1.0);
-    state.counters["drawn_at_rest"] = rzbench::percentile(idle, 1.0);
-}
-
-void BM_FirstCustomFrame(benchmark::State& state) {
-    const int teams = static_cast<int>(state.range(0));
+// The waits of one benchmark: each iteration's wait after the tap, then the slowest of the
+// next 60 frames and how many of the 120 after those were drawn (0 when the wheel is at rest).
+struct Waits {
     std::vector<double> ms, frames, slowest, idle;
-    for (auto _ : state) {
-        App app(teams, 0);
-        app.engine->runFrames(30);
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        queueTap(app, "CustomButtonScenes");
-        Wait w = timeFrames(app, [&](long long before) { return app.customWheelDrawn(before); });
+
+    // Records one wait; false (the benchmark skipped with the reason) when it did not end.
+    bool record(benchmark::State& state, App& app, const Wait& w, const char* notDrawn) {
         if (!w.ok || !app.error.empty()) {
-            state.SkipWithError(app.error.empty() ? "the custom wheel was not drawn" : app.error.c_str());
-            return;
+            state.SkipWithError(app.error.empty() ? notDrawn : app.error.c_str());
+            return false;
         }
         state.SetIterationTime(w.ms / 1e3);
         double slow = 0, ignored = 0;
@@ -153,8 +142,30 @@ void BM_FirstCustomFrame(benchmark::State& state) {
         frames.push_back(w.frames);
         slowest.push_back(slow);
         idle.push_back(static_cast<double>(drawn));
+        return true;
     }
-    report(state, ms, frames, slowest, idle);
+
+    void report(benchmark::State& state) const {
+        state.counters["wait_ms"] = rzbench::percentile(ms, 0.5);
+        state.counters["wait_max_ms"] = rzbench::percentile(ms, 1.0);
+        state.counters["frames"] = rzbench::percentile(frames, 0.5);
+        state.counters["next60_max_ms"] = rzbench::percentile(slowest, 1.0);
+        state.counters["drawn_at_rest"] = rzbench::percentile(idle, 1.0);
+    }
+};
+
+void BM_FirstCustomFrame(benchmark::State& state) {
+    const int teams = static_cast<int>(state.range(0));
+    Waits waits;
+    for (auto _ : state) {
+        App app(teams, 0);
+        app.engine->runFrames(30);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        queueTap(app, "CustomButtonScenes");
+        Wait w = timeFrames(app, [&](long long before) { return app.customWheelDrawn(before); });
+        if (!waits.record(state, app, w, "the custom wheel was not drawn")) return;
+    }
+    waits.report(state);
 }
 BENCHMARK(BM_FirstCustomFrame)
     ->ArgName("teams")->Arg(5)->Arg(436)
@@ -164,7 +175,7 @@ void BM_SlotSwitch(benchmark::State& state) {
     const int teams = static_cast<int>(state.range(0));
     App app(teams, 1);
     app.engine->runFrames(120);
-    std::vector<double> ms, frames, slowest, idle;
+    Waits waits;
     int slot = 1;
     for (auto _ : state) {
         slot = slot % 4 + 1;
@@ -173,21 +184,9 @@ void BM_SlotSwitch(benchmark::State& state) {
         Wait w = timeFrames(app, [&](long long before) {
             return rz::ButtonController::buttonStateInManual == slot && app.customWheelDrawn(before);
         });
-        if (!w.ok || !app.error.empty()) {
-            state.SkipWithError(app.error.empty() ? "the slot's wheel was not drawn" : app.error.c_str());
-            return;
-        }
-        state.SetIterationTime(w.ms / 1e3);
-        double slow = 0, ignored = 0;
-        long long drawn = 0;
-        after(app, 60, slow, drawn);
-        after(app, 120, ignored, drawn);
-        ms.push_back(w.ms);
-        frames.push_back(w.frames);
-        slowest.push_back(slow);
-        idle.push_back(static_cast<double>(drawn));
+        if (!waits.record(state, app, w, "the slot's wheel was not drawn")) return;
     }
-    report(state, ms, frames, slowest, idle);
+    waits.report(state);
 }
 BENCHMARK(BM_SlotSwitch)
     ->ArgName("teams")->Arg(5)->Arg(436)
@@ -195,7 +194,7 @@ BENCHMARK(BM_SlotSwitch)
 
 void BM_EditorToCustomWheel(benchmark::State& state) {
     const int teams = static_cast<int>(state.range(0));
-    std::vector<double> ms, frames, slowest, idle;
+    Waits waits;
     for (auto _ : state) {
         App app(teams, 0);
         app.engine->runFrames(10);
@@ -205,21 +204,9 @@ void BM_EditorToCustomWheel(benchmark::State& state) {
         Wait w = timeFrames(app, [&](long long before) {
             return app.engine->currentScene() == 0 && app.customWheelDrawn(before);
         });
-        if (!w.ok || !app.error.empty()) {
-            state.SkipWithError(app.error.empty() ? "the custom wheel was not drawn" : app.error.c_str());
-            return;
-        }
-        state.SetIterationTime(w.ms / 1e3);
-        double slow = 0, ignored = 0;
-        long long drawn = 0;
-        after(app, 60, slow, drawn);
-        after(app, 120, ignored, drawn);
-        ms.push_back(w.ms);
-        frames.push_back(w.frames);
-        slowest.push_back(slow);
-        idle.push_back(static_cast<double>(drawn));
+        if (!waits.record(state, app, w, "the custom wheel was not drawn")) return;
     }
-    report(state, ms, frames, slowest, idle);
+    waits.report(state);
 }
 BENCHMARK(BM_EditorToCustomWheel)
     ->ArgName("teams")->Arg(5)->Arg(436)

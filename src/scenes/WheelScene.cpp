@@ -197,7 +197,8 @@ ObjectTemplate wheelPicture(const std::string& name, bool club, std::vector<Spri
         root.setLocalScale({1, 1, 1});
         SceneObject& art = e.createObject("Art", &root);
         art.setLocalScale({WheelRadius, WheelRadius, 1});
-        art.add<CachedGroup>();
+        // the crests may come a frame or a few after the disc, names and pegs
+        art.add<CachedGroup>().setPicturesLate(true);
         SpriteDisplayDef disc;
         disc.sprite = Sprite(DiscSprite);
         disc.size = {2, 2};
@@ -318,6 +319,11 @@ void buildWheelScene(Engine& e) {
         const float discPixels = 2.0f * WheelRadius * static_cast<float>(e.screenHeight()) / (2.0f * CameraHalfHeight);
         const int texels = std::clamp(static_cast<int>(std::ceil(discPixels / DiscTexelStep)) * DiscTexelStep, 256, 2048);
         sprites.addPainted(DiscSprite, [texels] { return DefaultWheelPicture::paint(texels); });
+        // The app's first frame shows the disc and the chosen background: both are painted
+        // on threads of their own while the rest of the scene is built.
+        sprites.paintAhead(DiscSprite);
+        const int shown = PreferenceKeys::read(e.prefs(), PreferenceKeys::Background, e.log());
+        sprites.paintAhead(BackgroundPictures::key(shown >= 0 && shown < BackgroundPictures::Count ? shown : 0));
     }
     if (!sprites.has(PointerSprite)) sprites.addPainted(PointerSprite, [] { return paintPointer(96, 132); });
     if (!sprites.has(PlaceholderSprite)) sprites.addPainted(PlaceholderSprite, [] { return paintPlaceholder(128); });

@@ -19,11 +19,17 @@ public:
     void setDrawOrder(int o) { drawOrder_ = o; }
     bool enabled() const { return enabled_; }
     void setEnabled(bool on) { enabled_ = on; }
+    // Whether new pictures of its parts may come a few frames late: the group is drawn at
+    // once with nothing in their place, and drawn again as they arrive from the threads that
+    // paint them. Pictures painted ahead (SpriteLibrary::paintAhead) are always waited for.
+    bool picturesLate() const { return picturesLate_; }
+    void setPicturesLate(bool on) { picturesLate_ = on; }
 
 private:
     std::uint64_t id_;
     int drawOrder_ = 0;
     bool enabled_ = true;
+    bool picturesLate_ = false;
 };
 
 }  // namespace rz

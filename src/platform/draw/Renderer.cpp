@@ -47,6 +47,7 @@ bool Renderer::drawFrame(Engine& engine, bool mustDraw) {
     Color bg = engine.mainCamera() ? engine.mainCamera()->background() : UiStyle::Background;
     std::vector<WorldItem> items;
     std::vector<const Canvas*> canvases;
+    textures_.takeArrived();  // pictures painted in the background since the last frame
     collectWorld(engine.root(), ScreenSpace::worldToPixels(engine), Color::white(), items, canvases, false);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder() < b->sortOrder(); });
@@ -213,7 +214,7 @@ void Renderer::drawGroup(const SceneObject& root, const DrawItem& item, std::uin
     if (resolution <= 0) return;
     GroupCache& cache = groups_[g->id()];
     cache.lastUsed = frame_;
-    if (!cache.texture || sig != cache.signature) {
+    if (!cache.texture || sig != cache.signature || (cache.waiting && textures_.arrivals() != cache.arrivalsSeen)) {
         ++stats_.groupsRedrawn;
         // The parts in texel space (y down) with the root's origin at (0, 0).
         std::vector<WorldItem> parts;
@@ -268,10 +269,19 @@ void Renderer::drawGroup(const SceneObject& root, const DrawItem& item, std::uin
         std::stable_sort(parts.begin(), parts.end(), [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
         // New pictures of the parts (a wheel's crests) are painted together, on several threads.
         for (auto& p : parts) p.drawable->wantPictures(context_, p.item);
-        textures_.paintWanted();
+        if (g->picturesLate())
+            textures_.paintWantedLater();
+        else
+            textures_.paintWanted();
+        const std::uint64_t standIns = textures_.standIns();
+        cache.arrivalsSeen = textures_.arrivals();
+        textures_.setStandIns(g->picturesLate());
         for (auto& p : parts) p.drawable->draw(context_, p.item);
+        textures_.setStandIns(false);
+        cache.waiting = textures_.standIns() != standIns;
         SDL_SetRenderTarget(renderer_, previous);
     }
+    if (cache.waiting) context_.drawAgain();  // a stand-in waits for its final picture
     ++stats_.groupsDrawn;
     // The texture's texels back in the root's local space, then placed by the root.
     float r = cache.resolution;
@@ -284,7 +294,8 @@ void Renderer::drawGroup(const SceneObject& root, const DrawItem& item, std::uin
     // keep its placement for a frame or two; only a third unchanged frame counts as still,
     // else the costly smooth copy would be made for one frame and thrown away.
     cache.stillFrames = still ? cache.stillFrames + 1 : 0;
-    if (still && (cache.posedValid || cache.stillFrames >= StillFramesBeforeSmoothing)) {
+    // (Nor while stand-ins wait for their pictures: the copy would be made again when they come.)
+    if (still && !cache.waiting && (cache.posedValid || cache.stillFrames >= StillFramesBeforeSmoothing)) {
         drawPosed(cache, m, quad, item.tint);
         return;
     }

@@ -78,6 +78,9 @@ private:
         int posedX = 0, posedY = 0, posedW = 0, posedH = 0;
         bool posedValid = false;
         int stillFrames = 0;  // frames in a row drawn at the same placement
+        // Drawn with stand-ins for pictures still being painted: drawn again when any arrives.
+        bool waiting = false;
+        std::uint64_t arrivalsSeen = 0;
     };
     void drawPosed(GroupCache& cache, const Affine2& m, const Rect& quad, Color tint);
     void collectWorld(const SceneObject& o, const Affine2& parentToPx, Color parentTint, std::vector<WorldItem>& out,

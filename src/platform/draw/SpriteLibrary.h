@@ -2,6 +2,8 @@
 // that draws an Image, or from one that draws it at any pixel size asked for (a crest shown
 // 12 pixels wide is painted 12 pixels wide). Registered by the catalogue and the scene
 // set-up; read by the drawing layer's texture cache, which makes each texture once per size.
+// A picture the first frame shows can be painted ahead, on a thread of its own, while the
+// scene is still being built.
 #pragma once
 #include <functional>
 #include <string>
@@ -15,7 +17,8 @@ namespace rz {
 class SpriteLibrary {
 public:
     using Painter = std::function<Image()>;
-    // Paints the picture at width x height pixels. Called on the drawing thread.
+    // Paints the picture at width x height pixels. Called on the drawing thread or on a thread
+    // that paints pictures for it, so it reads nothing that changes.
     using SizedPainter = std::function<Image(int width, int height)>;
     struct Source {
         std::string file;     // PNG or SVG path, or empty
@@ -41,6 +44,10 @@ public:
         sources_[key] = Source{{}, {}, std::move(painter), width, height};
         return Sprite{key};
     }
+    // Starts painting a painted sprite's picture now on a thread of its own; the first call of
+    // its painter then takes that picture (waiting for it if need be), later calls paint again.
+    // Nothing for file sprites, unknown keys, or where there is one thread (the browser).
+    void paintAhead(const std::string& key);
     bool has(const std::string& key) const { return sources_.count(key) != 0; }
     const Source* find(const std::string& key) const {
         auto it = sources_.find(key);

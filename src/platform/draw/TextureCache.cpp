@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <deque>
 #include <iostream>
 #include <mutex>
 #include <thread>
@@ -145,10 +146,40 @@ struct TextureCache::Decoder {
     }
 };
 
+// Painters of the pictures that may arrive a few frames late: background threads that work
+// through a queue of wanted pictures and leave them for the drawing thread to make textures of.
+struct TextureCache::LaterJob {
+    Wanted wanted;
+    SpriteLibrary::Source source;  // a copy: the library may grow while a job runs
+    Image image;
+};
+
+struct TextureCache::Later {
+    using Job = LaterJob;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable finished;
+    std::deque<Job> queue;
+    std::vector<Job> done;
+    std::size_t unfinished = 0;  // queued or being painted
+    bool stop = false;
+    std::vector<std::thread> threads;
+
+    ~Later() {
+        {
+            std::lock_guard lock(mutex);
+            stop = true;
+        }
+        wake.notify_all();
+        for (auto& t : threads) t.join();
+    }
+};
+
 TextureCache::TextureCache(SDL_Renderer* renderer, const SpriteLibrary& sprites, FontLibrary& fonts)
     : renderer_(renderer), sprites_(sprites), fonts_(fonts) {}
 
 TextureCache::~TextureCache() {
+    later_.reset();  // its painters may still read decoded files
     decoder_.reset();
     for (auto& [k, e] : sized_)
         if (e.info.texture) SDL_DestroyTexture(e.info.texture);
@@ -186,7 +217,10 @@ TextureInfo TextureCache::infoOf(const Image& img) {
 
 const TextureInfo* TextureCache::sprite(const std::string& key) {
     auto it = sprite_.find(key);
-    if (it != sprite_.end()) return it->second.info.texture ? &it->second.info : nullptr;
+    if (it != sprite_.end()) {
+        if (it->second.later && standIn()) return nullptr;
+        return it->second.info.texture ? &it->second.info : nullptr;
+    }
     Entry e;
     const SpriteLibrary::Source* src = sprites_.find(key);
     if (!src) {
@@ -332,15 +366,30 @@ void TextureCache::want(const std::string& key, float pixels) {
     wanted_.push_back(std::move(w));
 }
 
-void TextureCache::paintWanted() {
+std::vector<TextureCache::Wanted> TextureCache::takeWanted() {
     std::vector<Wanted> list;
     list.swap(wanted_);
+    // Pictures at their natural size (a wheel's disc) are the larger ones: started first, they
+    // do not keep the other threads waiting at the end.
     std::sort(list.begin(), list.end(), [](const Wanted& a, const Wanted& b) {
+        if (a.sizedKey.empty() != b.sizedKey.empty()) return a.sizedKey.empty();
         return a.key != b.key ? a.key < b.key : a.sizedKey < b.sizedKey;
     });
     list.erase(std::unique(list.begin(), list.end(),
                            [](const Wanted& a, const Wanted& b) { return a.key == b.key && a.sizedKey == b.sizedKey; }),
                list.end());
+    return list;
+}
+
+void TextureCache::store(const Wanted& w, const Image& image) {
+    Entry e;
+    e.info = infoOf(image);
+    e.info.id = nextId_++;
+    slotOf(w) = e;
+}
+
+void TextureCache::paintWanted() {
+    std::vector<Wanted> list = takeWanted();
 #ifdef __EMSCRIPTEN__
     return;  // one thread: each picture is painted when it is drawn
 #endif
@@ -366,15 +415,105 @@ void TextureCache::paintWanted() {
     work();
     for (auto& t : threads) t.join();
     // Textures are made on this (the drawing) thread.
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Entry e;
-        e.info = infoOf(made[i]);
-        e.info.id = nextId_++;
-        if (list[i].sizedKey.empty())
-            sprite_[list[i].key] = e;
-        else
-            sized_[list[i].sizedKey] = e;
+    for (std::size_t i = 0; i < list.size(); ++i) store(list[i], made[i]);
+}
+
+void TextureCache::paintWantedLater() {
+    std::vector<Wanted> list = takeWanted();
+#ifdef __EMSCRIPTEN__
+    return;  // one thread: each picture is painted when it is drawn
+#endif
+    if (list.empty()) return;
+    if (!decoder_) decoder_ = std::make_unique<Decoder>();  // before any painter may read a file
+    if (!later_) later_ = std::make_unique<Later>();
+    Later& l = *later_;
+    std::size_t queued = 0;
+    for (const Wanted& w : list) {
+        const SpriteLibrary::Source& src = *sprites_.find(w.key);
+        if (w.sizedKey.empty()) {
+            store(w, src.picture());  // shared at its own size (and may be painted ahead)
+            continue;
+        }
+        slotOf(w).later = true;
+        std::lock_guard lock(l.mutex);
+        l.queue.push_back({w, src, {}});
+        ++l.unfinished;
+        ++queued;
     }
+    if (queued == 0) return;
+    l.wake.notify_all();
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t painters = std::max(1u, std::min(cores, 8u) - 1);
+    while (l.threads.size() < painters) {
+        l.threads.emplace_back([this, &l] {
+            std::unique_lock lock(l.mutex);
+            for (;;) {
+                l.wake.wait(lock, [&] { return l.stop || !l.queue.empty(); });
+                if (l.stop) return;
+                Later::Job job = std::move(l.queue.front());
+                l.queue.pop_front();
+                lock.unlock();
+                paintJob(job);
+                lock.lock();
+                l.done.push_back(std::move(job));
+                l.finished.notify_all();
+            }
+        });
+    }
+}
+
+void TextureCache::paintJob(LaterJob& job) {
+    const Wanted& w = job.wanted;
+    if (!job.source.file.empty())
+        job.image = scaleDown(decoded(w.key, job.source.file, w.width, w.height), w.width, w.height);
+    else
+        job.image = job.source.sized(w.width, w.height);
+}
+
+void TextureCache::takeArrived() {
+    if (!later_) return;
+    std::vector<Later::Job> done;
+    {
+        std::lock_guard lock(later_->mutex);
+        done.swap(later_->done);
+        later_->unfinished -= done.size();
+    }
+    for (const Later::Job& job : done) {
+        store(job.wanted, job.image);
+        ++arrivals_;
+    }
+}
+
+bool TextureCache::standIn() {
+    if (standInsOn_) {
+        ++standIns_;
+        return true;
+    }
+    finishLater();
+    return false;
+}
+
+void TextureCache::finishLater() {
+    // This thread paints what is still queued, then waits for what is being painted.
+    Later& l = *later_;
+    std::unique_lock lock(l.mutex);
+    while (!l.queue.empty()) {
+        Later::Job job = std::move(l.queue.front());
+        l.queue.pop_front();
+        lock.unlock();
+        paintJob(job);
+        lock.lock();
+        l.done.push_back(std::move(job));
+    }
+    l.finished.wait(lock, [&] { return l.done.size() == l.unfinished; });
+    lock.unlock();
+    takeArrived();
+}
+
+std::size_t TextureCache::paintingLater() const {
+    if (!later_) return 0;
+    std::lock_guard lock(later_->mutex);
+    return later_->unfinished;
 }
 
 const TextureInfo* TextureCache::sprite(const std::string& key, float pixels) {
@@ -389,7 +528,10 @@ const TextureInfo* TextureCache::sprite(const std::string& key, float pixels) {
     paintedSize(nw, nh, pixels, w, h);
     sizedKeyOf(key, w, h, keyScratch_);
     auto it = sized_.find(keyScratch_);
-    if (it != sized_.end()) return it->second.info.texture ? &it->second.info : nullptr;
+    if (it != sized_.end()) {
+        if (it->second.later && standIn()) return nullptr;
+        return it->second.info.texture ? &it->second.info : nullptr;
+    }
     Entry e;
     e.info = infoOf(src->sized ? src->sized(w, h) : scaleDown(decoded(key, src->file, w, h), w, h));
     e.info.id = nextId_++;

@@ -6,7 +6,9 @@
 // those unused for a while are let go too. The counters let tests prove that unchanged frames
 // render no text and compose no sliced picture. Sprites can also be had at about the size
 // they are shown: scalable ones are painted at that size, file pictures scaled down from the
-// decoded file (decoded once, on a background thread from the first drawn frame on).
+// decoded file (decoded once, on a background thread from the first drawn frame on). The
+// pictures a cached group shows at their size on screen may also be painted on background
+// threads while the group is drawn without them; they arrive at a later frame.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -72,6 +74,19 @@ public:
     // drawing thread would paint one after the other), and makes their textures.
     void want(const std::string& key, float pixels);
     void paintWanted();
+    // As paintWanted, but only pictures at their own size are made now; those painted or
+    // scaled to the size shown are painted on background threads and arrive at a later frame
+    // (takeArrived). Until one arrives, sprite() of it waits for it, or with stand-ins on
+    // gives nullptr and counts a stand-in.
+    void paintWantedLater();
+    void setStandIns(bool on) { standInsOn_ = on; }
+    // Makes the textures of the pictures painted in the background since the last call (on
+    // the drawing thread, at the start of a frame); each counts as an arrival.
+    void takeArrived();
+    // Pictures still being painted in the background, and how often a draw asked for one of
+    // them (it drew nothing in its place).
+    std::size_t paintingLater() const;
+    std::uint64_t standIns() const { return standIns_; }
     // The sprite picture's own size in texels, known without painting it for scalable and
     // file sprites; false when the sprite cannot be made.
     bool naturalSize(const std::string& key, int& width, int& height);
@@ -104,6 +119,7 @@ private:
     struct Entry {
         TextureInfo info;
         std::uint64_t lastUsed = 0;
+        bool later = false;  // being painted in the background: no texture yet
     };
     SDL_Renderer* renderer_;
     const SpriteLibrary& sprites_;
@@ -133,6 +149,20 @@ private:
         int width = 0, height = 0;
     };
     std::vector<Wanted> wanted_;
+    // The wanted pictures, sorted, without repeats, the larger natural-size ones first.
+    std::vector<Wanted> takeWanted();
+    void store(const Wanted& w, const Image& image);
+    // The entry a wanted picture goes in.
+    Entry& slotOf(const Wanted& w) { return w.sizedKey.empty() ? sprite_[w.key] : sized_[w.sizedKey]; }
+    struct LaterJob;
+    struct Later;
+    void paintJob(LaterJob& job);
+    std::unique_ptr<Later> later_;
+    std::uint64_t standIns_ = 0;
+    bool standInsOn_ = false;
+    // A picture painted later was asked for: stand in for it, or wait for the painters.
+    bool standIn();
+    void finishLater();
     std::string keyScratch_;
     std::uint64_t frame_ = 0;
     std::uint64_t nextId_ = 1;

@@ -65,7 +65,9 @@ TEST_F(LifecycleTest, FirstFrameStepsRunInCreationOrderBeforeEachFrameSteps) {
     EXPECT_EQ(log, (std::vector<std::string>{"b:first", "a:first", "b:frame", "a:frame"}));
 }
 
-TEST_F(LifecycleTest, BehaviourMadeDuringAFrameStartsInTheNextFrame) {
+// Made in an each-frame step: its first-frame and each-frame steps come in the same frame,
+// before the draw (so it is drawn set up), then one each-frame step per frame.
+TEST_F(LifecycleTest, BehaviourMadeDuringAFrameStartsBeforeThatFramesDraw) {
     struct Spawner : rz::Behaviour {
         bool done = false;
         void onFrame() override {
@@ -76,10 +78,10 @@ TEST_F(LifecycleTest, BehaviourMadeDuringAFrameStartsInTheNextFrame) {
     };
     engine.createObject("s").add<Spawner>();
     engine.runFrame();
-    EXPECT_EQ(log, (std::vector<std::string>{"late:create", "late:enabled"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"late:create", "late:enabled", "late:first", "late:frame"}));
     log.clear();
     engine.runFrame();
-    EXPECT_EQ(log, (std::vector<std::string>{"late:first", "late:frame"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"late:frame"}));
 }
 
 TEST_F(LifecycleTest, HiddenObjectIsCreatedWhenFirstShownAndEnabledOnEachReactivation) {

@@ -104,6 +104,36 @@ TEST_F(CustomWheelDrawing, ASlotSwitchBuildsTheCachedWheelOnceWithoutTheOldWheel
     EXPECT_EQ(labels().size(), 60u);
 }
 
+// The tap on Custom is answered by the finished wheel in the tap's own frame: the wheel's
+// teams are laid out before that frame is drawn, so no bare disc shows first, and the picture
+// is the one the wheel keeps once at rest.
+TEST_F(CustomWheelDrawing, TheTapOnCustomDrawsTheFinishedWheelInItsOwnFrame) {
+    writeTeams(1, 24);
+    engine.reset();
+    rz::ProcessState::reset();
+    engine = rztest::startWheelScene(rztest::testOptions(dir), 0, true, true);
+    run("frames 30\n");
+    const std::uint64_t before = drawn();
+    run("tap CustomButtonScenes\n");
+    ASSERT_EQ(drawn(), before + 1);
+    EXPECT_EQ(labels().size(), 48u);
+    // Pixels across the wheel, every third one each way, in the tap's frame and at rest.
+    auto wheelPixels = [&] {
+        const rz::Vec2 c = engine->mainCamera()->worldToScreenPoint(wheel().worldPosition());
+        std::vector<rz::Color> out;
+        for (int y = -150; y <= 150; y += 3)
+            for (int x = -150; x <= 150; x += 3)
+                out.push_back(pixel(static_cast<int>(c.x) + x, static_cast<int>(c.y) + y));
+        return out;
+    };
+    const std::vector<rz::Color> tapFrame = wheelPixels();
+    run("frames 60\n");
+    const std::vector<rz::Color> atRest = wheelPixels();
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < tapFrame.size(); ++i) differ += !(tapFrame[i] == atRest[i]);
+    EXPECT_EQ(differ, 0u) << "of " << tapFrame.size() << " pixels";
+}
+
 // Every selected control wears one colour: the selected wheel-slot button is drawn in the
 // colour of the selected mode tab, and the selection follows a tap.
 TEST_F(CustomWheelDrawing, TheSelectedSlotButtonWearsTheSelectedTabsColour) {

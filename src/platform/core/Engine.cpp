@@ -270,6 +270,22 @@ void Engine::startPending() {
     }
 }
 
+void Engine::startShown() {
+    // Those made or shown during this frame: the first-frame step, then the each-frame step,
+    // as the next frame would have run them, before this frame's draw shows them.
+    std::vector<std::size_t> started;
+    std::size_t n = behaviours_.size();  // behaviours made during this step start next frame
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b || b->started_ || !b->live_) continue;
+        b->started_ = true;
+        b->onFirstFrame();
+        started.push_back(i);
+    }
+    for (std::size_t i : started)
+        if (Behaviour* b = behaviours_[i]; b && b->live_) b->onFrame();
+}
+
 void Engine::updateBehaviours() {
     std::size_t n = behaviours_.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -294,6 +310,7 @@ void Engine::runFrame() {
     physics_->advance(clock_.deltaTime());
     updateBehaviours();
     routines_.resumeFrame(clock_.time(), clock_.frame());
+    startShown();
     if (display_) {
         bool must = redrawRequested_ || routines_.resumes() != routineResumesSeen_ || physics_->anyMoving();
         redrawRequested_ = false;

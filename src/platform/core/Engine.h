@@ -12,7 +12,9 @@
 //   5. physics: fixed steps of 0.02 s for the time accumulated; trigger contacts buffered
 //      in a step are delivered after it
 //   6. each-frame steps of shown, enabled behaviours, in creation order
-//   7. timed routines whose wait is over (seconds, next frame, until)
+//   7. timed routines whose wait is over (seconds, next frame, until), then behaviours made or
+//      shown during this frame (steps 3 to 7) have their first-frame and each-frame steps, as
+//      steps 3 and 6 of the next frame would have run them, so what appears is drawn set up
 //   8. draw, only when the picture changed (see "Drawing only what changed" below)
 //   9. end-of-frame routines
 //  10. removals requested during the frame (objects and their children)
@@ -160,6 +162,7 @@ private:
     // onDestroy of the behaviours of these subtrees that had their creation step.
     void announceDestroy(const std::vector<SceneObject*>& going);
     void startPending();
+    void startShown();
     void updateBehaviours();
     void clearScene();
     void collectOrder(SceneObject* o, std::vector<SceneObject*>& out) const;

@@ -24,4 +24,27 @@ TEST(SoundTest, HeadlessPlaysAreRecordedWithTheAppClock) {
     EXPECT_EQ(engine.sound().count("win"), 1u);
 }
 
+TEST(SoundTest, AClipMadeAheadIsThereUnderItsNameFromTheStart) {
+    rztest::TempDir dir;
+    rz::Engine engine(rztest::testOptions(dir));
+    rz::SoundLibrary& library = engine.sounds();
+    const rz::Sound chime = library.addAhead("chime", [] { return rz::SoundClip{"", std::vector<std::int16_t>(441, 7)}; });
+    EXPECT_TRUE(library.has("chime"));
+    EXPECT_EQ(library.size(), 1u);
+    engine.sound().play(chime);  // at once: the look-up waits for the clip
+    EXPECT_EQ(engine.sound().count("chime"), 1u);
+    const rz::SoundClip* clip = library.find("chime");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->name, "chime");
+    EXPECT_EQ(clip->samples.size(), 441u);
+    // made ahead again, then replaced before anyone looked: the later clip holds
+    library.addAhead("chime", [] { return rz::SoundClip{"", std::vector<std::int16_t>(10, 1)}; });
+    library.add(rz::SoundClip{"chime", std::vector<std::int16_t>(20, 2)});
+    EXPECT_EQ(library.find("chime")->samples.size(), 20u);
+    library.addAhead("gone", [] { return rz::SoundClip{"", std::vector<std::int16_t>(5, 1)}; });
+    EXPECT_TRUE(library.remove("gone"));
+    EXPECT_FALSE(library.has("gone"));
+    EXPECT_EQ(library.size(), 1u);
+}
+
 }  // namespace

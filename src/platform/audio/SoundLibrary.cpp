@@ -1,5 +1,7 @@
 #include "platform/audio/SoundLibrary.h"
 
+#include <utility>
+
 namespace rz {
 
 void SoundLibrary::release(const std::string& name) {
@@ -8,6 +10,7 @@ void SoundLibrary::release(const std::string& name) {
 
 Sound SoundLibrary::add(SoundClip clip) {
     const std::string name = clip.name;
+    settle(name);
     auto it = clips_.find(name);
     if (it != clips_.end()) {
         release(name);
@@ -18,12 +21,39 @@ Sound SoundLibrary::add(SoundClip clip) {
     return Sound{name};
 }
 
+Sound SoundLibrary::addAhead(const std::string& name, std::function<SoundClip()> make) {
+#ifdef __EMSCRIPTEN__
+    SoundClip clip = make();
+    clip.name = name;
+    return add(std::move(clip));
+#else
+    settle(name);
+    if (clips_.count(name)) remove(name);
+    making_[name] = std::async(std::launch::async, [name, make = std::move(make)] {
+        SoundClip clip = make();
+        clip.name = name;
+        return clip;
+    });
+    return Sound{name};
+#endif
+}
+
+void SoundLibrary::settle(const std::string& name) const {
+    auto it = making_.find(name);
+    if (it == making_.end()) return;
+    SoundClip clip = it->second.get();
+    making_.erase(it);
+    clips_[name] = std::move(clip);
+}
+
 const SoundClip* SoundLibrary::find(const std::string& name) const {
+    settle(name);
     auto it = clips_.find(name);
     return it == clips_.end() ? nullptr : &it->second;
 }
 
 bool SoundLibrary::remove(const std::string& name) {
+    settle(name);
     auto it = clips_.find(name);
     if (it == clips_.end()) return false;
     release(name);

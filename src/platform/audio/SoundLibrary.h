@@ -2,9 +2,11 @@
 // pictures): a clip lives until it is replaced or removed, or the engine goes; scene changes
 // free nothing. The mixer plays straight from these samples, so before a clip's samples go
 // the library tells its release hook (the SoundManager), which stops the clip wherever it
-// plays and drops its chunk. Filled by the scene set-up (WheelSounds) and by tests.
+// plays and drops its chunk. Filled by the scene set-up (WheelSounds) and by tests. A clip
+// can be synthesised on a thread of its own while the app starts (addAhead).
 #pragma once
 #include <functional>
+#include <future>
 #include <string>
 #include <unordered_map>
 
@@ -23,18 +25,24 @@ public:
 
     // Adds the clip under its name, replacing (after the hook) a clip of that name.
     Sound add(SoundClip clip);
-    bool has(const std::string& name) const { return clips_.count(name) != 0; }
+    // Adds the clip that `make` synthesises, made from now on on a thread of its own (where
+    // there is one; else now): a look-up before it is made waits for it. Its name is `name`.
+    Sound addAhead(const std::string& name, std::function<SoundClip()> make);
+    bool has(const std::string& name) const { return clips_.count(name) != 0 || making_.count(name) != 0; }
     const SoundClip* find(const std::string& name) const;
     // Frees a clip (after the hook); false when there is none of that name.
     bool remove(const std::string& name);
-    std::size_t size() const { return clips_.size(); }
+    std::size_t size() const { return clips_.size() + making_.size(); }
 
     // Set by the SoundManager that plays from this library; cleared when it goes.
     void setReleaseHook(ReleaseHook hook) { beforeRelease_ = std::move(hook); }
 
 private:
     void release(const std::string& name);
-    std::unordered_map<std::string, SoundClip> clips_;
+    // A clip being made ahead, moved among the clips when first looked up.
+    void settle(const std::string& name) const;
+    mutable std::unordered_map<std::string, SoundClip> clips_;
+    mutable std::unordered_map<std::string, std::future<SoundClip>> making_;
     ReleaseHook beforeRelease_;
 };
 

@@ -40,15 +40,17 @@ void DrawContext::endFrame() {
     }
 }
 
-SDL_Texture* DrawContext::prescaled(const TextureInfo& tex, int sx, int sy, int sw, int sh, int dw, int dh) {
+SDL_Texture* DrawContext::prescaled(const TextureInfo& tex, const SDL_Rect& src, const SDL_Rect& whole,
+                                    const SDL_Rect& shown) {
     std::uint64_t key = tex.id;
-    for (int v : {sx, sy, sw, sh, dw, dh}) key = key * 1000003ULL ^ static_cast<std::uint64_t>(static_cast<std::uint32_t>(v));
+    for (int v : {src.x, src.y, src.w, src.h, whole.w, whole.h, shown.x - whole.x, shown.y - whole.y, shown.w, shown.h})
+        key = key * 1000003ULL ^ static_cast<std::uint64_t>(static_cast<std::uint32_t>(v));
     auto it = prescaled_.find(key);
     if (it != prescaled_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture;
     }
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, dw, dh);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, shown.w, shown.h);
     if (!t) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, t);
@@ -58,8 +60,9 @@ SDL_Texture* DrawContext::prescaled(const TextureInfo& tex, int sx, int sy, int 
     SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(tex.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex.texture, 255);
-    SDL_Rect s{sx, sy, sw, sh};
-    SDL_RenderCopy(renderer_, tex.texture, &s, nullptr);
+    // the whole copy, placed so that its shown part lands on the new texture
+    SDL_Rect d{whole.x - shown.x, whole.y - shown.y, whole.w, whole.h};
+    SDL_RenderCopy(renderer_, tex.texture, &src, &d);
     SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(renderer_, previous);
     applyClip();
@@ -102,10 +105,22 @@ void DrawContext::texturedQuad(const TextureInfo& tex, const Rect& src, const Af
         if (software_ && tex.id != 0 && (std::fabs(d.w - s.w) > 0.5f || std::fabs(d.h - s.h) > 0.5f) &&
             d.w * d.h >= MinPrescaledArea) {
             int dw = static_cast<int>(std::lround(d.w)), dh = static_cast<int>(std::lround(d.h));
-            if (SDL_Texture* p = prescaled(tex, s.x, s.y, s.w, s.h, dw, dh)) {
+            SDL_Rect whole{static_cast<int>(std::round(d.x)), static_cast<int>(std::round(d.y)), dw, dh};
+            // Only the part on the target is scaled (a background larger than the screen).
+            SDL_Rect shown = whole;
+            if (flip == 0) {
+                SDL_Rect target{0, 0, 0, 0};
+                if (SDL_Texture* t = SDL_GetRenderTarget(renderer_))
+                    SDL_QueryTexture(t, nullptr, nullptr, &target.w, &target.h);
+                else
+                    SDL_GetRendererOutputSize(renderer_, &target.w, &target.h);
+                if (target.w > 0 && target.h > 0 && !SDL_IntersectRect(&whole, &target, &shown)) return;
+            }
+            if (SDL_Texture* p = prescaled(tex, s, whole, shown)) {
                 source = p;
                 srcRect = nullptr;
-                d = {std::round(d.x), std::round(d.y), static_cast<float>(dw), static_cast<float>(dh)};
+                d = {static_cast<float>(shown.x), static_cast<float>(shown.y), static_cast<float>(shown.w),
+                     static_cast<float>(shown.h)};
                 SDL_SetTextureColorMod(p, tint.r, tint.g, tint.b);
                 SDL_SetTextureAlphaMod(p, tint.a);
             }

@@ -17,6 +17,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Rect;
 
 namespace rz {
 
@@ -74,7 +75,9 @@ public:
 
 private:
     void applyClip();
-    SDL_Texture* prescaled(const TextureInfo& tex, int sx, int sy, int sw, int sh, int dw, int dh);
+    // The texels `src` of a texture scaled to the pixel rectangle `whole`, of which only the
+    // part `shown` is made (and drawn); kept for later frames.
+    SDL_Texture* prescaled(const TextureInfo& tex, const SDL_Rect& src, const SDL_Rect& whole, const SDL_Rect& shown);
     struct Prescaled {
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUsed = 0;

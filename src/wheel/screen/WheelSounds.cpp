@@ -66,7 +66,8 @@ Sound WheelSounds::tick(SoundLibrary& library) {
 }
 
 Sound WheelSounds::win(SoundLibrary& library) {
-    return library.has(WinName) ? Sound{WinName} : library.add(makeWin());
+    // needed only when a spin ends, so made while the app starts, off its first frame
+    return library.has(WinName) ? Sound{WinName} : library.addAhead(WinName, makeWin);
 }
 
 }  // namespace rz

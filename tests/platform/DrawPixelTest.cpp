@@ -2,6 +2,7 @@
 // text meshes, fills, cached groups, and the same pixels for the same frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -293,3 +294,53 @@ TEST(DrawPixels, ATurningGroupThatPausesForAFrameIsNotSmoothedUntilItReallyStops
 }
 
 }  // namespace
+
+namespace {
+// A pie of n sectors, one triangle each, in sub-meshes of alternating colours.
+void pie(MeshHolder& mesh, int n, float radius) {
+    std::vector<Vec3> v;
+    std::vector<int> tris[2];
+    for (int i = 0; i < n; ++i) {
+        const double a0 = 2 * std::numbers::pi * i / n, a1 = 2 * std::numbers::pi * (i + 1) / n;
+        const int b = static_cast<int>(v.size());
+        v.insert(v.end(), {{0, 0, 0},
+                           {radius * static_cast<float>(std::cos(a0)), radius * static_cast<float>(std::sin(a0)), 0},
+                           {radius * static_cast<float>(std::cos(a1)), radius * static_cast<float>(std::sin(a1)), 0}});
+        tris[i % 2].insert(tris[i % 2].end(), {b, b + 1, b + 2});
+    }
+    mesh.setVertices(v);
+    mesh.setSubMeshCount(2);
+    mesh.setTriangles(tris[0], 0);
+    mesh.setTriangles(tris[1], 1);
+}
+}  // namespace
+
+// Hundreds of thin triangles are drawn tile by tile on the software renderer: every pixel the
+// same as drawn in one go, opaque or translucent, on the screen or in a cached group's picture.
+TEST(DrawPixels, ManyThinTrianglesDrawTheSamePixelsTileByTile) {
+    for (bool grouped : {false, true}) {
+        for (Color second : {Color{30, 30, 230}, Color{30, 230, 30, 140}}) {
+            std::vector<Color> shots[2];
+            for (bool tiled : {false, true}) {
+                WorldScene s;
+                s.display->renderer().context().setTiledTriangles(tiled);
+                SceneObject& holder = s.engine->createObject("Wheel");
+                holder.setLocalRotation({0, 0, 7});
+                if (grouped) holder.add<CachedGroup>();
+                SceneObject& o = s.engine->createObject("Pie", &holder);
+                o.setLocalPosition({0.3f, -0.2f, 0});
+                pie(o.add<MeshHolder>(), 437, 2.3f);
+                o.add<MeshDisplay>(std::vector<Color>{{230, 30, 30}, second});
+                s.engine->runFrame();
+                for (int y = 0; y < 960; y += 2)
+                    for (int x = 0; x < 540; ++x) shots[tiled].push_back(s.pixel(x, y));
+            }
+            ASSERT_EQ(shots[0].size(), shots[1].size());
+            const auto painted = std::count_if(shots[1].begin(), shots[1].end(), [](Color c) { return !near(c, Bg); });
+            EXPECT_GT(painted, 50000);  // the pie, about 220 pixels across
+            std::size_t differ = 0;
+            for (std::size_t i = 0; i < shots[0].size(); ++i) differ += !(shots[0][i] == shots[1][i]);
+            EXPECT_EQ(differ, 0u) << (grouped ? "in a cached group, " : "on the screen, ") << int{second.a};
+        }
+    }
+}

@@ -17,6 +17,8 @@ SDL_Color sdl(Color c) { return {c.r, c.g, c.b, c.a}; }
 
 constexpr int MinPrescaledArea = 96 * 96;  // smaller copies scale cheaply enough
 constexpr std::uint64_t PrescaledKeepFrames = 120;
+constexpr int MinTiledTriangles = 32;  // fewer are drawn as they are
+constexpr int TriangleTile = 32;  // smaller tiles cost more calls than they save
 
 DrawContext::DrawContext(SDL_Renderer* renderer, TextureCache& textures) : renderer_(renderer), textures_(textures) {
     SDL_RendererInfo info;
@@ -221,7 +223,74 @@ void DrawContext::triangles(SDL_Texture* texture, const SDL_Vertex* vertices, in
         for (int i = 0; i < count && !translucent; ++i) translucent = vertices[i].color.a != 255;
         SDL_SetRenderDrawBlendMode(renderer_, translucent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     }
+    if (software_ && tiledTriangles_ && !texture && !indices && count >= MinTiledTriangles * 3 &&
+        tiledTriangles(vertices, count))
+        return;
     SDL_RenderGeometry(renderer_, texture, vertices, count, indices, indexCount);
+}
+
+bool DrawContext::tiledTriangles(const SDL_Vertex* v, int count) {
+    // The software rasterizer visits every pixel of a triangle's bounding box; a fan of thin
+    // slices (a pie of hundreds of sectors) has boxes far larger than the slices. Drawn tile
+    // by tile, clipped to the tile, with only the triangles that reach into it (in their
+    // order), each pixel gets the same triangles in the same order: the same picture.
+    SDL_Rect view{};
+    SDL_RenderGetViewport(renderer_, &view);
+    int cx0 = 0, cy0 = 0, cx1 = view.w, cy1 = view.h;
+    if (!clips_.empty()) {
+        const PixelRect& p = clips_.back();
+        cx0 = std::max(cx0, p.x), cy0 = std::max(cy0, p.y);
+        cx1 = std::min(cx1, p.x + p.w), cy1 = std::min(cy1, p.y + p.h);
+    }
+    if (cx1 <= cx0 || cy1 <= cy0) return true;  // nothing shows
+    const int cols = (cx1 - cx0 + TriangleTile - 1) / TriangleTile;
+    const int rows = (cy1 - cy0 + TriangleTile - 1) / TriangleTile;
+    if (static_cast<long>(cols) * rows > 65536) return false;
+    std::vector<std::vector<int>> tiles(static_cast<std::size_t>(cols) * static_cast<std::size_t>(rows));
+    const int n = count / 3;
+    for (int t = 0; t < n; ++t) {
+        const SDL_FPoint a = v[3 * t].position, b = v[3 * t + 1].position, c = v[3 * t + 2].position;
+        const float x0 = std::min({a.x, b.x, c.x}), x1 = std::max({a.x, b.x, c.x});
+        const float y0 = std::min({a.y, b.y, c.y}), y1 = std::max({a.y, b.y, c.y});
+        // a pixel's margin either way: the tiles only narrow what the rasterizer looks at
+        const int tx0 = std::max(0, static_cast<int>(std::floor((x0 - 1 - cx0) / TriangleTile)));
+        const int tx1 = std::min(cols - 1, static_cast<int>(std::floor((x1 + 1 - cx0) / TriangleTile)));
+        const int ty0 = std::max(0, static_cast<int>(std::floor((y0 - 1 - cy0) / TriangleTile)));
+        const int ty1 = std::min(rows - 1, static_cast<int>(std::floor((y1 + 1 - cy0) / TriangleTile)));
+        const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        const SDL_FPoint corner[3] = {a, b, c};
+        for (int ty = ty0; ty <= ty1; ++ty) {
+            for (int tx = tx0; tx <= tx1; ++tx) {
+                // Left out only when the tile (grown by a pixel) lies wholly outside one edge.
+                const float bx0 = static_cast<float>(cx0 + tx * TriangleTile) - 1, bx1 = bx0 + TriangleTile + 2;
+                const float by0 = static_cast<float>(cy0 + ty * TriangleTile) - 1, by1 = by0 + TriangleTile + 2;
+                bool outside = false;
+                for (int e = 0; e < 3 && !outside && area != 0; ++e) {
+                    const SDL_FPoint p = corner[e], q = corner[(e + 1) % 3];
+                    auto side = [&](float x, float y) {
+                        return ((q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x)) * area;
+                    };
+                    outside = side(bx0, by0) < 0 && side(bx1, by0) < 0 && side(bx0, by1) < 0 && side(bx1, by1) < 0;
+                }
+                if (!outside) tiles[static_cast<std::size_t>(ty) * cols + tx].push_back(t);
+            }
+        }
+    }
+    std::vector<SDL_Vertex> part;
+    for (int ty = 0; ty < rows; ++ty) {
+        for (int tx = 0; tx < cols; ++tx) {
+            const std::vector<int>& list = tiles[static_cast<std::size_t>(ty) * cols + tx];
+            if (list.empty()) continue;
+            part.clear();
+            for (int t : list) part.insert(part.end(), v + 3 * t, v + 3 * t + 3);
+            const int x = cx0 + tx * TriangleTile, y = cy0 + ty * TriangleTile;
+            SDL_Rect r{x, y, std::min(TriangleTile, cx1 - x), std::min(TriangleTile, cy1 - y)};
+            SDL_RenderSetClipRect(renderer_, &r);
+            SDL_RenderGeometry(renderer_, nullptr, part.data(), static_cast<int>(part.size()), nullptr, 0);
+        }
+    }
+    applyClip();
+    return true;
 }
 
 void DrawContext::pushClip(const Affine2& m, const Rect& local) {

@@ -49,6 +49,9 @@ public:
     double time() const { return time_; }
     void setTime(double t) { time_ = t; }
     void setRotatedQuads(RotatedQuads mode) { rotated_ = mode; }
+    // On the software renderer many untextured triangles are drawn tile by tile (the same
+    // pixels, fewer of them looked at); off draws them in one call (for comparison).
+    void setTiledTriangles(bool on) { tiledTriangles_ = on; }
 
     // Draws the texel rectangle `src` (origin top left) of a texture onto the local
     // rectangle `quad` (y up; src's top row lands on quad.y1), placed by `toPixels`.
@@ -75,6 +78,7 @@ public:
 
 private:
     void applyClip();
+    bool tiledTriangles(const SDL_Vertex* vertices, int count);
     // The texels `src` of a texture scaled to the pixel rectangle `whole`, of which only the
     // part `shown` is made (and drawn); kept for later frames.
     SDL_Texture* prescaled(const TextureInfo& tex, const SDL_Rect& src, const SDL_Rect& whole, const SDL_Rect& shown);
@@ -89,6 +93,7 @@ private:
     TextureCache& textures_;
     double time_ = 0;
     bool again_ = false;
+    bool tiledTriangles_ = true;
     RotatedQuads rotated_ = RotatedQuads::RotatedCopy;
     struct PixelRect { int x, y, w, h; };
     std::vector<PixelRect> clips_;

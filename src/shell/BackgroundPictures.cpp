@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/draw/SpriteLibrary.h"
 
@@ -20,12 +21,21 @@ float smooth(float edge0, float edge1, float x) {
     return t * t * (3 - 2 * t);
 }
 
-Color slate(float u, float v, float, float) {
+// Slate in two steps, so a picture works out what depends on the row alone once per row.
+struct SlateRow {
+    Color c;
+    float down;
+};
+SlateRow slateRow(float v) {
     Color top{34, 46, 60}, bottom{14, 19, 25};
-    Color c = mix(top, bottom, v);
-    float glow = std::exp(-((u - 0.5f) * (u - 0.5f) * 6 + (v - 0.62f) * (v - 0.62f) * 5));
-    return mix(c, Color{60, 80, 101}, 0.35f * glow);
+    return {mix(top, bottom, v), (v - 0.62f) * (v - 0.62f) * 5};
 }
+float slateAcross(float u) { return (u - 0.5f) * (u - 0.5f) * 6; }
+Color slateAt(const SlateRow& row, float across) {
+    float glow = std::exp(-(across + row.down));
+    return mix(row.c, Color{60, 80, 101}, 0.35f * glow);
+}
+Color slate(float u, float v, float, float) { return slateAt(slateRow(v), slateAcross(u)); }
 
 Color pitch(float u, float v, float w, float h) {
     const Color light{46, 122, 62}, dark{38, 104, 53}, line{226, 238, 226};
@@ -77,6 +87,15 @@ Image BackgroundPictures::paint(int index, int width, int height) {
     Image img(width, height);
     auto fn = index == 1 ? pitch : index == 2 ? night : index == 3 ? sunset : slate;
     const float w = static_cast<float>(width), h = static_cast<float>(height);
+    if (fn == slate) {  // the first picture a new user sees: painted row by row
+        std::vector<float> across(static_cast<std::size_t>(std::max(0, width)));
+        for (int x = 0; x < width; ++x) across[static_cast<std::size_t>(x)] = slateAcross((static_cast<float>(x) + 0.5f) / w);
+        for (int y = 0; y < height; ++y) {
+            const SlateRow row = slateRow((static_cast<float>(y) + 0.5f) / h);
+            for (int x = 0; x < width; ++x) img.set(x, y, slateAt(row, across[static_cast<std::size_t>(x)]));
+        }
+        return img;
+    }
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             img.set(x, y, fn((static_cast<float>(x) + 0.5f) / w, (static_cast<float>(y) + 0.5f) / h, w, h));

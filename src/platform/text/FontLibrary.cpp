@@ -2,7 +2,9 @@
 
 #include <SDL_ttf.h>
 
+#include <fstream>
 #include <iostream>
+#include <iterator>
 
 namespace rz {
 
@@ -22,7 +24,14 @@ TTF_Font* FontLibrary::font(FontFace face, int pixels) {
     int fi = face == FontFace::Bold ? 1 : 0;
     TTF_Font* f = nullptr;
     if (initialised_ && !failed_[fi]) {
-        f = TTF_OpenFont(face == FontFace::Bold ? BoldFile : RegularFile, pixels);
+        std::vector<unsigned char>& file = files_[fi];
+        if (file.empty()) {
+            std::ifstream in(face == FontFace::Bold ? BoldFile : RegularFile, std::ios::binary);
+            file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        // An empty file fails to open and is reported as a missing one would be.
+        SDL_RWops* rw = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+        f = rw ? TTF_OpenFontRW(rw, 1, pixels) : nullptr;
         if (!f) {
             failed_[fi] = true;
             std::cerr << "razuvad: cannot open font: " << TTF_GetError() << "\n";

@@ -1,9 +1,11 @@
 // Opens the app's fonts (DejaVu Sans, from the system's fonts-dejavu-core) once per face and
-// pixel size, and measures text. Owned by the texture cache; the one user of SDL_ttf.
+// pixel size, and measures text. Owned by the texture cache; the one user of SDL_ttf. Each
+// face's file is read once and every size opened from memory.
 #pragma once
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/text/FontFace.h"
 
@@ -33,6 +35,7 @@ public:
 private:
     std::map<std::pair<FontFace, int>, TTF_Font*> fonts_;
     bool failed_[2] = {false, false};
+    std::vector<unsigned char> files_[2];  // the faces' font files, read when first needed
     bool initialised_ = false;
 };
 

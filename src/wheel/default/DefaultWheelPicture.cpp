@@ -95,6 +95,15 @@ Image DefaultWheelPicture::paint(int size) {
     std::sort(rays.begin(), rays.end());
     std::vector<Color> colours;
     for (int row = 0; row < DefaultWheelTable::RowCount; ++row) colours.push_back(sectorColour(row));
+    // The row of each stretch between two rays (stretch k ends at ray k, the last one wraps
+    // round to the first ray); a texel this close to a ray looks its row up in the table.
+    constexpr float NearRay = 1e-3f;
+    std::vector<int> stretchRow;
+    for (std::size_t k = 0; k <= rays.size() && !rays.empty(); ++k) {
+        const float from = k == 0 ? rays.back() - 360.0f : rays[k - 1];
+        const float to = k == rays.size() ? rays.front() + 360.0f : rays[k];
+        stretchRow.push_back(rowAtPictureAngle(wrap360(0.5f * (from + to))));
+    }
     constexpr float TwoOverPi = 2.0f / std::numbers::pi_v<float>;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
@@ -103,16 +112,18 @@ Image DefaultWheelPicture::paint(int size) {
             float cover = std::clamp(R - d + 0.5f, 0.0f, 1.0f);
             if (cover <= 0) continue;
             float a = wrap360(std::atan2(dy, dx) / DegToRad);
-            int row = rowAtPictureAngle(a);
+            // the two rays either side of this texel's angle
+            auto it = std::lower_bound(rays.begin(), rays.end(), a);
+            float above = rays.empty() ? 0 : it == rays.end() ? rays.front() + 360.0f : *it;
+            float below = rays.empty() ? 0 : it == rays.begin() ? rays.back() - 360.0f : *(it - 1);
+            float diff = std::min(above - a, a - below);
+            int row = rays.empty() || diff < NearRay ? rowAtPictureAngle(a)
+                                                     : stretchRow[static_cast<std::size_t>(it - rays.begin())];
             Color col = row >= 0 && row < static_cast<int>(colours.size()) ? colours[static_cast<std::size_t>(row)]
                                                                            : RimColour;
             // borders: distance in texels from the nearest border ray, which is one of the
-            // two rays either side of this texel's angle (d sin x grows with x below 90 degrees)
+            // two rays either side (d sin x grows with x below 90 degrees)
             if (!rays.empty()) {
-                auto it = std::lower_bound(rays.begin(), rays.end(), a);
-                float above = it == rays.end() ? rays.front() + 360.0f : *it;
-                float below = it == rays.begin() ? rays.back() - 360.0f : *(it - 1);
-                float diff = std::min(above - a, a - below);
                 // sin x >= 2x / pi: far rays need no sine at all
                 if (diff < 90.0f && d * diff * DegToRad * TwoOverPi < reach) {
                     float nearest = d * std::sin(diff * DegToRad);
@@ -120,8 +131,11 @@ Image DefaultWheelPicture::paint(int size) {
                 }
             }
             // a soft inner shade towards the rim, then the rim band
-            col = blend(col, Color{0, 0, 0, 255}, 0.18f * std::clamp((d / R - 0.7f) / 0.25f, 0.0f, 1.0f));
-            col = blend(col, RimColour, std::clamp(d - (R - rim) + 0.5f, 0.0f, 1.0f));
+            // (a blend by 0 leaves the colour as it is, so it is left out)
+            const float shade = 0.18f * std::clamp((d / R - 0.7f) / 0.25f, 0.0f, 1.0f);
+            if (shade > 0) col = blend(col, Color{0, 0, 0, 255}, shade);
+            const float band = std::clamp(d - (R - rim) + 0.5f, 0.0f, 1.0f);
+            if (band > 0) col = blend(col, RimColour, band);
             col.a = static_cast<std::uint8_t>(255.0f * cover + 0.5f);
             img.set(x, y, col);
         }

@@ -31,12 +31,18 @@ TEST(SoundTest, AClipMadeAheadIsThereUnderItsNameFromTheStart) {
     const rz::Sound chime = library.addAhead("chime", [] { return rz::SoundClip{"", std::vector<std::int16_t>(441, 7)}; });
     EXPECT_TRUE(library.has("chime"));
     EXPECT_EQ(library.size(), 1u);
+    engine.runFrame();  // started after the frame
     engine.sound().play(chime);  // at once: the look-up waits for the clip
     EXPECT_EQ(engine.sound().count("chime"), 1u);
     const rz::SoundClip* clip = library.find("chime");
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->name, "chime");
     EXPECT_EQ(clip->samples.size(), 441u);
+    // not started yet: made when first looked up
+    library.addAhead("soon", [] { return rz::SoundClip{"", std::vector<std::int16_t>(3, 1)}; });
+    ASSERT_NE(library.find("soon"), nullptr);
+    EXPECT_EQ(library.find("soon")->samples.size(), 3u);
+    EXPECT_TRUE(library.remove("soon"));
     // made ahead again, then replaced before anyone looked: the later clip holds
     library.addAhead("chime", [] { return rz::SoundClip{"", std::vector<std::int16_t>(10, 1)}; });
     library.add(rz::SoundClip{"chime", std::vector<std::int16_t>(20, 2)});

@@ -22,23 +22,29 @@ Sound SoundLibrary::add(SoundClip clip) {
 }
 
 Sound SoundLibrary::addAhead(const std::string& name, std::function<SoundClip()> make) {
-#ifdef __EMSCRIPTEN__
-    SoundClip clip = make();
-    clip.name = name;
-    return add(std::move(clip));
-#else
     settle(name);
     if (clips_.count(name)) remove(name);
-    making_[name] = std::async(std::launch::async, [name, make = std::move(make)] {
+    waiting_[name] = [name, make = std::move(make)] {
         SoundClip clip = make();
         clip.name = name;
         return clip;
-    });
+    };
     return Sound{name};
+}
+
+void SoundLibrary::startMaking() {
+#ifndef __EMSCRIPTEN__
+    for (auto& [name, make] : waiting_) making_[name] = std::async(std::launch::async, std::move(make));
+    waiting_.clear();
 #endif
 }
 
 void SoundLibrary::settle(const std::string& name) const {
+    if (auto w = waiting_.find(name); w != waiting_.end()) {
+        clips_[name] = w->second();
+        waiting_.erase(w);
+        return;
+    }
     auto it = making_.find(name);
     if (it == making_.end()) return;
     SoundClip clip = it->second.get();

@@ -25,14 +25,19 @@ public:
 
     // Adds the clip under its name, replacing (after the hook) a clip of that name.
     Sound add(SoundClip clip);
-    // Adds the clip that `make` synthesises, made from now on on a thread of its own (where
-    // there is one; else now): a look-up before it is made waits for it. Its name is `name`.
+    // Adds the clip that `make` synthesises under `name`, made on a thread of its own once
+    // startMaking is called (the engine does after each frame's draw, so the app's first frame
+    // does not share its time with it); a look-up before it is made waits for it, or makes it
+    // there and then if it is not started yet (always so where there is one thread).
     Sound addAhead(const std::string& name, std::function<SoundClip()> make);
-    bool has(const std::string& name) const { return clips_.count(name) != 0 || making_.count(name) != 0; }
+    void startMaking();
+    bool has(const std::string& name) const {
+        return clips_.count(name) != 0 || making_.count(name) != 0 || waiting_.count(name) != 0;
+    }
     const SoundClip* find(const std::string& name) const;
     // Frees a clip (after the hook); false when there is none of that name.
     bool remove(const std::string& name);
-    std::size_t size() const { return clips_.size() + making_.size(); }
+    std::size_t size() const { return clips_.size() + making_.size() + waiting_.size(); }
 
     // Set by the SoundManager that plays from this library; cleared when it goes.
     void setReleaseHook(ReleaseHook hook) { beforeRelease_ = std::move(hook); }
@@ -43,6 +48,7 @@ private:
     void settle(const std::string& name) const;
     mutable std::unordered_map<std::string, SoundClip> clips_;
     mutable std::unordered_map<std::string, std::future<SoundClip>> making_;
+    mutable std::unordered_map<std::string, std::function<SoundClip()>> waiting_;  // not started
     ReleaseHook beforeRelease_;
 };
 

@@ -318,6 +318,7 @@ void Engine::runFrame() {
         lastFrameDrawn_ = display_->draw(*this, must);
         framesSinceDrawn_ = lastFrameDrawn_ ? 0 : framesSinceDrawn_ + 1;
     }
+    sounds_.startMaking();  // clips to be made in the background, after the frame is drawn
     routines_.resumeEndOfFrame(clock_.time(), clock_.frame());
     processRemovals();
     if (pendingScene_ >= 0) {

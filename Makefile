@@ -2,26 +2,40 @@
 # every suite through ctest, once normally and once under AddressSanitizer + UBSan, then the
 # browser tests (`make web-test`: builds the browser site with `make web` and drives it in Chromium).
 JOBS ?= $(shell nproc)
-PACKAGES := cmake g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev \
-            libbox2d-dev libicu-dev nlohmann-json3-dev iso-flags-png-320x240 fonts-dejavu-core \
-            libgtest-dev libgmock-dev googletest libbenchmark-dev
+# SDL2 and its satellites are built from Debian's source packages (make native-deps); the
+# packages from libfreetype-dev on are what that build needs: the system libraries SDL2_ttf and
+# SDL2_image link, and the headers of the window systems and sound servers SDL opens at run time.
+PACKAGES := cmake g++ pkg-config libbox2d-dev libicu-dev nlohmann-json3-dev iso-flags-png-320x240 \
+            fonts-dejavu-core libgtest-dev libgmock-dev googletest libbenchmark-dev \
+            libfreetype-dev libharfbuzz-dev libpng-dev zlib1g-dev \
+            libx11-dev libxext-dev libxcursor-dev libxi-dev libxfixes-dev libxrandr-dev libxss-dev \
+            libxinerama-dev libwayland-dev libxkbcommon-dev libdecor-0-dev libegl-dev libgles-dev libgl-dev \
+            libdrm-dev libgbm-dev libasound2-dev libpulse-dev libsamplerate0-dev libudev-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+# The Debian source packages both library builds (desktop and browser) unpack and build from.
+LIB_SRC := $(CURDIR)/build/lib-src
 
-.PHONY: run test build deps bench fuzz clean web web-deps web-run web-test
+.PHONY: run test build deps native-deps bench fuzz clean web web-deps web-run web-test
 
 deps:
 	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then echo "installing:$$missing"; \
 	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; fi
 
-build: deps
+# native-deps: SDL2 (its X11, Wayland, ALSA and PulseAudio back-ends opened only when used),
+# SDL2_ttf, SDL2_image (PNG, SVG) and SDL2_mixer (WAV), static, into build/native-deps/prefix
+# (tools/build-libs.sh; a library already built is only checked). Every desktop build links them.
+native-deps: deps
+	./tools/build-libs.sh native $(CURDIR)/build/native-deps $(JOBS) $(LIB_SRC)
+
+build: native-deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build build/release -j $(JOBS) --target razuvad razuvad-wheel
 
 run: build
 	./build/release/razuvad $(ARGS)
 
-test: deps
+test: native-deps
 	./tools/check-layers.sh
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build build/test -j $(JOBS)
@@ -35,7 +49,7 @@ test: deps
 # bench: builds the app and the benchmark programs (bench/*.cpp) in Release, runs them all
 # and writes bench/REPORT.md. Only what the benchmarks run is built, not the tests. It also
 # builds the browser site (make web) for the browser benchmark in bench/browser.
-bench: deps web build/web-node/installed
+bench: native-deps web build/web-node/installed
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build build/release -j $(JOBS) --target razuvad razuvad-wheel benchmarks
 	./bench/report.sh build/release
@@ -51,7 +65,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := saved_wheel preferences preferences_file config
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
-fuzz: deps
+fuzz: native-deps
 	@missing=""; for p in $(FUZZ_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then echo "installing:$$missing"; \
 	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; fi
@@ -74,7 +88,7 @@ fuzz: deps
 # web: the same app for the browser, in build/web/ (index.html, razuvad.js, .wasm, .data, the
 # manifest, icon and offline worker). Installs Emscripten, Debian's chromium and node-acorn
 # when missing, builds the libraries from Debian's source packages once into build/web-deps
-# (tools/web/build-libs.sh; later runs reuse them) and links the app with emcc.
+# (tools/build-libs.sh; later runs reuse them) and links the app with emcc.
 # web-run serves build/web on 127.0.0.1:$(WEB_PORT); web-test runs the browser tests.
 WEB_PACKAGES := emscripten node-acorn chromium python3
 WEB_PORT ?= 8000
@@ -85,7 +99,7 @@ web-deps: deps
 	command -v npm >/dev/null || missing="$$missing npm"; \
 	if [ -n "$$missing" ]; then echo "installing:$$missing"; \
 	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; fi
-	./tools/web/build-libs.sh $(WEB_DEPS) $(JOBS)
+	./tools/build-libs.sh web $(WEB_DEPS) $(JOBS) $(LIB_SRC)
 
 web: web-deps
 	EM_OUT=$(WEB_DEPS); . tools/web/emenv.sh; \
@@ -107,7 +121,7 @@ build/web-node/installed: tests/browser/package.json
 	cd build/web-node && npm install --no-audit --no-fund --loglevel=error
 	touch $@
 
-web-test: web build/web-node/installed
+web-test: native-deps web build/web-node/installed
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build build/test -j $(JOBS) --target razuvad razuvad-wheel
 	RAZUVAD_SITE=$(CURDIR)/build/web RAZUVAD_TOOL=$(CURDIR)/build/test/razuvad-wheel \

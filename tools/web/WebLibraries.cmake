@@ -1,6 +1,6 @@
 # The browser build's libraries, under the names the desktop build finds them by, so the
 # engine's link line is the same for both. They come from RAZUVAD_WEB_PREFIX, where
-# tools/web/build-libs.sh installs them (`make web` runs it first).
+# tools/build-libs.sh installs them (`make web` runs it first).
 set(RAZUVAD_WEB_PREFIX "" CACHE PATH "prefix of the libraries built for the browser")
 if(NOT EXISTS "${RAZUVAD_WEB_PREFIX}/lib/libSDL2.a")
   message(FATAL_ERROR "no browser libraries in '${RAZUVAD_WEB_PREFIX}': run `make web`")

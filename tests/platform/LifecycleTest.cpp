@@ -3,6 +3,7 @@
 // frame through every step of the written frame order, with a recording display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -303,6 +304,7 @@ public:
     rz::Routine endOfFrame() {
         co_await rz::EndOfFrame{};
         step("end-of-frame");
+        engine().loadScene(1);  // after the draw: a load pending at the draw would leave it out
     }
 };
 
@@ -343,15 +345,14 @@ TEST(FrameOrder, OneFrameRunsEveryWrittenStepOnceInOrder) {
     engine.runFrame();  // frame 1
 
     // Between frames 1 and 2: a behaviour that has not had its first frame, two routines
-    // waiting for the next frame and for its end, a removal, a scene load and a tap for the
-    // display to deliver.
+    // waiting for the next frame and for its end (which asks for a scene load), a removal and
+    // a tap for the display to deliver.
     Steps& later = engine.createObject("later").add<Steps>();
     later.startRoutine(later.nextFrame());
     later.startRoutine(later.endOfFrame());
     rz::SceneObject& goner = engine.createObject("goner");
     goner.add<Steps>().setEnabled(false);
     goner.remove();
-    engine.loadScene(1);
     shown.tapNext = true;
 
     std::vector<std::string> seen;
@@ -364,3 +365,25 @@ TEST(FrameOrder, OneFrameRunsEveryWrittenStepOnceInOrder) {
 }
 
 }  // namespace
+
+// A scene asked for during a frame replaces the old one at its end: the old scene's last
+// picture is not drawn, the new scene's first frame is.
+TEST(FrameOrder, AFrameThatEndsInASceneLoadIsNotDrawn) {
+    rztest::TempDir dir;
+    rz::Engine engine(rztest::testOptions(dir));
+    auto display = std::make_unique<RecordingDisplay>();
+    engine.setDisplay(std::move(display));
+    engine.registerScene(1, [](rz::Engine& e) { e.createObject("new"); });
+    std::vector<std::string> seen;
+    steps = &seen;
+    engine.runFrame();
+    engine.loadScene(1);
+    engine.requestRedraw();
+    engine.runFrame();
+    EXPECT_FALSE(engine.lastFrameDrawn());
+    engine.runFrame();
+    steps = nullptr;
+    EXPECT_TRUE(engine.lastFrameDrawn());
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "draw"), 2);
+    EXPECT_NE(engine.findByName("new"), nullptr);
+}

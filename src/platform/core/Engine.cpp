@@ -164,33 +164,48 @@ std::vector<SceneObject*> Engine::findAllByTag(const std::string& tag) const {
 
 void Engine::addPointerTarget(PointerTarget* t) { pointerTargets_.push_back(t); }
 void Engine::removePointerTarget(PointerTarget* t) {
-    std::erase(pointerTargets_, t);
+    // Found from the front: a scene's objects go in the order they were made.
+    auto it = std::find(pointerTargets_.begin(), pointerTargets_.end(), t);
+    if (it != pointerTargets_.end()) pointerTargets_.erase(it);
     input_->forget(t);
 }
 
-void Engine::collectOrder(SceneObject* o, std::vector<SceneObject*>& out) const {
-    for (SceneObject* c : o->children()) {
-        if (!c->shownInHierarchy()) continue;
-        out.push_back(c);
-        collectOrder(c, out);
+namespace {
+// Child indices from the root down to `o`: depth-first order is the order of these paths
+// (an object before its children). Objects at the top have no parent but are the root's children.
+std::vector<std::size_t> pathOf(const SceneObject& o, const SceneObject& root) {
+    std::vector<std::size_t> path;
+    for (const SceneObject* c = &o; c && c != &root; c = c->parent()) {
+        const auto& siblings = c->parent() ? c->parent()->children() : root.children();
+        path.push_back(static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), c) - siblings.begin()));
     }
+    std::reverse(path.begin(), path.end());
+    return path;
 }
+}  // namespace
 
 PointerTarget* Engine::hitTest(float x, float y) const {
-    std::vector<SceneObject*> order;
-    collectOrder(root_.get(), order);
-    PointerTarget* best = nullptr;
-    int bestLayer = 0;
-    for (SceneObject* o : order) {  // later in depth-first order is drawn later, so on top
-        for (PointerTarget* t : o->getAll<PointerTarget>()) {
-            if (!t->containsScreenPoint({x, y})) continue;
-            if (!best || t->layer() >= bestLayer) {
-                best = t;
-                bestLayer = t->layer();
-            }
-        }
+    // Only the targets under the point are placed in the hierarchy's order.
+    struct Hit {
+        PointerTarget* target;
+        std::vector<std::size_t> path;  // the object's
+        std::size_t component;         // the target's index among the object's components
+        bool after(const Hit& o) const { return path != o.path ? path > o.path : component > o.component; }
+    };
+    std::vector<Hit> hits;
+    for (PointerTarget* t : pointerTargets_) {
+        if (!t->object().shownInHierarchy() || !t->containsScreenPoint({x, y})) continue;
+        const auto& comps = t->object().components();
+        const auto at = std::find_if(comps.begin(), comps.end(), [t](const auto& c) { return c.get() == t; });
+        hits.push_back({t, pathOf(t->object(), *root_), static_cast<std::size_t>(at - comps.begin())});
     }
-    return best;
+    // Later in depth-first order is drawn later, so on top; a higher layer wins first.
+    const Hit* best = nullptr;
+    for (const Hit& h : hits)
+        if (!best || h.target->layer() > best->target->layer() ||
+            (h.target->layer() == best->target->layer() && h.after(*best)))
+            best = &h;
+    return best ? best->target : nullptr;
 }
 
 // ---- scenes ------------------------------------------------------------------------------
@@ -311,7 +326,12 @@ void Engine::runFrame() {
     updateBehaviours();
     routines_.resumeFrame(clock_.time(), clock_.frame());
     startShown();
-    if (display_) {
+    if (display_ && pendingScene_ >= 0) {
+        // The scene is replaced at the end of this frame: its last picture is not drawn, the
+        // next frame shows the new one.
+        lastFrameDrawn_ = false;
+        ++framesSinceDrawn_;
+    } else if (display_) {
         bool must = redrawRequested_ || routines_.resumes() != routineResumesSeen_ || physics_->anyMoving();
         redrawRequested_ = false;
         routineResumesSeen_ = routines_.resumes();

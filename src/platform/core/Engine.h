@@ -15,8 +15,9 @@
 //   7. timed routines whose wait is over (seconds, next frame, until), then behaviours made or
 //      shown during this frame (steps 3 to 7) have their first-frame and each-frame steps, as
 //      steps 3 and 6 of the next frame would have run them, so what appears is drawn set up
-//   8. draw, only when the picture changed (see "Drawing only what changed" below); then
-//      sound clips added to be made in the background are started
+//   8. draw, only when the picture changed (see "Drawing only what changed" below), and not
+//      when a scene load is pending (the scene on its way out is not drawn); then sound clips
+//      added to be made in the background are started
 //   9. end-of-frame routines
 //  10. removals requested during the frame (objects and their children)
 //  11. a pending scene load
@@ -166,7 +167,6 @@ private:
     void startShown();
     void updateBehaviours();
     void clearScene();
-    void collectOrder(SceneObject* o, std::vector<SceneObject*>& out) const;
 
     EngineOptions options_;
     Clock clock_;

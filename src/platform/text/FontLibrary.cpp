@@ -5,12 +5,27 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <mutex>
 
 namespace rz {
 
-FontLibrary::FontLibrary() { initialised_ = TTF_Init() == 0; }
+namespace {
+// FreeType's library is shared by every font of the process (the engine's, and those that
+// painters use on other threads): faces are opened and closed one at a time. Drawing with
+// different faces at the same time is safe.
+std::mutex& faceLock() {
+    static std::mutex lock;
+    return lock;
+}
+}  // namespace
+
+FontLibrary::FontLibrary() {
+    std::lock_guard<std::mutex> held(faceLock());
+    initialised_ = TTF_Init() == 0;
+}
 
 FontLibrary::~FontLibrary() {
+    std::lock_guard<std::mutex> held(faceLock());
     for (auto& [key, f] : fonts_)
         if (f) TTF_CloseFont(f);
     if (initialised_) TTF_Quit();
@@ -31,6 +46,7 @@ TTF_Font* FontLibrary::font(FontFace face, int pixels) {
         }
         // An empty file fails to open and is reported as a missing one would be.
         SDL_RWops* rw = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+        std::lock_guard<std::mutex> held(faceLock());
         f = rw ? TTF_OpenFontRW(rw, 1, pixels) : nullptr;
         if (!f) {
             failed_[fi] = true;

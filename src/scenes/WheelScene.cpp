@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -188,11 +189,36 @@ SectorName sectorName(const std::string& name, float halfAngleDegrees, float end
     return best;
 }
 
+Vec2 logoSizeOf(bool club) { return club ? Vec2{0.15f, 0.15f} : Vec2{0.17f, 0.1275f}; }
+
+// Where each row's name goes on the club or nation picture. Measuring the names takes a few
+// milliseconds: the club picture's are measured on a thread of its own while the scene is
+// built (the picture is made in the first frame), the nation picture's when first needed.
+using SectorNames = std::shared_future<std::vector<SectorName>>;
+SectorNames sectorNames(bool club) {
+    auto measure = [club] {
+        std::vector<SectorName> out;
+        const auto& rows = DefaultWheelTable::rows();
+        for (int r = 0; r < DefaultWheelTable::RowCount; ++r) {
+            const auto span = DefaultWheelPicture::spanOf(r);
+            const float halfAngle = 0.5f * (span.to - span.from);
+            out.push_back(sectorName(rows[static_cast<std::size_t>(r)].name(club), halfAngle,
+                                     LogoAt - 0.5f * logoSizeOf(club).y - 0.02f));
+        }
+        return out;
+    };
+#ifdef __EMSCRIPTEN__
+    return std::async(std::launch::deferred, measure).share();
+#else
+    return std::async(club ? std::launch::async : std::launch::deferred, measure).share();
+#endif
+}
+
 // The club or nation picture: the painted disc, per row its name and logo at the middle of the
 // row's range, and a tick peg ("Check") at every sector border, all at radius 1 and scaled
 // by the wheel's radius; SpawnPlayer scales the copy by scaleObject.
-ObjectTemplate wheelPicture(const std::string& name, bool club, std::vector<Sprite> logos) {
-    return ObjectTemplate{name, [club, logos](SceneObject& root) {
+ObjectTemplate wheelPicture(const std::string& name, bool club, std::vector<Sprite> logos, SectorNames names) {
+    return ObjectTemplate{name, [club, logos, names](SceneObject& root) {
         Engine& e = root.engine();
         root.setLocalScale({1, 1, 1});
         SceneObject& art = e.createObject("Art", &root);
@@ -209,10 +235,8 @@ ObjectTemplate wheelPicture(const std::string& name, bool club, std::vector<Spri
             float angle = DefaultWheelPicture::pictureAngleAt(std::fmod(span.middle(), 360.0f));
             SceneObject& sector = e.createObject("Sector" + std::to_string(r + 1), &art);
             sector.setLocalRotation({0, 0, angle});
-            const Vec2 logoSize = club ? Vec2{0.15f, 0.15f} : Vec2{0.17f, 0.1275f};
-            const float halfAngle = 0.5f * (span.to - span.from);
-            const SectorName placed =
-                sectorName(rows[static_cast<std::size_t>(r)].name(club), halfAngle, LogoAt - 0.5f * logoSize.y - 0.02f);
+            const Vec2 logoSize = logoSizeOf(club);
+            const SectorName& placed = names.get()[static_cast<std::size_t>(r)];
             SceneObject& n = e.createObject("SectorName" + std::to_string(r + 1), &sector);
             n.setLocalPosition({placed.start, 0, 0});
             TextMeshDef td;
@@ -325,6 +349,7 @@ void buildWheelScene(Engine& e) {
         const int shown = PreferenceKeys::read(e.prefs(), PreferenceKeys::Background, e.log());
         sprites.paintAhead(BackgroundPictures::key(shown >= 0 && shown < BackgroundPictures::Count ? shown : 0));
     }
+    const SectorNames clubNames = sectorNames(true);  // started before the rest of the scene is built
     if (!sprites.has(PointerSprite)) sprites.addPainted(PointerSprite, [] { return paintPointer(96, 132); });
     if (!sprites.has(PlaceholderSprite)) sprites.addPainted(PlaceholderSprite, [] { return paintPlaceholder(128); });
 
@@ -375,8 +400,8 @@ void buildWheelScene(Engine& e) {
     controller.timeColMax = TimeColMax;
     SpawnPlayer& spawn = wheel.add<SpawnPlayer>();
     const std::vector<Sprite> logos = defaultLogos(catalogue, e.log());
-    spawn.playerClub = wheelPicture("playerClub", true, logos);
-    spawn.playerNation = wheelPicture("playerNation", false, logos);
+    spawn.playerClub = wheelPicture("playerClub", true, logos, clubNames);
+    spawn.playerNation = wheelPicture("playerNation", false, logos, sectorNames(false));
 
     SceneObject& kimDefault = e.createObject("kimDefault", &world);
     SceneObject& anchorKim = e.createObject("anchorKim", &kimDefault);

@@ -1,5 +1,6 @@
 #include "catalogue/ListTeamController.h"
 
+#include <array>
 #include <cstring>
 
 #include "catalogue/Catalogue.h"
@@ -59,9 +60,17 @@ const TeamData* const* ListTeamController::field(const char* listName) const {
 }
 
 LeagueTable::ListsByRow ListTeamController::listsByRow() const {
+    // Which field each row names, found by name once (a wheel looks up each of its teams).
+    static const std::array<Field, LeagueTable::RowCount> byRow = [] {
+        std::array<Field, LeagueTable::RowCount> out{};
+        const auto& rows = LeagueTable::rows();
+        for (std::size_t r = 0; r < rows.size() && r < out.size(); ++r)
+            for (const auto& f : Fields)
+                if (std::strcmp(f.name, rows[r].list) == 0) out[r] = f.field;
+        return out;
+    }();
     LeagueTable::ListsByRow out{};
-    const auto& rows = LeagueTable::rows();
-    for (std::size_t r = 0; r < rows.size(); ++r) out[r] = *field(rows[r].list);
+    for (std::size_t r = 0; r < byRow.size(); ++r) out[r] = byRow[r] ? this->*(byRow[r]) : nullptr;
     return out;
 }
 

@@ -61,28 +61,27 @@ void SceneObject::refreshShown() {
     for (auto& ch : children_) ch->refreshShown();
 }
 
-void SceneObject::rebuildView() {
-    childView_.clear();
-    for (auto& c : children_) childView_.push_back(c.get());
-}
-
 std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject* child) {
     auto it = std::find_if(children_.begin(), children_.end(), [&](auto& p) { return p.get() == child; });
     if (it == children_.end()) return nullptr;
     std::unique_ptr<SceneObject> out = std::move(*it);
+    // the view keeps the children's order: the same place in both
+    childView_.erase(childView_.begin() + (it - children_.begin()));
     children_.erase(it);
-    rebuildView();
     out->parent_ = nullptr;
     return out;
 }
 
 void SceneObject::adoptChild(std::unique_ptr<SceneObject> child, int index) {
     child->parent_ = this;
-    if (index < 0 || index > static_cast<int>(children_.size()))
+    SceneObject* raw = child.get();
+    if (index < 0 || index > static_cast<int>(children_.size())) {
         children_.push_back(std::move(child));
-    else
+        childView_.push_back(raw);
+    } else {
         children_.insert(children_.begin() + index, std::move(child));
-    rebuildView();
+        childView_.insert(childView_.begin() + index, raw);
+    }
 }
 
 void SceneObject::setParent(SceneObject* parent, bool keepWorldPlacement) {

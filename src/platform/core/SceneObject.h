@@ -115,7 +115,6 @@ private:
     friend class Engine;
     void attach(std::unique_ptr<Component> c);
     void refreshShown();
-    void rebuildView();
     std::unique_ptr<SceneObject> detachChild(SceneObject* child);
     void adoptChild(std::unique_ptr<SceneObject> child, int index = -1);
 

@@ -14,6 +14,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #include "platform/text/FontLibrary.h"
 #include "platform/draw/SpriteLibrary.h"
 
@@ -152,6 +156,7 @@ struct TextureCache::LaterJob {
     Wanted wanted;
     SpriteLibrary::Source source;  // a copy: the library may grow while a job runs
     Image image;
+    bool now = false;  // wanted for the frame being drawn (paintWanted), not later
 };
 
 struct TextureCache::Later {
@@ -162,6 +167,8 @@ struct TextureCache::Later {
     std::deque<Job> queue;
     std::vector<Job> done;
     std::size_t unfinished = 0;  // queued or being painted
+    std::vector<Job> doneNow;    // the frame's own pictures, painted by the painters
+    std::size_t nowLeft = 0;     // of those, queued or being painted
     bool stop = false;
     std::vector<std::thread> threads;
 
@@ -395,27 +402,74 @@ void TextureCache::paintWanted() {
 #endif
     if (list.size() < 2) return;  // nothing to share out
     if (!decoder_) decoder_ = std::make_unique<Decoder>();
-    std::vector<Image> made(list.size());
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < list.size();) {
-            const Wanted& w = list[i];
-            const SpriteLibrary::Source& src = *sprites_.find(w.key);
-            if (!src.file.empty())
-                made[i] = scaleDown(decoded(w.key, src.file, w.width, w.height), w.width, w.height);
-            else
-                made[i] = w.sizedKey.empty() ? src.picture() : src.sized(w.width, w.height);
-        }
-    };
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t helpers = std::min<std::size_t>(std::min(cores, 8u) - 1, list.size() - 1);
-    std::vector<std::thread> threads;
-    threads.reserve(helpers);
-    for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
-    work();
-    for (auto& t : threads) t.join();
+    if (!later_) later_ = std::make_unique<Later>();
+    // The lasting painters take them first, before pictures that may come late; this thread
+    // paints along and then waits for the ones still being painted.
+    Later& l = *later_;
+    std::vector<LaterJob> made;
+    made.reserve(list.size());
+    {
+        std::lock_guard lock(l.mutex);
+        for (auto it = list.rbegin(); it != list.rend(); ++it)
+            l.queue.push_front({*it, *sprites_.find(it->key), {}, true});
+        l.nowLeft += list.size();
+    }
+    l.wake.notify_all();
+    startPainters();
+    std::unique_lock lock(l.mutex);
+    while (!l.queue.empty() && l.queue.front().now) {
+        LaterJob job = std::move(l.queue.front());
+        l.queue.pop_front();
+        lock.unlock();
+        paintJob(job);
+        lock.lock();
+        made.push_back(std::move(job));
+        --l.nowLeft;
+    }
+    l.finished.wait(lock, [&] { return l.nowLeft == 0; });
+    for (LaterJob& job : l.doneNow) made.push_back(std::move(job));
+    l.doneNow.clear();
+    lock.unlock();
     // Textures are made on this (the drawing) thread.
-    for (std::size_t i = 0; i < list.size(); ++i) store(list[i], made[i]);
+    for (const LaterJob& job : made) store(job.wanted, job.image);
+}
+
+namespace {
+// The cores this process may run on (its affinity), at least one.
+unsigned usableCores() {
+#if defined(__linux__)
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+}  // namespace
+
+void TextureCache::startPainters() {
+    Later& l = *later_;
+    static const unsigned cores = usableCores();
+    const std::size_t painters = std::max(1u, std::min(cores, 8u) - 1);
+    while (l.threads.size() < painters) {
+        l.threads.emplace_back([this, &l] {
+            std::unique_lock lock(l.mutex);
+            for (;;) {
+                l.wake.wait(lock, [&] { return l.stop || !l.queue.empty(); });
+                if (l.stop) return;
+                Later::Job job = std::move(l.queue.front());
+                l.queue.pop_front();
+                lock.unlock();
+                paintJob(job);
+                lock.lock();
+                if (job.now) {
+                    l.doneNow.push_back(std::move(job));
+                    --l.nowLeft;
+                } else {
+                    l.done.push_back(std::move(job));
+                }
+                l.finished.notify_all();
+            }
+        });
+    }
 }
 
 void TextureCache::paintWantedLater() {
@@ -442,24 +496,7 @@ void TextureCache::paintWantedLater() {
     }
     if (queued == 0) return;
     l.wake.notify_all();
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t painters = std::max(1u, std::min(cores, 8u) - 1);
-    while (l.threads.size() < painters) {
-        l.threads.emplace_back([this, &l] {
-            std::unique_lock lock(l.mutex);
-            for (;;) {
-                l.wake.wait(lock, [&] { return l.stop || !l.queue.empty(); });
-                if (l.stop) return;
-                Later::Job job = std::move(l.queue.front());
-                l.queue.pop_front();
-                lock.unlock();
-                paintJob(job);
-                lock.lock();
-                l.done.push_back(std::move(job));
-                l.finished.notify_all();
-            }
-        });
-    }
+    startPainters();
 }
 
 void TextureCache::paintJob(LaterJob& job) {
@@ -467,7 +504,7 @@ void TextureCache::paintJob(LaterJob& job) {
     if (!job.source.file.empty())
         job.image = scaleDown(decoded(w.key, job.source.file, w.width, w.height), w.width, w.height);
     else
-        job.image = job.source.sized(w.width, w.height);
+        job.image = w.sizedKey.empty() ? job.source.picture() : job.source.sized(w.width, w.height);
 }
 
 void TextureCache::takeArrived() {

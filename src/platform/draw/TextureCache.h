@@ -71,7 +71,9 @@ public:
     const TextureInfo* sprite(const std::string& key, float pixels);
     // Notes that sprite(key, pixels) is about to be asked for; paintWanted then paints every
     // noted painted picture not made yet, on several threads at once (the same pictures the
-    // drawing thread would paint one after the other), and makes their textures.
+    // drawing thread would paint one after the other), and makes their textures. The threads
+    // last (one fewer than the cores the process may run on, at most 7) and also paint the
+    // pictures that come late.
     void want(const std::string& key, float pixels);
     void paintWanted();
     // As paintWanted, but only pictures at their own size are made now; those painted or
@@ -157,6 +159,7 @@ private:
     struct LaterJob;
     struct Later;
     void paintJob(LaterJob& job);
+    void startPainters();  // the lasting painter threads, started once
     std::unique_ptr<Later> later_;
     std::uint64_t standIns_ = 0;
     bool standInsOn_ = false;

@@ -275,20 +275,8 @@ void Engine::processRemovals() {
 
 // ---- frame loop --------------------------------------------------------------------------
 
-void Engine::startPending() {
-    std::size_t n = behaviours_.size();  // behaviours made during this step start next frame
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (!b || b->started_ || !b->live_) continue;
-        b->started_ = true;
-        b->onFirstFrame();
-    }
-}
-
-void Engine::startShown() {
-    // Those made or shown during this frame: the first-frame step, then the each-frame step,
-    // as the next frame would have run them, before this frame's draw shows them.
-    std::vector<std::size_t> started;
+std::vector<std::size_t> Engine::startPending() {
+    std::vector<std::size_t> started;  // their places in behaviours_
     std::size_t n = behaviours_.size();  // behaviours made during this step start next frame
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];
@@ -297,7 +285,13 @@ void Engine::startShown() {
         b->onFirstFrame();
         started.push_back(i);
     }
-    for (std::size_t i : started)
+    return started;
+}
+
+void Engine::startShown() {
+    // Those made or shown during this frame get their first-frame step and one each-frame
+    // step before this frame's draw, so what appears is drawn set up.
+    for (std::size_t i : startPending())
         if (Behaviour* b = behaviours_[i]; b && b->live_) b->onFrame();
 }
 

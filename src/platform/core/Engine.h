@@ -13,8 +13,8 @@
 //      in a step are delivered after it
 //   6. each-frame steps of shown, enabled behaviours, in creation order
 //   7. timed routines whose wait is over (seconds, next frame, until), then behaviours made or
-//      shown during this frame (steps 3 to 7) have their first-frame and each-frame steps, as
-//      steps 3 and 6 of the next frame would have run them, so what appears is drawn set up
+//      shown during this frame (steps 3 to 7) have their first-frame step and one each-frame
+//      step, so what appears is drawn set up (from the next frame on, step 6 as for all)
 //   8. draw, only when the picture changed (see "Drawing only what changed" below), and not
 //      when a scene load is pending (the scene on its way out is not drawn); then sound clips
 //      added to be made in the background are started
@@ -163,7 +163,7 @@ private:
     void destroyObject(SceneObject* o);
     // onDestroy of the behaviours of these subtrees that had their creation step.
     void announceDestroy(const std::vector<SceneObject*>& going);
-    void startPending();
+    std::vector<std::size_t> startPending();  // the places of those started
     void startShown();
     void updateBehaviours();
     void clearScene();

@@ -11,8 +11,6 @@
 #include <vector>
 
 #include "editor/EditorFixture.h"
-#include "scenes/ProcessState.h"
-#include "scenes/SceneSetup.h"
 
 namespace {
 
@@ -20,15 +18,6 @@ using Items = std::vector<std::string>;
 
 class EditorDelayedSaveTest : public rztest::EditorFixture {
 protected:
-    // The app as it ships (every scene registered), started on the wheel scene.
-    void launch() {
-        engine.reset();
-        rz::ProcessState::reset();
-        engine = std::make_unique<rz::Engine>(options);
-        registerScenes(*engine);
-        engine->loadSceneNow(0);
-        engine->runFrames(2);
-    }
     void openEditor() {
         run("tap ButtonEdit");
         run("frames 2");

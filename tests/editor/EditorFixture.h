@@ -18,6 +18,7 @@
 #include "platform/ui/UITextLabel.h"
 #include "scenes/EditorScene.h"
 #include "scenes/ProcessState.h"
+#include "scenes/SceneSetup.h"
 #include "shell/AdsManager.h"
 #include "state/SavedWheel.h"
 #include "state/SavedWheelFile.h"
@@ -60,6 +61,16 @@ protected:
         engine->runFrame();
         engine->loadSceneNow(1);
         engine->runFrame();
+    }
+
+    // Starts the app as it ships (every scene registered) on the wheel scene, for its first frames.
+    void launch() {
+        engine.reset();
+        rz::ProcessState::reset();
+        engine = std::make_unique<rz::Engine>(options);
+        registerScenes(*engine);
+        engine->loadSceneNow(0);
+        engine->runFrames(2);
     }
 
     // Runs one script line (tap, type, frames ...) and fails the test when it fails.

@@ -9,24 +9,13 @@
 
 #include "editor/EditorFixture.h"
 #include "platform/script/ObjectDump.h"
-#include "scenes/SceneSetup.h"
 #include "wheel/slots/ButtonController.h"
 
 namespace {
 
 using Items = std::vector<std::string>;
 
-class EditorRoundTripTest : public rztest::EditorFixture {
-protected:
-    void launch() {
-        engine.reset();
-        rz::ProcessState::reset();
-        engine = std::make_unique<rz::Engine>(options);
-        registerScenes(*engine);
-        engine->loadSceneNow(0);
-        engine->runFrames(2);
-    }
-};
+class EditorRoundTripTest : public rztest::EditorFixture {};
 
 TEST_F(EditorRoundTripTest, EditSlotTwoThenSpinIt) {
     launch();

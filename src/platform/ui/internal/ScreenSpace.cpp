@@ -68,13 +68,20 @@ UiFrame ScreenSpace::childFrame(const UiFrame& parent, const SceneObject& child)
     return f;
 }
 
-bool ScreenSpace::frameOf(const SceneObject& o, UiFrame& out) {
-    std::vector<const SceneObject*> chain;
-    const Canvas* canvas = nullptr;
+namespace {
+// The canvas above `o` (or on it), and into `chain` the objects from `o` up to below it.
+const Canvas* canvasChain(const SceneObject& o, std::vector<const SceneObject*>& chain) {
     for (const SceneObject* p = &o; p; p = p->parent()) {
-        if ((canvas = p->get<Canvas>())) break;
+        if (const Canvas* canvas = p->get<Canvas>()) return canvas;
         chain.push_back(p);
     }
+    return nullptr;
+}
+}  // namespace
+
+bool ScreenSpace::frameOf(const SceneObject& o, UiFrame& out) {
+    std::vector<const SceneObject*> chain;
+    const Canvas* canvas = canvasChain(o, chain);
     if (!canvas) return false;
     UiFrame f = canvasFrame(*canvas);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) f = childFrame(f, **it);
@@ -99,11 +106,7 @@ bool insideLocal(const Affine2& toPx, const Rect& r, Vec2 px) {
 
 bool ScreenSpace::containsScreenPoint(const SceneObject& o, Vec2 px) {
     std::vector<const SceneObject*> chain;
-    const Canvas* canvas = nullptr;
-    for (const SceneObject* p = &o; p; p = p->parent()) {
-        if ((canvas = p->get<Canvas>())) break;
-        chain.push_back(p);
-    }
+    const Canvas* canvas = canvasChain(o, chain);
     if (!canvas) return false;
     UiFrame f = canvasFrame(*canvas);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {

@@ -182,30 +182,36 @@ std::vector<std::size_t> pathOf(const SceneObject& o, const SceneObject& root) {
     std::reverse(path.begin(), path.end());
     return path;
 }
+
+// The target's index among its object's components.
+std::size_t componentIndex(const PointerTarget& t) {
+    const auto& comps = t.object().components();
+    const auto at = std::find_if(comps.begin(), comps.end(), [&t](const auto& c) { return c.get() == &t; });
+    return static_cast<std::size_t>(at - comps.begin());
+}
+
+// Whether `a` comes after `b` in depth-first order, on one object after it among the components.
+bool drawnAfter(const PointerTarget& a, const PointerTarget& b, const SceneObject& root) {
+    if (&a.object() == &b.object()) return componentIndex(a) > componentIndex(b);
+    return pathOf(a.object(), root) > pathOf(b.object(), root);
+}
 }  // namespace
 
 PointerTarget* Engine::hitTest(float x, float y) const {
-    // Only the targets under the point are placed in the hierarchy's order.
-    struct Hit {
-        PointerTarget* target;
-        std::vector<std::size_t> path;  // the object's
-        std::size_t component;         // the target's index among the object's components
-        bool after(const Hit& o) const { return path != o.path ? path > o.path : component > o.component; }
-    };
-    std::vector<Hit> hits;
+    // A higher layer wins; among equal layers the one later in depth-first order is drawn later,
+    // so on top. Only targets under the point whose layers tie are placed in the hierarchy.
+    PointerTarget* best = nullptr;
+    int bestLayer = 0;
     for (PointerTarget* t : pointerTargets_) {
+        const int layer = t->layer();
+        if (best && layer < bestLayer) continue;
         if (!t->object().shownInHierarchy() || !t->containsScreenPoint({x, y})) continue;
-        const auto& comps = t->object().components();
-        const auto at = std::find_if(comps.begin(), comps.end(), [t](const auto& c) { return c.get() == t; });
-        hits.push_back({t, pathOf(t->object(), *root_), static_cast<std::size_t>(at - comps.begin())});
+        if (!best || layer > bestLayer || drawnAfter(*t, *best, *root_)) {
+            best = t;
+            bestLayer = layer;
+        }
     }
-    // Later in depth-first order is drawn later, so on top; a higher layer wins first.
-    const Hit* best = nullptr;
-    for (const Hit& h : hits)
-        if (!best || h.target->layer() > best->target->layer() ||
-            (h.target->layer() == best->target->layer() && h.after(*best)))
-            best = &h;
-    return best ? best->target : nullptr;
+    return best;
 }
 
 // ---- scenes ------------------------------------------------------------------------------

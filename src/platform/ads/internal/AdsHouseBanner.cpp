@@ -33,11 +33,8 @@ AdsHouseBanner::AdsHouseBanner(Engine& engine, std::string unitId, std::shared_p
         viewAlive_ = root.add<AdsOverlay>().alive();
         view_ = &root;
 
-        UIRectDef strip;
-        strip.anchorMin = {0, 0};
-        strip.anchorMax = {1, 0};
-        strip.pivot = {0.5f, 0};
-        strip.sizeDelta = {0, 160};
+        // along the bottom edge; its height follows the screen
+        const UIRectDef strip{.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .sizeDelta = {0, 160}};
         SceneObject& s = rectObject(engine_, "BannerAd", &root, strip);
         strip_ = s.get<UIRect>();
         UIImageDef pic;
@@ -49,11 +46,8 @@ AdsHouseBanner::AdsHouseBanner(Engine& engine, std::string unitId, std::shared_p
                 engine_.services().openURL(links_->banner, "bannerLink");
         });
 
-        UIRectDef art;
-        art.anchorMin = {0, 0};
-        art.anchorMax = {0, 1};
-        art.pivot = {0, 0.5f};
-        art.sizeDelta = {160, 0};
+        // down the strip's left edge, as wide as the strip is high
+        const UIRectDef art{.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}, .sizeDelta = {160, 0}};
         SceneObject& a = rectObject(engine_, "BannerAdArt", &s, art);
         art_ = a.get<UIRect>();
         UIImageDef artPic;

@@ -117,8 +117,11 @@ std::size_t Catalogue::teamCount() const {
 }
 
 void Catalogue::registerSprites(SpriteLibrary& sprites) const {
+    // Every scene that shows logos registers them as it is built; keys already known keep their
+    // source, so going back and forth between scenes does not build some 460 painters again.
     for (const auto& list : lists_) {
         for (const auto& team : list.listTeam) {
+            if (sprites.has(team.imageTeam.key)) continue;
             const Logo& logo = logoOf(team.countTeam);
             if (!logo.flagFile.empty()) {
                 sprites.addFile(team.imageTeam.key, logo.flagFile);
@@ -135,6 +138,7 @@ void Catalogue::registerSprites(SpriteLibrary& sprites) const {
         }
     }
     for (const auto& league : leagues_) {
+        if (sprites.has(league.season.imageSeason.key)) continue;
         sprites.addScalable(league.season.imageSeason.key, CrestPainter::DefaultSize, CrestPainter::DefaultSize,
                             [colours = league.colours, initials = league.initials](int w, int) {
                                 return CrestPainter::paintLeagueBadge(colours, initials, w);

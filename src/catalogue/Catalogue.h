@@ -59,7 +59,8 @@ public:
     const Logo& logoOf(std::int32_t teamNumber) const { return logos_[static_cast<std::size_t>(teamNumber - 1)]; }
     std::size_t teamCount() const;
 
-    // Makes every team logo and league badge known to `sprites` under its sprite key.
+    // Makes every team logo and league badge known to `sprites` under its sprite key; a key
+    // `sprites` already knows is left as it is.
     void registerSprites(SpriteLibrary& sprites) const;
 
     static std::string teamSpriteKey(std::int32_t teamNumber) { return "team/" + std::to_string(teamNumber); }

@@ -19,6 +19,16 @@ std::mutex& faceLock() {
 }
 }  // namespace
 
+FontLibrary& FontLibrary::shared() {
+    static FontLibrary library;
+    return library;
+}
+
+std::mutex& FontLibrary::sharedLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 FontLibrary::FontLibrary() {
     std::lock_guard<std::mutex> held(faceLock());
     initialised_ = TTF_Init() == 0;

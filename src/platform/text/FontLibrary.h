@@ -3,6 +3,7 @@
 // face's file is read once and every size opened from memory.
 #pragma once
 #include <map>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,10 @@ public:
     // Width of one line of UTF-8 text in pixels; 0 without a font.
     int lineWidth(FontFace face, int pixels, const std::string& utf8);
     int lineHeight(FontFace face, int pixels);
+    // The process's own fonts, apart from any engine's, for code that measures or rasterises
+    // text without one (painters run on other threads). Used only while holding sharedLock().
+    static FontLibrary& shared();
+    static std::mutex& sharedLock();
     static int clampPixels(int px) { return px < MinPixels ? MinPixels : (px > MaxPixels ? MaxPixels : px); }
 
 private:

@@ -4,7 +4,6 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <mutex>
 
 #include "platform/text/FontLibrary.h"
 
@@ -12,22 +11,10 @@ namespace rz {
 
 namespace {
 
-std::mutex& fontsLock() {
-    static std::mutex lock;
-    return lock;
-}
-
-// The process's own fonts for painted pictures, apart from any engine's (painters run
-// without one). Used under fontsLock only.
-FontLibrary& fonts() {
-    static FontLibrary library;
-    return library;
-}
-
 Image render(const std::string& utf8, FontFace face, int pixels) {
     if (utf8.empty()) return {};
-    std::lock_guard<std::mutex> held(fontsLock());
-    TTF_Font* font = fonts().font(face, pixels);
+    std::lock_guard<std::mutex> held(FontLibrary::sharedLock());
+    TTF_Font* font = FontLibrary::shared().font(face, pixels);
     if (!font) return {};
     SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
     if (!drawn) return {};

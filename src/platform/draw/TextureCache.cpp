@@ -128,25 +128,23 @@ struct TextureCache::Decoder {
     void run() {
         for (const std::string& key : order) {
             if (stop) return;
-            std::string path;
-            {
-                std::lock_guard lock(mutex);
-                Job& j = jobs[key];
-                if (j.state != State::Queued) continue;
-                j.state = State::Working;
-                path = j.path;
-            }
-            Job made;
-            fill(made, path);
-            {
-                std::lock_guard lock(mutex);
-                Job& j = jobs[key];
-                j.image = std::move(made.image);
-                j.halves = std::move(made.halves);
-                j.state = State::Done;
-            }
-            done.notify_all();
+            std::unique_lock lock(mutex);
+            Job& j = jobs[key];
+            if (j.state == State::Queued) decode(lock, j, j.path);
         }
+    }
+    // Decodes a queued job's file with `lock` let go meanwhile; entries are never erased, so
+    // `j` stays valid.
+    void decode(std::unique_lock<std::mutex>& lock, Job& j, std::string path) {
+        j.state = State::Working;
+        lock.unlock();
+        Job made;
+        fill(made, path);
+        lock.lock();
+        j.image = std::move(made.image);
+        j.halves = std::move(made.halves);
+        j.state = State::Done;
+        done.notify_all();
     }
 };
 
@@ -263,17 +261,7 @@ const Image& TextureCache::decoded(const std::string& key, const std::string& pa
     auto [it, added] = d.jobs.try_emplace(key);
     Decoder::Job& j = it->second;
     if (added) j.path = path;
-    if (j.state == Decoder::State::Queued) {
-        j.state = Decoder::State::Working;
-        lock.unlock();
-        Decoder::Job made;
-        Decoder::fill(made, path);
-        lock.lock();
-        j.image = std::move(made.image);
-        j.halves = std::move(made.halves);
-        j.state = Decoder::State::Done;
-        d.done.notify_all();
-    }
+    if (j.state == Decoder::State::Queued) d.decode(lock, j, path);
     d.done.wait(lock, [&] { return j.state == Decoder::State::Done; });
     // The smallest level still as large as asked; entries are never erased while the cache lives.
     const Image* best = &j.image;

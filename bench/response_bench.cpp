@@ -154,18 +154,27 @@ struct Waits {
     }
 };
 
-void BM_FirstCustomFrame(benchmark::State& state) {
+// One fresh process per iteration, on the default wheel: `ready` brings it to the screen of the
+// tap, the tap on `button` comes a second later, and the wait lasts until `done`.
+template <class Ready, class Done>
+void freshProcessWaits(benchmark::State& state, Ready ready, const std::string& button, Done done) {
     const int teams = static_cast<int>(state.range(0));
     Waits waits;
     for (auto _ : state) {
         App app(teams, 0);
-        app.engine->runFrames(30);
+        ready(app);
         std::this_thread::sleep_for(std::chrono::seconds(1));
-        queueTap(app, "CustomButtonScenes");
-        Wait w = timeFrames(app, [&](long long before) { return app.customWheelDrawn(before); });
+        queueTap(app, button);
+        Wait w = timeFrames(app, [&](long long before) { return done(app, before); });
         if (!waits.record(state, app, w, "the custom wheel was not drawn")) return;
     }
     waits.report(state);
+}
+
+void BM_FirstCustomFrame(benchmark::State& state) {
+    freshProcessWaits(
+        state, [](App& app) { app.engine->runFrames(30); }, "CustomButtonScenes",
+        [](App& app, long long before) { return app.customWheelDrawn(before); });
 }
 BENCHMARK(BM_FirstCustomFrame)
     ->ArgName("teams")->Arg(5)->Arg(436)
@@ -193,20 +202,16 @@ BENCHMARK(BM_SlotSwitch)
     ->UseManualTime()->Iterations(12)->Unit(benchmark::kMillisecond);
 
 void BM_EditorToCustomWheel(benchmark::State& state) {
-    const int teams = static_cast<int>(state.range(0));
-    Waits waits;
-    for (auto _ : state) {
-        App app(teams, 0);
-        app.engine->runFrames(10);
-        app.script("scene 1\nframes 30\n");
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        queueTap(app, "ButtonCustomWheel");
-        Wait w = timeFrames(app, [&](long long before) {
+    freshProcessWaits(
+        state,
+        [](App& app) {
+            app.engine->runFrames(10);
+            app.script("scene 1\nframes 30\n");
+        },
+        "ButtonCustomWheel",
+        [](App& app, long long before) {
             return app.engine->currentScene() == 0 && app.customWheelDrawn(before);
         });
-        if (!waits.record(state, app, w, "the custom wheel was not drawn")) return;
-    }
-    waits.report(state);
 }
 BENCHMARK(BM_EditorToCustomWheel)
     ->ArgName("teams")->Arg(5)->Arg(436)

@@ -1,6 +1,6 @@
 // Data the benchmarks run on: a fresh temporary data directory, saved wheels of the first
 // n team numbers, and a data directory holding four full saved wheels (all 436 teams in
-// each slot) written with the app's own writer.
+// each slot) written with the app's own writer; the app binary a program starts.
 #pragma once
 #include <cstdlib>
 #include <filesystem>
@@ -44,6 +44,13 @@ public:
 private:
     std::string path_;
 };
+
+// The app binary a benchmark starts: $RAZUVAD_BINARY, else "razuvad" beside the program.
+inline std::string appBinary() {
+    if (const char* b = std::getenv("RAZUVAD_BINARY"); b && *b) return b;
+    std::error_code ec;
+    return (std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "razuvad").string();
+}
 
 // Team numbers 1 .. n in order, as texts.
 inline rz::SavedWheel wheelOfFirst(int n) {

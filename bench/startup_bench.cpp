@@ -36,13 +36,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string binary() {
-    if (const char* b = std::getenv("RAZUVAD_BINARY"); b && *b) return b;
-    std::error_code ec;
-    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return (self.parent_path() / "razuvad").string();
-}
-
 struct Run {
     bool ok = false;
     std::string error;
@@ -66,7 +59,7 @@ Run runBinary(const std::string& script, const std::string& dataDir, const std::
             return run;
         }
     }
-    const std::string bin = binary();
+    const std::string bin = rzbench::appBinary();
     std::vector<std::string> args{bin, "--headless", "--ads", "none", "--seed", "7", "--data-dir", dataDir, "--script", script};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

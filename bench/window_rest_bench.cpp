@@ -31,16 +31,6 @@ namespace {
 constexpr double SettleSeconds = 3.0;
 constexpr double MeasureSeconds = 6.0;
 
-std::string besideMe(const std::string& name) {
-    std::error_code ec;
-    return (std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / name).string();
-}
-
-std::string binary() {
-    if (const char* b = std::getenv("RAZUVAD_BINARY"); b && *b) return b;
-    return besideMe("razuvad");
-}
-
 // Starts a program found on PATH with its output thrown away; fds without close-on-exec stay open in it.
 pid_t spawn(const std::vector<std::string>& args) {
     std::vector<char*> argv;
@@ -124,7 +114,8 @@ void atRest(benchmark::State& state) {
     for (auto _ : state) {
         rzbench::TempDir dir{"razuvad-window"};
         rzbench::writeSavedWheels(dir.path());
-        const pid_t pid = spawn({binary(), "--window", "--ads", "none", "--mute", "--data-dir", dir.path()});
+        const pid_t pid =
+            spawn({rzbench::appBinary(), "--window", "--ads", "none", "--mute", "--data-dir", dir.path()});
         if (pid <= 0) {
             state.SkipWithError("cannot start the binary");
             return;

@@ -170,6 +170,23 @@ struct TextureCache::Later {
     bool stop = false;
     std::vector<std::thread> threads;
 
+    // Paints the job at the front of the queue with `lock` let go meanwhile, then files it
+    // with the frame's own pictures or with those that arrive later.
+    void paintFront(std::unique_lock<std::mutex>& lock, TextureCache& cache) {
+        Job job = std::move(queue.front());
+        queue.pop_front();
+        lock.unlock();
+        cache.paintJob(job);
+        lock.lock();
+        if (job.now) {
+            doneNow.push_back(std::move(job));
+            --nowLeft;
+        } else {
+            done.push_back(std::move(job));
+        }
+        finished.notify_all();
+    }
+
     ~Later() {
         {
             std::lock_guard lock(mutex);
@@ -394,8 +411,6 @@ void TextureCache::paintWanted() {
     // The lasting painters take them first, before pictures that may come late; this thread
     // paints along and then waits for the ones still being painted.
     Later& l = *later_;
-    std::vector<LaterJob> made;
-    made.reserve(list.size());
     {
         std::lock_guard lock(l.mutex);
         for (auto it = list.rbegin(); it != list.rend(); ++it)
@@ -405,18 +420,10 @@ void TextureCache::paintWanted() {
     l.wake.notify_all();
     startPainters();
     std::unique_lock lock(l.mutex);
-    while (!l.queue.empty() && l.queue.front().now) {
-        LaterJob job = std::move(l.queue.front());
-        l.queue.pop_front();
-        lock.unlock();
-        paintJob(job);
-        lock.lock();
-        made.push_back(std::move(job));
-        --l.nowLeft;
-    }
+    while (!l.queue.empty() && l.queue.front().now) l.paintFront(lock, *this);
     l.finished.wait(lock, [&] { return l.nowLeft == 0; });
-    for (LaterJob& job : l.doneNow) made.push_back(std::move(job));
-    l.doneNow.clear();
+    std::vector<LaterJob> made;
+    made.swap(l.doneNow);
     lock.unlock();
     // Textures are made on this (the drawing) thread.
     for (const LaterJob& job : made) store(job.wanted, job.image);
@@ -443,18 +450,7 @@ void TextureCache::startPainters() {
             for (;;) {
                 l.wake.wait(lock, [&] { return l.stop || !l.queue.empty(); });
                 if (l.stop) return;
-                Later::Job job = std::move(l.queue.front());
-                l.queue.pop_front();
-                lock.unlock();
-                paintJob(job);
-                lock.lock();
-                if (job.now) {
-                    l.doneNow.push_back(std::move(job));
-                    --l.nowLeft;
-                } else {
-                    l.done.push_back(std::move(job));
-                }
-                l.finished.notify_all();
+                l.paintFront(lock, *this);
             }
         });
     }
@@ -522,14 +518,7 @@ void TextureCache::finishLater() {
     // This thread paints what is still queued, then waits for what is being painted.
     Later& l = *later_;
     std::unique_lock lock(l.mutex);
-    while (!l.queue.empty()) {
-        Later::Job job = std::move(l.queue.front());
-        l.queue.pop_front();
-        lock.unlock();
-        paintJob(job);
-        lock.lock();
-        l.done.push_back(std::move(job));
-    }
+    while (!l.queue.empty()) l.paintFront(lock, *this);
     l.finished.wait(lock, [&] { return l.done.size() == l.unfinished; });
     lock.unlock();
     takeArrived();

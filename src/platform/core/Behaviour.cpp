@@ -30,6 +30,7 @@ void Behaviour::refreshShown(bool shown) {
     if (nowLive == live_) return;
     live_ = nowLive;
     if (live_) {
+        if (!started_) engine().mayStart_ = true;
         onEnabled();
     } else {
         onDisabled();

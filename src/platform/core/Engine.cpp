@@ -283,6 +283,8 @@ void Engine::processRemovals() {
 
 std::vector<std::size_t> Engine::startPending() {
     std::vector<std::size_t> started;  // their places in behaviours_
+    if (!mayStart_) return started;
+    mayStart_ = false;  // set again by any that becomes live from here on
     std::size_t n = behaviours_.size();  // behaviours made during this step start next frame
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];

@@ -189,6 +189,7 @@ private:
     std::vector<Behaviour*> behaviours_;  // creation order; nullptr where removed
     std::uint64_t nextCreation_ = 1;
     int buildDepth_ = 0;
+    bool mayStart_ = false;  // a behaviour became live before its first-frame step since the last look
     std::vector<Behaviour*> pendingCreate_;
     std::vector<PointerTarget*> pointerTargets_;
     std::map<int, SceneBuilder> scenes_;

@@ -17,10 +17,16 @@ LIB_SRC := $(CURDIR)/build/lib-src
 
 .PHONY: run test build deps native-deps bench fuzz clean web web-deps web-run web-test
 
+# $(call install-missing,PACKAGES[,SHELL]): apt-get installs those of PACKAGES not installed yet;
+# SHELL, when given, may add more names to $$missing first.
+define install-missing
+@missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+$(2) if [ -n "$$missing" ]; then echo "installing:$$missing"; \
+  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; fi
+endef
+
 deps:
-	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
-	if [ -n "$$missing" ]; then echo "installing:$$missing"; \
-	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; fi
+	$(call install-missing,$(PACKAGES))
 
 # native-deps: SDL2 (its X11, Wayland, ALSA and PulseAudio back-ends opened only when used),
 # SDL2_ttf, SDL2_image (PNG, SVG) and SDL2_mixer (WAV), static, into build/native-deps/prefix
@@ -66,9 +72,7 @@ FUZZ_TARGETS := saved_wheel preferences preferences_file config
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 fuzz: native-deps
-	@missing=""; for p in $(FUZZ_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
-	if [ -n "$$missing" ]; then echo "installing:$$missing"; \
-	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; fi
+	$(call install-missing,$(FUZZ_PACKAGES))
 	cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DRAZUVAD_FUZZ=ON -DRAZUVAD_WERROR=OFF >/dev/null
 	cmake --build build/fuzz -j $(JOBS) --target fuzzers
@@ -95,10 +99,7 @@ WEB_PORT ?= 8000
 WEB_DEPS := $(CURDIR)/build/web-deps
 
 web-deps: deps
-	@missing=""; for p in $(WEB_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
-	command -v npm >/dev/null || missing="$$missing npm"; \
-	if [ -n "$$missing" ]; then echo "installing:$$missing"; \
-	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; fi
+	$(call install-missing,$(WEB_PACKAGES),command -v npm >/dev/null || missing="$$missing npm";)
 	./tools/build-libs.sh web $(WEB_DEPS) $(JOBS) $(LIB_SRC)
 
 web: web-deps

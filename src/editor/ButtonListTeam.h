@@ -1,6 +1,6 @@
 // The parts of one picked-team button of the right panel: logo, name and the number label,
-// which lives on the button's direct child named "ButtonIndex" so that the saved number is
-// read back from exactly what the button shows. Set by the picked-team button template.
+// which lives on the button's direct child named "ButtonIndex". They show the button's entry
+// of the panel (PickedEntries), which is what a save writes. Set by the picked-team template.
 #pragma once
 #include "platform/core/Component.h"
 

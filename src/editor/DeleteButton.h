@@ -1,15 +1,18 @@
-// The delete control of one picked-team button (a direct child of it): a tap removes the
-// picked-team button and has PanelRight save the slot once the removal has taken effect.
+// The delete control of one picked-team button (a direct child of it): a tap takes the button
+// and its entry out of the picked-team panel and has PanelRight save the slot once the
+// button's removal has taken effect.
 #pragma once
 #include "platform/core/Behaviour.h"
 
 namespace rz {
 
+class ListPickedTeamContoller;
 class PanelRight;
 
 class DeleteButton : public Behaviour {
 public:
     PanelRight* panelRight = nullptr;  // found by name before the first frame
+    ListPickedTeamContoller* pickedTeams = nullptr;  // the panel's entries, on the same object
 
     void onFirstFrame() override;
     void DeleteParentButton();

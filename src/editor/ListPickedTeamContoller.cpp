@@ -4,6 +4,7 @@
 #include "catalogue/TeamLookup.h"
 #include "catalogue/TeamNumber.h"
 #include "editor/ButtonListTeam.h"
+#include "editor/PanelChildren.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UIImage.h"
@@ -30,11 +31,12 @@ SceneObject* ListPickedTeamContoller::CopyTemplate() {
 
 void ListPickedTeamContoller::CreateNewButtonRight(const SavedWheel& list) {
     for (const std::string& text : list) {
-        SceneObject* button = CopyTemplate();
-        if (!button) return;
-        auto* parts = button->get<ButtonListTeam>();
-        // Every button carries its element's text as it was read, so a save writes the wheel
+        // Every entry keeps its element's text as it was read, so a save writes the wheel
         // back unchanged, also the elements that no team of this catalogue stands for.
+        SceneObject* button = CopyTemplate();
+        entries_.append(text, button);
+        if (!button) continue;
+        auto* parts = button->get<ButtonListTeam>();
         if (parts && parts->countButton) parts->countButton->setText(text);
         // The referenced controller is the scene's "ListTeamController"; without a reference
         // the object of that name is asked.
@@ -49,6 +51,7 @@ void ListPickedTeamContoller::CreateNewButtonRight(const SavedWheel& list) {
 
 void ListPickedTeamContoller::AddNewButton() {
     SceneObject* button = CopyTemplate();
+    entries_.prepend(TeamNumber::write(ListTeamController::index), button);
     if (!button) return;
     button->moveToFirst();
     button->setName(buttonPickedTeamPrefaps.name + " " + ListTeamController::name);  // "Picked Real Madrid"
@@ -57,6 +60,16 @@ void ListPickedTeamContoller::AddNewButton() {
         if (parts->imageButtonTeam) parts->imageButtonTeam->setSprite(ListTeamController::logo);
         if (parts->countButton) parts->countButton->setText(TeamNumber::write(ListTeamController::index));
     }
+}
+
+void ListPickedTeamContoller::RemoveButton(SceneObject& button) {
+    entries_.removeRow(&button);
+    PanelChildren::Remove(button);
+}
+
+void ListPickedTeamContoller::RemoveAllButtons() {
+    entries_.clear();
+    if (panelRight) PanelChildren::RemoveAll(*panelRight);
 }
 
 }  // namespace rz

@@ -1,7 +1,10 @@
-// The picked-team panel's buttons ("Panel Right"): filled from a saved wheel in its order
-// (first team on top) and given one more button at the top for each tapped team. It never
-// removes buttons; PanelRight empties the panel before a refill and saves its contents.
+// The picked-team panel ("Panel Right"): its list of entries (PickedEntries) and the buttons
+// that show them. Filled from a saved wheel in its order (first team on top) and given one
+// more entry at the top for each tapped team; a button's labels are set from its entry and
+// never read back. Filling and adding never remove anything: PanelRight empties the panel
+// before a refill and saves the entries.
 #pragma once
+#include "editor/PickedEntries.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/ObjectTemplate.h"
 
@@ -27,12 +30,20 @@ public:
     // A button for the last tapped team (ListTeamController's name, logo and index) at the top.
     void AddNewButton();
 
+    // What the panel holds, top first: what a save of the edited slot writes.
+    const PickedEntries& entries() const { return entries_; }
+    // Takes one button and its entry out of the panel (the button goes at the end of the frame).
+    void RemoveButton(SceneObject& button);
+    // Empties the panel: every entry and every button.
+    void RemoveAllButtons();
+
 private:
-    // Appends one button per element of `list`, each carrying the element's text unchanged on
-    // its number label. An element no team stands for (above 436, out of its list's range,
+    // Appends one entry and button per element of `list`, each carrying the element's text
+    // unchanged. An element no team stands for (above 436, out of its list's range,
     // not a number) gives a button with the template's own name and logo; the filling goes on.
     void CreateNewButtonRight(const SavedWheel& list);
     SceneObject* CopyTemplate();
+    PickedEntries entries_;
 };
 
 }  // namespace rz

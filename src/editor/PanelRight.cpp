@@ -1,11 +1,8 @@
 #include "editor/PanelRight.h"
 
-#include "editor/ButtonListTeam.h"
 #include "editor/ListPickedTeamContoller.h"
-#include "editor/PanelChildren.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui/UITextLabel.h"
 #include "state/StartWheel.h"
 #include "state/Variable.h"
 #include "wheel/slots/SelectGroupPanel.h"
@@ -37,14 +34,9 @@ bool PanelRight::GetButtonIndexAllInPanelRight() { return SaveFromPanel(SelectGr
 
 bool PanelRight::SaveFromPanel(int k) {
     SavedWheel* wheel = Variable::slot(k);
-    if (!wheel) return true;  // no slot selected: nothing to save
+    if (!wheel || !listPickedTeamScripts) return true;  // no slot selected, no panel: nothing to save
     wheel->Clear();
-    for (SceneObject* button : object().children()) {
-        if (button->inRemoval()) continue;  // deleted in this frame, gone at its end
-        SceneObject* indexObject = PanelChildren::DirectChild(*button, ButtonListTeam::IndexChildName);
-        UITextLabel* label = indexObject ? indexObject->get<UITextLabel>() : nullptr;
-        if (label) wheel->Add(label->text());
-    }
+    for (const PickedEntries::Entry& entry : listPickedTeamScripts->entries().entries()) wheel->Add(entry.number);
     const bool saved = Variable::SaveSlot(engine(), k);
     // An edited wheel is the start of the next fight: the kept start of the last one ends.
     const FileResult ended = StartWheel::End(engine().files(), k);
@@ -75,10 +67,10 @@ void PanelRight::FlushDeleteSave() {
 
 void PanelRight::ChangePanelRightBasedOnDropdown() {
     FlushDeleteSave();
-    PanelChildren::RemoveAll(object());
     panelSlot_ = SelectGroupPanel::selectedGroup;
     ShowMark();
     if (!listPickedTeamScripts) return;
+    listPickedTeamScripts->RemoveAllButtons();
     switch (SelectGroupPanel::selectedGroup) {
         case 1: listPickedTeamScripts->LoadButtonFromArr1(); break;
         case 2: listPickedTeamScripts->LoadButtonFromArr2(); break;

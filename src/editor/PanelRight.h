@@ -1,6 +1,7 @@
 // Keeps the edited wheel slot (SelectGroupPanel::selectedGroup) and its saved wheel in step
 // with the picked-team panel it sits on ("Panel Right"): after every change the slot's list
-// is rebuilt from the panel's buttons, top first, and written to the slot's file at once
+// is set from the panel's entries (ListPickedTeamContoller), top first, and written to the
+// slot's file at once
 // (through the atomic write, so a failed save leaves the old file whole); a deletion is saved
 // about 0.1 s later, and tried again each frame until a save goes through. A deletion still
 // waiting is saved at once, to the slot it was made in, before the panel shows another slot
@@ -32,8 +33,8 @@ public:
     void onDisabled() override;
     void onDestroy() override;
 
-    // Rebuilds the selected slot's saved wheel from the panel and writes its file. False only
-    // when the file could not be written (the list in memory already holds the panel).
+    // Sets the selected slot's saved wheel from the panel's entries and writes its file. False
+    // only when the file could not be written (the list in memory already holds the entries).
     bool GetButtonIndexAllInPanelRight();
     // A picked-team button was deleted: save once the removal has taken effect.
     void setDeleteButtonFlag();
@@ -43,7 +44,7 @@ public:
 
 private:
     Routine setFlag();
-    // Rebuilds slot k's list from the buttons the panel shows and writes it.
+    // Sets slot k's list from the panel's entries and writes it.
     bool SaveFromPanel(int k);
     // A deletion waiting for its delay is saved now, to the slot the panel shows.
     void FlushDeleteSave();

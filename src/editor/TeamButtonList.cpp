@@ -16,16 +16,6 @@
 
 namespace rz {
 
-namespace {
-// Picked-team buttons that stay: a delete in this frame takes effect only at its end.
-std::size_t shownRows(const SceneObject& panel) {
-    std::size_t n = 0;
-    for (const SceneObject* row : panel.children())
-        if (!row->inRemoval()) ++n;
-    return n;
-}
-}  // namespace
-
 void TeamButtonList::AddList(ListTeamController& owner, const TeamData* list) {
     if (!list) return;
     for (const teams& team : list->listTeam) AddTeamButton(owner, team);
@@ -52,7 +42,7 @@ SceneObject* TeamButtonList::AddTeamButton(ListTeamController& owner, const team
 
 void TeamButtonList::TeamTapped(ListTeamController& owner, const teams& team) {
     // A full wheel takes no more: nothing is added or saved, and the editor says why.
-    if (owner.panelRight && FullWheelNotice::isFull(shownRows(owner.panelRight->object()))) {
+    if (owner.lPTController && FullWheelNotice::isFull(owner.lPTController->entries().size())) {
         if (owner.fullWheelNotice) owner.fullWheelNotice->Show(SelectGroupPanel::selectedGroup);
         return;
     }

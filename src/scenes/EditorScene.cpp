@@ -149,7 +149,7 @@ ObjectTemplate teamButtonTemplate(const Sizes& s) {
 }
 
 // Picked-team button of the right panel: logo, name, the number on the child "ButtonIndex"
-// (read back when the slot is saved) and the delete control as a direct child.
+// (showing the entry that a save writes) and the delete control as a direct child.
 ObjectTemplate pickedButtonTemplate(const Sizes& s) {
     return {"Picked", [s](SceneObject& b) {
                 Engine& e = b.engine();
@@ -165,7 +165,7 @@ ObjectTemplate pickedButtonTemplate(const Sizes& s) {
                 SceneObject& number = rectObject(e, ButtonListTeam::IndexChildName, &b,
                                                  inRowFromRight(s(120), s(72), s(88)));
                 parts.countButton = &label(number, "", s(28), UiStyle::TextMuted, FontFace::Regular, HAlign::Right, s);
-                number.setActive(false);  // read back when saving, not shown (see the team row)
+                number.setActive(false);  // kept, not shown (see the team row)
                 SceneObject& del = rectObject(e, "DeleteButton", &b, inRowFromRight(s(16), s(92), s(92)));
                 rounded(del, UiStyle::Off, s);
                 DeleteButton& deleter = del.add<DeleteButton>();

@@ -9,6 +9,7 @@
 
 #include "editor/EditorFixture.h"
 #include "platform/services/Files.h"
+#include "platform/ui/ButtonControl.h"
 
 namespace {
 
@@ -71,6 +72,47 @@ TEST_F(EditorPanelRightTest, DeleteLeavesTheFileForATenthOfASecond) {
     EXPECT_EQ(fileOf(1), (Items{"30", "1"}));
     EXPECT_EQ(itemsOf(1), (Items{"30", "1"}));
     EXPECT_FALSE(rz::PanelRight::deleteButtonflag);
+}
+
+TEST_F(EditorPanelRightTest, ASaveWritesThePanelsEntriesWhateverItsLabelsRead) {
+    saveBeforeStart(1, {"5", "30"});
+    start();
+    // The number labels only show the entries: changing one changes nothing that is saved.
+    auto buttons = rows(rz::PanelRight::ObjectName);
+    ASSERT_EQ(buttons.size(), 2u);
+    buttons[0]->findDescendant("ButtonIndex")->get<rz::UITextLabel>()->setText("999");
+    run("tap \"League Premier League\"");
+    run("tap \"Team Arsenal\"");
+    EXPECT_EQ(fileOf(1), (Items{"1", "5", "30"}));
+    EXPECT_EQ(itemsOf(1), (Items{"1", "5", "30"}));
+}
+
+TEST_F(EditorPanelRightTest, ADeleteTakesOutTheEntryOfItsOwnRow) {
+    struct Case { Items saved; std::vector<std::size_t> deleted; Items left; };
+    // Rows are told apart by themselves, not by their number: of two copies of a team, the
+    // tapped one goes. Deletes in one frame are all saved by the one save after the delay.
+    for (const Case& c : {Case{{"7", "5", "7"}, {0}, {"5", "7"}}, Case{{"7", "5", "7"}, {2}, {"7", "5"}},
+                          Case{{"7", "5", "7"}, {2, 0}, {"5"}}, Case{{"437", "5"}, {1}, {"437"}},
+                          Case{{"5"}, {0}, {}}}) {
+        SetUp();
+        saveBeforeStart(1, c.saved);
+        start();
+        const auto buttons = rows(rz::PanelRight::ObjectName);
+        ASSERT_EQ(buttons.size(), c.saved.size());
+        for (std::size_t i : c.deleted)
+            buttons[i]->findDescendant("DeleteButton")->get<rz::ButtonControl>()->click();
+        run("frames 1");
+        EXPECT_EQ(panel(), c.left);
+        EXPECT_EQ(fileOf(1), c.saved);  // not yet
+        run("seconds 0.2");
+        EXPECT_EQ(fileOf(1), c.left);
+        // A team added afterwards goes on top of what is left.
+        run("tap \"League Premier League\"");
+        run("tap \"Team Arsenal\"");
+        Items expected{"1"};
+        expected.insert(expected.end(), c.left.begin(), c.left.end());
+        EXPECT_EQ(fileOf(1), expected);
+    }
 }
 
 TEST_F(EditorPanelRightTest, FailedSaveAfterDeleteKeepsTheOldFileAndIsRetried) {

@@ -1,7 +1,7 @@
 #include "shell/TextShare.h"
 
 #include "platform/core/Engine.h"
-#include "platform/services/ShareActivity.h"
+#include "shell/ShareActivity.h"
 #include "platform/services/ShareIntent.h"
 
 namespace rz {

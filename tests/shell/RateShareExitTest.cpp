@@ -5,7 +5,7 @@
 #include "platform/ui/AnimationFlags.h"
 #include "platform/input/Input.h"
 #include "platform/services/Services.h"
-#include "platform/services/ShareActivity.h"
+#include "shell/ShareActivity.h"
 #include "platform/services/ShareIntent.h"
 #include "shell/AppConfig.h"
 #include "shell/ExitPanel.h"

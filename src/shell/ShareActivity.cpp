@@ -1,4 +1,4 @@
-#include "platform/services/ShareActivity.h"
+#include "shell/ShareActivity.h"
 
 #include <cstdio>
 

@@ -3,6 +3,11 @@
 //                                       and the catalogue's team for each element
 //   razuvad-wheel write FILE NUMBER...  write a saved wheel of these team numbers, replacing
 //                                       FILE atomically (no number: an empty wheel)
+//   razuvad-wheel link FILE             print the link fragment of the wheel ("#wheel=79,82"),
+//                                       the part of a shared wheel's address after the page
+//   razuvad-wheel write FILE --link FRAGMENT
+//                                       write the wheel a link carries ("#wheel=79,82", or a
+//                                       whole address); what it skips is told on stderr
 // Errors are one line on stderr and a non-zero exit: 1 for a bad file or number, 2 for usage.
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +20,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/LeagueTable.h"
 #include "catalogue/TeamNumber.h"
+#include "catalogue/WheelLink.h"
 #include "platform/services/Files.h"
 #include "state/SavedWheel.h"
 #include "state/SavedWheelFile.h"
@@ -24,7 +30,9 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: razuvad-wheel dump FILE\n"
-                 "       razuvad-wheel write FILE NUMBER...\n");
+                 "       razuvad-wheel write FILE NUMBER...\n"
+                 "       razuvad-wheel link FILE\n"
+                 "       razuvad-wheel write FILE --link FRAGMENT\n");
     return 2;
 }
 
@@ -95,6 +103,16 @@ int dump(const std::string& path) {
     return 0;
 }
 
+int save(const std::string& path, const rz::SavedWheel& wheel) {
+    Place place = placeOf(path);
+    const auto r = rz::SavedWheelFile::BinarySerialize(place.files, wheel, place.name);
+    if (!r.ok) {
+        std::fprintf(stderr, "razuvad-wheel: %s\n", r.error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 int write(const std::string& path, const std::vector<std::string>& numbers) {
     const rz::Catalogue* cat = catalogue();
     if (!cat) return 1;
@@ -117,12 +135,43 @@ int write(const std::string& path, const std::vector<std::string>& numbers) {
         }
         wheel.Add(rz::TeamNumber::write(*n));  // canonical text: "+7" is saved as "7"
     }
+    return save(path, wheel);
+}
+
+// A link is someone else's text: its good numbers are written and the rest told, as the app's
+// own import does; only a text that is no wheel link at all writes nothing.
+int writeLink(const std::string& path, const std::string& fragment) {
+    const rz::Catalogue* cat = catalogue();
+    if (!cat) return 1;
+    const auto lists = cat->listsByRow();
+    const rz::WheelLink::Parsed parsed = rz::WheelLink::parse(
+        fragment,
+        [&lists](std::int32_t n) { return rz::LeagueTable::lookup(n, lists).outcome == rz::LeagueTable::Outcome::Team; },
+        rz::SavedWheel::MaxEntries);
+    if (!parsed.wellFormed) {
+        std::fprintf(stderr, "razuvad-wheel: \"%s\" is not a wheel link (expected #wheel=NUMBER,NUMBER...)\n",
+                     fragment.c_str());
+        return 1;
+    }
+    if (parsed.skippedAny())
+        std::fprintf(stderr, "razuvad-wheel: %s\n", rz::WheelLink::describeSkipped(parsed).c_str());
+    rz::SavedWheel wheel;
+    for (std::int32_t n : parsed.numbers) wheel.Add(rz::TeamNumber::write(n));
+    return save(path, wheel);
+}
+
+int link(const std::string& path) {
     Place place = placeOf(path);
-    const auto r = rz::SavedWheelFile::BinarySerialize(place.files, wheel, place.name);
+    const auto r = rz::SavedWheelFile::BinaryDeserialize(place.files, place.name);
     if (!r.ok) {
         std::fprintf(stderr, "razuvad-wheel: %s\n", r.error.c_str());
         return 1;
     }
+    std::size_t unreadable = 0;
+    const std::vector<std::int32_t> numbers = rz::WheelLink::numbersOf(r.wheel, &unreadable);
+    if (unreadable)
+        std::fprintf(stderr, "razuvad-wheel: left out %zu element(s) that are not team numbers\n", unreadable);
+    std::cout << "#" << rz::WheelLink::write(numbers) << "\n";
     return 0;
 }
 
@@ -134,6 +183,8 @@ int main(int argc, char** argv) {
     const std::string file = argv[2];
     try {
         if (command == "dump" && argc == 3) return dump(file);
+        if (command == "link" && argc == 3) return link(file);
+        if (command == "write" && argc == 5 && std::string(argv[3]) == "--link") return writeLink(file, argv[4]);
         if (command == "write") return write(file, std::vector<std::string>(argv + 3, argv + argc));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "razuvad-wheel: %s\n", e.what());

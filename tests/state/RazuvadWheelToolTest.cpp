@@ -89,4 +89,57 @@ TEST_F(RazuvadWheelTool, ErrorsAreMessagesWithNonZeroStatus) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("arr3.bin")));  // nothing written on a bad number
 }
 
+// Items of a saved file as the app's decoder reads them; empty when the file is missing.
+std::vector<std::string> itemsOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+    const auto d = rz::SavedWheelCodec::decode(bytes);
+    return d.ok ? d.wheel.items() : std::vector<std::string>{};
+}
+
+TEST_F(RazuvadWheelTool, LinkPrintsTheFragmentThatWriteReadsBack) {
+    ASSERT_EQ(run("write " + dir.file("arr1.bin") + " 79 82 79 436").status, 0);
+    const ToolRun l = run("link " + dir.file("arr1.bin"));
+    ASSERT_EQ(l.status, 0) << l.out;
+    EXPECT_EQ(l.out, "#wheel=79,82,79,436\n");
+    const std::string fragment = l.out.substr(0, l.out.size() - 1);
+    const ToolRun w = run("write " + dir.file("arr2.bin") + " --link '" + fragment + "'");
+    ASSERT_EQ(w.status, 0) << w.out;
+    EXPECT_EQ(w.out, "");
+    EXPECT_EQ(itemsOf(dir.file("arr2.bin")), itemsOf(dir.file("arr1.bin")));
+    EXPECT_EQ(run("link " + dir.file("arr2.bin")).out, l.out);
+    // An empty wheel has an empty link.
+    ASSERT_EQ(run("write " + dir.file("arr3.bin")).status, 0);
+    EXPECT_EQ(run("link " + dir.file("arr3.bin")).out, "#wheel=\n");
+}
+
+TEST_F(RazuvadWheelTool, WriteFromALinkSkipsWhatIsNoTeamAndRefusesAMalformedLink) {
+    struct Case {
+        std::string link;
+        int status;
+        std::vector<std::string> written;  // empty with status 1: no file at all
+        const char* told;
+    };
+    const Case cases[] = {
+        {"https://example.org/#wheel=79,437,abc,82", 0, {"79", "82"}, "Skipped: 437 (no such team), abc (not a number)"},
+        {"wheel=5", 0, {"5"}, ""},
+        {"#wheel=79;82", 0, {}, "79;82 (not a number)"},
+        {"#whee1=79", 1, {}, "is not a wheel link"},
+        {"79,82", 1, {}, "is not a wheel link"},
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        const std::string file = dir.file("link" + std::to_string(++k) + ".bin");
+        const ToolRun r = run("write " + file + " --link '" + c.link + "'");
+        EXPECT_EQ(r.status, c.status) << r.out;
+        EXPECT_NE(r.out.find(c.told), std::string::npos) << r.out;
+        EXPECT_EQ(std::filesystem::exists(file), c.status == 0);
+        EXPECT_EQ(itemsOf(file), c.written);
+    }
+    const ToolRun damaged = run("link " + dir.file("missing.bin"));
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_NE(damaged.out.find("does not exist"), std::string::npos) << damaged.out;
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <nlohmann/json.hpp>
 
@@ -275,6 +276,33 @@ Catalogue::LoadResult Catalogue::load(const std::string& directory, const std::s
                 return fail(file, lastLine, "holds " + std::to_string(data.listTeam.size()) +
                                                 " teams; the league table's row " + row.list + " needs " +
                                                 std::to_string(row.count));
+        }
+
+        // The nicknames, each naming a team of the lists above by its exact name.
+        std::map<std::string, std::int32_t> numberOfName;
+        for (const TeamData& list : cat->lists_)
+            for (const teams& t : list.listTeam) numberOfName.emplace(t.nameTeam, t.countTeam);
+        const std::string nicknamesFile = "nicknames.jsonl";
+        LineFile nf = readLines(directory + "/" + nicknamesFile);
+        if (!nf.ok) return fail(nicknamesFile, 0, "cannot be read");
+        std::set<std::pair<std::string, std::int32_t>> seenNicknames;
+        for (std::size_t i = 0; i < nf.lines.size(); ++i) {
+            const std::size_t lineNo = i + 1;
+            if (blank(nf.lines[i])) continue;
+            json obj = json::parse(nf.lines[i], nullptr, false);
+            if (obj.is_discarded() || !obj.is_object()) return fail(nicknamesFile, lineNo, "not a JSON object");
+            if (auto e = checkKeys(obj, {"nickname", "team"}); !e.empty()) return fail(nicknamesFile, lineNo, e);
+            if (!obj.contains("nickname") || !obj["nickname"].is_string() || blank(obj["nickname"].get<std::string>()))
+                return fail(nicknamesFile, lineNo, "missing nickname");
+            if (!obj.contains("team") || !obj["team"].is_string()) return fail(nicknamesFile, lineNo, "missing team");
+            const std::string team = obj["team"].get<std::string>();
+            const auto found = numberOfName.find(team);
+            if (found == numberOfName.end())
+                return fail(nicknamesFile, lineNo, "\"" + team + "\" is no team of the catalogue");
+            Nickname nickname{obj["nickname"].get<std::string>(), found->second};
+            if (!seenNicknames.emplace(nickname.nickname, nickname.team).second)
+                return fail(nicknamesFile, lineNo, "\"" + nickname.nickname + "\" for " + team + " appears twice");
+            cat->nicknames_.push_back(std::move(nickname));
         }
     } catch (const std::exception& e) {
         return fail("", 0, std::string("unexpected error while loading: ") + e.what());

@@ -10,6 +10,8 @@
 //   {"number": 1, "name": "Arsenal", "national": false, "colours": ["#EF0107", "#FFFFFF"]}
 //   {"number": 99, "name": "Germany", "national": true, "flag": "de"}
 // Optional "short": the initials a painted crest or badge shows.
+// nicknames.jsonl, the short names people use for a team, one a line, by the team's name:
+//   {"nickname": "PSG", "team": "Paris Saint-Germain"}
 #pragma once
 #include <array>
 #include <cstdint>
@@ -43,6 +45,11 @@ public:
         std::vector<Color> colours;
         std::string initials;
     };
+    // A short name a search also knows a team by.
+    struct Nickname {
+        std::string nickname;
+        std::int32_t team = 0;  // team number
+    };
     struct LoadResult {
         bool ok = false;
         std::shared_ptr<const Catalogue> catalogue;
@@ -58,6 +65,8 @@ public:
     std::vector<seasons> listSeason() const;
     const Logo& logoOf(std::int32_t teamNumber) const { return logos_[static_cast<std::size_t>(teamNumber - 1)]; }
     std::size_t teamCount() const;
+    // The nickname table in file order.
+    const std::vector<Nickname>& nicknames() const { return nicknames_; }
 
     // Makes every team logo and league badge known to `sprites` under its sprite key; a key
     // `sprites` already knows is left as it is.
@@ -76,6 +85,7 @@ private:
     std::array<TeamData, LeagueTable::RowCount> lists_;
     std::vector<League> leagues_;
     std::vector<Logo> logos_;  // by team number - 1
+    std::vector<Nickname> nicknames_;
 };
 
 }  // namespace rz

@@ -51,6 +51,7 @@ static_assert(std::size(Fields) == LeagueTable::RowCount);
 
 void ListTeamController::fillFrom(const Catalogue& catalogue) {
     for (const auto& f : Fields) this->*(f.field) = catalogue.byName(f.name);
+    nicknames = &catalogue.nicknames();
 }
 
 const TeamData* const* ListTeamController::field(const char* listName) const {

@@ -5,7 +5,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "catalogue/Catalogue.h"
 #include "catalogue/LeagueTable.h"
 #include "catalogue/TeamData.h"
 #include "platform/core/Behaviour.h"
@@ -14,7 +16,6 @@
 
 namespace rz {
 
-class Catalogue;
 class Engine;
 class SceneObject;
 class ButtonControl;
@@ -52,7 +53,11 @@ public:
     const TeamData* argentina = nullptr;
     const TeamData* ligaMX = nullptr;
 
-    // Sets all 22 references to the lists of `catalogue`, which must outlive this object.
+    // The short names the search also knows teams by (the catalogue's table); may stay unset.
+    const std::vector<Catalogue::Nickname>* nicknames = nullptr;
+
+    // Sets all 22 references (and the nicknames) to those of `catalogue`, which must outlive
+    // this object.
     void fillFrom(const Catalogue& catalogue);
     // The references in league-table row order, for LeagueTable::lookup.
     LeagueTable::ListsByRow listsByRow() const;

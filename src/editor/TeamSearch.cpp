@@ -1,5 +1,7 @@
 #include "editor/TeamSearch.h"
 
+#include <algorithm>
+#include <set>
 #include <utility>
 
 #include "catalogue/ListTeamController.h"
@@ -36,25 +38,60 @@ bool TeamSearch::Contains(std::string_view loweredName, std::string_view lowered
     return loweredName.find(loweredText) != std::string_view::npos;
 }
 
+bool TeamSearch::NicknameHolds(std::string_view loweredNickname, std::string_view loweredText) {
+    if (loweredText.find_first_not_of(' ') == std::string_view::npos) return false;
+    // The text's own spaces count as they are typed, as in the name search.
+    const bool openStart = loweredText.front() == ' ';
+    const bool openEnd = loweredText.back() == ' ';
+    for (std::size_t at = loweredNickname.find(loweredText); at != std::string_view::npos;
+         at = loweredNickname.find(loweredText, at + 1)) {
+        const std::size_t end = at + loweredText.size();
+        const bool startsWord = openStart || at == 0 || loweredNickname[at - 1] == ' ';
+        const bool endsWord = openEnd || end == loweredNickname.size() || loweredNickname[end] == ' ';
+        if (startsWord && endsWord) return true;
+    }
+    return false;
+}
+
 std::vector<const teams*> TeamSearch::Find(const ListTeamController& lists, const TextCase& textCase,
                                            const std::string& text) {
     std::vector<const teams*> found;
     if (text.empty()) return found;
     const std::string loweredText = textCase.toLower(text);
-    // Names as compared: lower-cased, and with their accents folded for the second pass.
-    std::vector<std::pair<const teams*, std::string>> lowered;
+    // Typed without accents: the user may not have them at hand, so names with them count.
+    const bool plainText = textCase.foldAccents(text) == text;
+    // The teams not found so far with their names as compared (lower-cased).
+    std::vector<std::pair<const teams*, std::string>> rest;
     for (ListField field : SearchOrder()) {
         const TeamData* list = lists.*field;
         if (!list) continue;
         for (const teams& team : list->listTeam) {
             std::string name = textCase.toLower(team.nameTeam);
             if (Contains(name, loweredText)) found.push_back(&team);
-            else lowered.emplace_back(&team, std::move(name));
+            else rest.emplace_back(&team, std::move(name));
         }
     }
-    // Then the teams that only an accent-free comparison finds, in the same order.
+    // Then the teams a nickname names; an accent-free text also meets accented nicknames.
+    std::set<std::int32_t> nicknamed;
+    if (lists.nicknames) {
+        const std::string comparedText = plainText ? textCase.foldAccents(loweredText) : loweredText;
+        for (const Catalogue::Nickname& n : *lists.nicknames) {
+            const std::string lowered = textCase.toLower(n.nickname);
+            if (NicknameHolds(plainText ? textCase.foldAccents(lowered) : lowered, comparedText))
+                nicknamed.insert(n.team);
+        }
+    }
+    if (!nicknamed.empty()) {
+        std::vector<std::pair<const teams*, std::string>> unnamed;
+        for (auto& entry : rest) {
+            if (nicknamed.count(entry.first->countTeam)) found.push_back(entry.first);
+            else unnamed.push_back(std::move(entry));
+        }
+        rest = std::move(unnamed);
+    }
+    if (!plainText) return found;
     const std::string foldedText = textCase.foldAccents(loweredText);
-    for (const auto& [team, name] : lowered)
+    for (const auto& [team, name] : rest)
         if (Contains(textCase.foldAccents(name), foldedText)) found.push_back(team);
     return found;
 }

@@ -2,8 +2,11 @@
 // the search run itself (ListTeamController::SearchWithTeamName delegates here). Names and
 // text are lower-cased under the user's locale and compared as an ordinal substring, with no
 // trimming and no sorting; every list is searched in a fixed order, so a team listed in two
-// lists is found twice. The teams that only match once accents are folded on both sides
-// ("munchen" for "München") follow the exact matches, in the same order.
+// lists is found twice. After those matches come the teams a nickname of the catalogue's
+// table finds ("psg", "man utd"), then, for a text typed without accents only, the teams that
+// match once accents are folded on both sides ("munchen" for "München"); each later pass
+// adds only teams not found before, in the same order. A text holding an accented letter
+// means it: "é" finds the names written with "é", not every "e".
 #pragma once
 #include <array>
 #include <string>
@@ -30,8 +33,14 @@ public:
     // exactly a match of UTF-16 code units.
     static bool Contains(std::string_view loweredName, std::string_view loweredText);
 
-    // The exact matches in search order, then list order; after them the accent-free matches
-    // in the same order. An empty text finds nothing.
+    // Whether an already lower-cased text stands in an already lower-cased nickname as whole
+    // words: "man" and "man utd" in "man utd", not "ma" or "an u". The text's spaces are
+    // matched as typed ("utd " is not in "man utd"); a text of spaces only holds nothing.
+    static bool NicknameHolds(std::string_view loweredNickname, std::string_view loweredText);
+
+    // The exact matches in search order, then list order; after them the nickname matches and
+    // then (a text without accents only) the accent-free matches, in the same order. An
+    // empty text finds nothing.
     static std::vector<const teams*> Find(const ListTeamController& lists, const TextCase& textCase,
                                           const std::string& text);
 

@@ -186,6 +186,14 @@ TEST_F(DamagedCatalogue, FaultsNameTheFileAndLine) {
         {"leagues.jsonl", 3, R"({"list": "premierTeamData", "name": "Premier league", "colours": ["#FFFFFF"]})",
          false, {"leagues.jsonl line 3", "Premier League"}},
         {"leagues.jsonl", 4, "", true, {"leagues.jsonl", "no line for ligue1Data"}},
+        {"nicknames.jsonl", 1, R"({"nickname": "PSG", "team": "Paris St Germain"})", false,
+         {"nicknames.jsonl line 1", "\"Paris St Germain\" is no team of the catalogue"}},
+        {"nicknames.jsonl", 2, R"({"nickname": " ", "team": "Paris Saint-Germain"})", false,
+         {"nicknames.jsonl line 2", "missing nickname"}},
+        {"nicknames.jsonl", 2, R"({"nickname": "PSG", "team": "Paris Saint-Germain"})", false,
+         {"nicknames.jsonl line 2", "appears twice"}},
+        {"nicknames.jsonl", 3, R"({"nickname": "Barça", "club": "FC Barcelona"})", false,
+         {"nicknames.jsonl line 3", "unknown field \"club\""}},
     };
     for (const Case& c : cases) {
         SetUp();

@@ -3,6 +3,7 @@
 // accent-free comparison finds come after the exact matches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -106,10 +107,27 @@ TEST_F(TeamSearchTest, FirstResultsComeFromPremierAndLastFromLigaMX) {
     EXPECT_EQ(position(all.back()), order.size() - 1);
 }
 
-TEST_F(TeamSearchTest, AccentFreeMatchesFollowTheExactOnesInSearchOrder) {
+TEST(TeamSearchNickname, WordsMustStandWholeAndInARow) {
+    struct Case { const char* nickname; const char* text; bool holds; };
+    for (Case c : {Case{"man utd", "man utd", true}, Case{"man utd", "man", true}, Case{"man utd", "utd", true},
+                   Case{"man utd", "man ", true}, Case{"man utd", " utd", true}, Case{"man utd", "utd ", false},
+                   Case{"man utd", "man  utd", false}, Case{"man utd", "ma", false}, Case{"man utd", "an u", false},
+                   Case{"man utd", "utd man", false}, Case{"man utd", "man utd fc", false},
+                   Case{"man utd", "manutd", false}, Case{"psg", "psg", true}, Case{"psg", "ps", false},
+                   Case{"psg", "sg", false}, Case{"psg", " ", false}, Case{"man utd", " ", false},
+                   Case{"psg", "", false}, Case{"red star belgrade", "star belgrade", true},
+                   Case{"red star belgrade", "red belgrade", false}, Case{"a aa", "aa", true}}) {
+        EXPECT_EQ(TeamSearch::NicknameHolds(c.nickname, c.text), c.holds) << c.nickname << " / " << c.text;
+    }
+}
+
+// Exact matches first, then the teams a nickname finds, then (for a text typed without
+// accents) those that only match with accents set aside; none found twice.
+TEST_F(TeamSearchTest, ExactThenNicknamesThenAccentFreeInSearchOrder) {
     using Names = std::vector<std::string>;
     struct Case { const char* text; Names found; };
     const Case cases[] = {
+        {"real", {"Real Madrid", "Villarreal CF", "Real Betis", "Real Sociedad", "Real Valladolid", "CF Montréal"}},
         {"munchen", {"FC Bayern München"}},
         {"MÜNCHEN", {"FC Bayern München"}},
         {"sao paulo", {"São Paulo"}},
@@ -117,12 +135,37 @@ TEST_F(TeamSearchTest, AccentFreeMatchesFollowTheExactOnesInSearchOrder) {
         {"atlético de m", {"Atlético de Madrid"}},
         {"malmo", {"Malmö FF"}},
         {"lodz", {"Widzew Łódź"}},  // Ł has no decomposition and is still spelt plainly
-        {"gre\xcc\x82mio", {"Grêmio"}},  // a decomposed ê finds the precomposed one
         {"ao", {"FC Famalicão", "São Paulo"}},
         // Exact matches keep their places; accent-free ones follow, even from an earlier list.
         {"union", {"1. FC Union Berlin", "Philadelphia Union", "Unión"}},
-        {"úníon", {"1. FC Union Berlin", "Philadelphia Union", "Unión"}},
         {"gladbach", {"Borussia Mönchengladbach"}},
+        // A text with an accented letter finds only what is written so.
+        {"úníon", {}},
+        {"unión", {"Unión"}},
+        {"gre\xcc\x82mio", {}},  // a decomposed ê is not the precomposed one of "Grêmio"
+        {"são", {"São Paulo"}},
+        // Nicknames, whole words, any case; after the exact matches, each team once.
+        {"psg", {"Paris Saint-Germain"}},
+        {"PSG", {"Paris Saint-Germain"}},
+        {"man utd", {"Manchester United"}},
+        {"Man City", {"Manchester City"}},
+        {"spurs", {"Tottenham Hotspur"}},
+        {"barca", {"FC Barcelona"}},
+        {"barça", {"FC Barcelona"}},
+        {"BARÇA", {"FC Barcelona"}},
+        {"bvb", {"Borussia Dortmund"}},
+        {"wolves", {"Wolverhampton Wanderers"}},
+        {"munich", {"FC Bayern München"}},
+        {"prague", {"AC Sparta Praha", "SK Slavia Praha"}},
+        {"turkey", {"Türkiye"}},
+        {"juve", {"Juventus", "Juventude"}},  // the nickname's team is already an exact match
+        {"milan", {"AC Milan", "Inter"}},      // "Inter Milan"
+        {"ps", {"Ipswich Town", "Eyüpspor", "PSV"}},  // no nickname ("PSG") matches half a word
+        // Nicknames before the accent-free matches; a plain text meets an accented nickname.
+        {"atleti", {"Atlético de Madrid", "Atlético Mineiro", "Atlético Goianiense", "Atlético Tucumán",
+                    "Atlético de San Luis"}},
+        {"timao", {"Corinthians"}},
+        {"timão", {"Corinthians"}},
         {"zzq", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(names(c.text), c.found) << c.text;
@@ -130,6 +173,17 @@ TEST_F(TeamSearchTest, AccentFreeMatchesFollowTheExactOnesInSearchOrder) {
     ASSERT_GE(ur.size(), 2u);
     EXPECT_EQ(ur.back(), "Türkiye");  // a European list, searched before Argentina's Huracán
     EXPECT_EQ(ur[ur.size() - 2], "Huracán");
+    // A single accented letter lists exactly the names holding it, not every plain letter.
+    struct Letter { const char* text; const char* held; std::size_t count; };
+    for (Letter l : {Letter{"é", "é", 14}, Letter{"É", "é", 14}, Letter{"ü", "ü", 3}, Letter{"ç", "ç", 2}}) {
+        const Names found = names(l.text);
+        EXPECT_EQ(found.size(), l.count) << l.text;
+        for (const auto& n : found)
+            EXPECT_NE(rz::TextCase("en_US").toLower(n).find(l.held), std::string::npos) << l.text << ": " << n;
+    }
+    // The plain letter still finds them all, with the rest.
+    const Names plain = names("e");
+    for (const auto& n : names("é")) EXPECT_NE(std::find(plain.begin(), plain.end(), n), plain.end()) << n;
 }
 
 TEST_F(TeamSearchTest, TurkishDottedCapitalILowersByTheLocale) {

@@ -121,10 +121,9 @@ ObjectTemplate leagueButtonTemplate(const Sizes& s) {
             }};
 }
 
-// Team button of the left list: logo, name, and the mark shown while the team is on the edited
-// wheel; the whole row is the control. The team number stays on its label (the row's link to
-// the catalogue) but is not shown: no two catalogue teams share a name, so it tells the user
-// nothing.
+// Team button of the left list: logo, name, the team number small after it, and the mark shown
+// while the team is on the edited wheel; the whole row is the control. The number keeps a
+// column of its own left of the mark, so rows line up whether the mark shows or not.
 ObjectTemplate teamButtonTemplate(const Sizes& s) {
     return {"Team", [s](SceneObject& b) {
                 Engine& e = b.engine();
@@ -134,12 +133,11 @@ ObjectTemplate teamButtonTemplate(const Sizes& s) {
                 auto& parts = b.add<ButtonListPickedTeamController>();
                 SceneObject& logo = rectObject(e, "Logo", &b, inRow(s(20), s(88), s(88)));
                 parts.imageButton = &picture(logo);
-                SceneObject& name = rectObject(e, "Name", &b, stretch({s(126), s(14)}, {-s(92), -s(14)}));
+                SceneObject& name = rectObject(e, "Name", &b, stretch({s(126), s(14)}, {-s(162), -s(14)}));
                 parts.textButton = &label(name, "", s(34), UiStyle::Text, FontFace::Regular, HAlign::Left, s);
                 parts.textButton->setWrap(true);
-                SceneObject& number = rectObject(e, "Number", &b, inRowFromRight(s(16), s(72), s(88)));
-                parts.buttonIndex = &label(number, "", s(28), UiStyle::TextMuted, FontFace::Regular, HAlign::Right, s);
-                number.setActive(false);
+                SceneObject& number = rectObject(e, "Number", &b, inRowFromRight(s(92), s(66), s(88)));
+                parts.buttonIndex = &label(number, "", s(26), UiStyle::TextMuted, FontFace::Regular, HAlign::Right, s);
                 SceneObject& mark = rectObject(e, PickedMarks::MarkName, &b, inRowFromRight(s(14), s(72), s(64)));
                 rounded(mark, UiStyle::Accent, s, false);
                 SceneObject& tick = rectObject(e, PickedMarks::MarkTextName, &mark, stretch());

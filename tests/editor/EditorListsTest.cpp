@@ -3,6 +3,9 @@
 // the search lists matches from all 22 lists, and the back button restores the league list.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <sstream>
+
 #include "catalogue/Catalogue.h"
 #include "editor/EditorFixture.h"
 #include "editor/ListSeasonController.h"
@@ -172,6 +175,38 @@ TEST_F(EditorListsTest, TurkishLocaleLowersTheDottedCapitalI) {
     find("inputTeamName").get<rz::InputField>()->setText("KASIM");  // I is dotless in Turkish
     run("tap SearchButton");
     EXPECT_EQ(numbers("panelLeft"), (std::vector<std::string>{"204"}));
+}
+
+// A team row shows its number small after the name, in a column of its own before the mark,
+// so name, number and mark never overlap, on a phone too.
+TEST_F(EditorListsTest, TeamRowsShowTheirNumberBetweenTheNameAndTheMark) {
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{390, 844}, std::pair{844, 390}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        options.width = w;
+        options.height = h;
+        start();
+        run("tap \"League Serie A\"");
+        run("tap \"Team Inter\"");
+        run("frames 1");
+        rz::SceneObject& row = find("Team Inter");
+        EXPECT_TRUE(row.findDescendant("Number")->shownInHierarchy());
+        EXPECT_EQ(labelOf(row, "Number"), "79");
+        std::ostringstream out, err;
+        ASSERT_EQ(rz::ScriptDriver(*engine, out, err).runText("dump \"Team Inter\"\n"), 0) << err.str();
+        const nlohmann::json dumped = nlohmann::json::parse(out.str());
+        auto box = [&](const char* child) {
+            for (const auto& c : dumped.at("children"))
+                if (c.at("name") == child) return c.at("screenRect");
+            ADD_FAILURE() << child;
+            return nlohmann::json{{"x", 0}, {"y", 0}, {"width", 0}, {"height", 0}};
+        };
+        const auto name = box("Name"), number = box("Number"), mark = box("PickedMark");
+        const float rowRight = dumped.at("screenRect").at("x").get<float>() + dumped.at("screenRect").at("width").get<float>();
+        EXPECT_LE(name.at("x").get<float>() + name.at("width").get<float>(), number.at("x").get<float>());
+        EXPECT_LE(number.at("x").get<float>() + number.at("width").get<float>(), mark.at("x").get<float>());
+        EXPECT_LE(mark.at("x").get<float>() + mark.at("width").get<float>(), rowRight);
+        EXPECT_GT(number.at("width").get<float>(), 0);
+    }
 }
 
 }  // namespace

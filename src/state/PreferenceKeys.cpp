@@ -9,7 +9,7 @@ namespace rz {
 
 PreferenceKeys::Range PreferenceKeys::rangeOf(const std::string& key) {
     constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
-    if (key == SoundState || key == FightModeState || key == AutoRotateState || key == rated) return {0, 1};
+    if (key == SoundState || key == FightModeState || key == AutoRotateState) return {0, 1};
     if (key == Background) return {0, 3};
     if (key == playAppTime) return {0, Max};
     return {std::numeric_limits<std::int32_t>::min(), Max};

@@ -3,7 +3,8 @@
 // are read by their own owners (background, rating prompt). Every reader goes through
 // read(), which holds each key to its range: a value outside it (a hand-edited or damaged
 // file) reads as 0, as a missing key does, and is logged, so no reader meets a value it
-// has no meaning for (a switch that cannot flip, a counter at the integer limit).
+// has no meaning for (a switch that cannot flip, a counter at the integer limit). "rated"
+// has no such range: any value but 0 means the user has rated.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -25,8 +26,8 @@ struct PreferenceKeys {
         std::int32_t lo;
         std::int32_t hi;
     };
-    // The values `key` may hold: 0 or 1 for the switches and "rated", 0 to 3 for the
-    // background, 0 and up for the start counter; the whole 32-bit range for any other key.
+    // The values `key` may hold: 0 or 1 for the switches, 0 to 3 for the background, 0 and
+    // up for the start counter; the whole 32-bit range for "rated" and any other key.
     static Range rangeOf(const std::string& key);
     // The stored value of `key`, or 0 when it is missing or outside its range (logged).
     static std::int32_t read(const PreferencesStore& prefs, const char* key, DebugLog& log);

@@ -25,7 +25,7 @@ TEST_F(PreferenceLimits, TheStartCounterAndTheRatedFlagAtAndPastTheirLimits) {
         const char* key;
         const char* value;
         bool prompt;         // the rating prompt shows at this start
-        int counterStored;   // "playAppTime" after the start
+        int counterStored;   // "playAppTime" after the start (-1: not stored)
         const char* logged;  // "" for nothing
     };
     const Case cases[] = {
@@ -34,8 +34,13 @@ TEST_F(PreferenceLimits, TheStartCounterAndTheRatedFlagAtAndPastTheirLimits) {
         {"playAppTime", "4", false, 5, ""},
         {"playAppTime", "-1", false, 1, "playAppTime = -1 is outside 0 to 2147483647; read as 0"},
         {"playAppTime", "-2147483648", false, 1, "playAppTime = -2147483648 is outside 0 to 2147483647"},
-        {"rated", "2", false, 1, "rated = 2 is outside 0 to 1; read as 0"},
-        {"rated", "-2147483648", false, 1, "rated = -2147483648 is outside 0 to 1"},
+        // Any stored "rated" but 0 means rated: the counter is neither raised nor stored.
+        {"rated", "2", false, -1, ""},
+        {"rated", "-2147483648", false, -1, ""},
+        {"rated", "2147483647", false, -1, ""},
+        {"rated", "0", false, 1, ""},
+        // Only a value that is no number reads as 0 (the whole file is set aside).
+        {"rated", "\"yes\"", false, 1, "value of \"rated\" is not an integer"},
         {"playAppTime", "2147483648", false, 1, "value of \"playAppTime\" is out of range"},
         {"playAppTime", "-2147483649", false, 1, "value of \"playAppTime\" is out of range"},
     };
@@ -47,8 +52,11 @@ TEST_F(PreferenceLimits, TheStartCounterAndTheRatedFlagAtAndPastTheirLimits) {
         EXPECT_EQ(shown("ratePopup"), c.prompt);
         EXPECT_EQ(pref("playAppTime"), c.counterStored);
         if (*c.logged) { EXPECT_TRUE(engine->log().contains(c.logged)); }
-        const bool past32Bits = std::string(c.logged).find("out of range") != std::string::npos;
-        EXPECT_EQ(std::filesystem::exists(dir.file("preferences.json.unreadable")), past32Bits);
+        const std::string logged = c.logged;
+        const bool unreadable = logged.find("out of range") != std::string::npos ||
+                                logged.find("not an integer") != std::string::npos;
+        EXPECT_EQ(std::filesystem::exists(dir.file("preferences.json.unreadable")), unreadable);
+        if (std::string(c.key) == "rated" && !unreadable) { EXPECT_FALSE(engine->log().contains("rated =")); }
     }
 }
 

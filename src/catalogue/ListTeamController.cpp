@@ -4,8 +4,6 @@
 #include <cstring>
 
 #include "catalogue/Catalogue.h"
-#include "editor/TeamButtonList.h"
-#include "editor/TeamSearch.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 
@@ -79,37 +77,5 @@ ListTeamController* ListTeamController::find(Engine& engine) {
     SceneObject* o = engine.findByName(ObjectName);
     return o ? o->get<ListTeamController>() : nullptr;
 }
-
-// The list operations and the search live with the editor's team buttons.
-void ListTeamController::SelectPremier() { TeamButtonList::AddList(*this, premierTeamData); }
-void ListTeamController::SelectLaLiga() { TeamButtonList::AddList(*this, LaligaTeamData); }
-void ListTeamController::SelectBundes() { TeamButtonList::AddList(*this, bundesData); }
-void ListTeamController::SelectLigue() { TeamButtonList::AddList(*this, ligue1Data); }
-void ListTeamController::SelectSerieA() { TeamButtonList::AddList(*this, serieAData); }
-void ListTeamController::SelectEurope() { TeamButtonList::AddList(*this, europeData); }
-void ListTeamController::SelectAfrica() { TeamButtonList::AddList(*this, africaData); }
-void ListTeamController::SelectTheAmericas() { TeamButtonList::AddList(*this, theAmericasData); }
-void ListTeamController::SelectAsia() { TeamButtonList::AddList(*this, asiaData); }
-void ListTeamController::SelectSuperLig() { TeamButtonList::AddList(*this, superLig); }
-void ListTeamController::Selectekstraklasa() { TeamButtonList::AddList(*this, ekstraklasa); }
-void ListTeamController::SelectPrimeira() { TeamButtonList::AddList(*this, primeira); }
-void ListTeamController::SelectMajor() { TeamButtonList::AddList(*this, major); }
-void ListTeamController::SelectEredivisie() { TeamButtonList::AddList(*this, eredivisie); }
-void ListTeamController::SelectCampeonata() { TeamButtonList::AddList(*this, campeonata); }
-void ListTeamController::SelectKleague() { TeamButtonList::AddList(*this, kleague); }
-void ListTeamController::SelectJleague() { TeamButtonList::AddList(*this, jleague); }
-void ListTeamController::SelectRussian() { TeamButtonList::AddList(*this, russian); }
-void ListTeamController::SelectUkraina() { TeamButtonList::AddList(*this, ukraina); }
-void ListTeamController::SelectSeason() { TeamButtonList::AddList(*this, Season); }
-void ListTeamController::SelectArgentina() { TeamButtonList::AddList(*this, argentina); }
-void ListTeamController::SelectLigaMX() { TeamButtonList::AddList(*this, ligaMX); }
-
-void ListTeamController::ResetRectOfPanelLeft() {
-    if (!panelLeft) return;
-    Vec3 p = panelLeft->worldPosition();
-    panelLeft->setWorldPosition({0, p.y, p.z});
-}
-
-void ListTeamController::SearchWithTeamName() { TeamSearch::Run(*this); }
 
 }  // namespace rz

@@ -1,7 +1,8 @@
 // Holder of the 22 catalogue lists, on the scene object named "ListTeamController" in both
 // scenes. The readers of saved wheels (spin result, wheel labels, picked-team panel) find
 // the object by that name and resolve team numbers through the league table (TeamLookup).
-// The editor's list operations build on these references.
+// In the editor the object carries EditorListTeamController (src/editor), which adds the
+// team-list operations to these references.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -11,19 +12,11 @@
 #include "catalogue/LeagueTable.h"
 #include "catalogue/TeamData.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/ObjectTemplate.h"
 #include "platform/draw/Sprite.h"
 
 namespace rz {
 
 class Engine;
-class SceneObject;
-class ButtonControl;
-class ScrollViewLeft;
-class PanelRight;
-class ListPickedTeamContoller;
-class LeftListStatus;
-class FullWheelNotice;
 
 class ListTeamController : public Behaviour {
 public:
@@ -72,46 +65,6 @@ public:
     static inline std::string name;
     static inline Sprite logo;
     static inline std::int32_t index = 0;
-
-    // Editor scene references (unset in the wheel scene, which only holds the lists).
-    SceneObject* panelLeft = nullptr;         // the left list panel: parent of the team buttons
-    ObjectTemplate buttonListTeam;            // the team button template
-    SceneObject* inputTeamName = nullptr;     // carries the search field
-    ScrollViewLeft* _scrollViewLeft = nullptr;
-    ButtonControl* backButton = nullptr;
-    PanelRight* panelRight = nullptr;         // saves the picked-team panel
-    ListPickedTeamContoller* lPTController = nullptr;  // builds the picked-team buttons
-    LeftListStatus* leftListStatus = nullptr;  // told what a search found (optional)
-    FullWheelNotice* fullWheelNotice = nullptr;  // shown when a tap finds the wheel full (optional)
-
-    // Append one team button per team of one list to the left list panel (nothing removed).
-    void SelectPremier();
-    void SelectLaLiga();
-    void SelectBundes();
-    void SelectLigue();
-    void SelectSerieA();
-    void SelectEurope();
-    void SelectAfrica();
-    void SelectTheAmericas();
-    void SelectAsia();
-    void SelectSuperLig();
-    void Selectekstraklasa();
-    void SelectPrimeira();
-    void SelectMajor();
-    void SelectEredivisie();
-    void SelectCampeonata();
-    void SelectKleague();
-    void SelectJleague();
-    void SelectRussian();
-    void SelectUkraina();
-    void SelectSeason();
-    void SelectArgentina();
-    void SelectLigaMX();
-
-    // Moves the left list panel to world x = 0, keeping its y and z.
-    void ResetRectOfPanelLeft();
-    // Replaces the left list with every team whose name contains the search field's text.
-    void SearchWithTeamName();
 };
 
 }  // namespace rz

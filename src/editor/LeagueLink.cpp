@@ -1,11 +1,11 @@
 #include "editor/LeagueLink.h"
 
-#include "catalogue/ListTeamController.h"
+#include "editor/EditorListTeamController.h"
 
 namespace rz {
 
 const std::array<LeagueLink::Row, LeagueTable::RowCount>& LeagueLink::Rows() {
-    using C = ListTeamController;
+    using C = EditorListTeamController;
     static const std::array<Row, LeagueTable::RowCount> rows{{
         {"Serie A", &C::SelectSerieA},
         {"La Liga", &C::SelectLaLiga},

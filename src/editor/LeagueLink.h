@@ -9,14 +9,14 @@
 
 namespace rz {
 
-class ListTeamController;
+class EditorListTeamController;
 
 class LeagueLink {
 public:
-    using Operation = void (ListTeamController::*)();
+    using Operation = void (EditorListTeamController::*)();
     struct Row {
         const char* text;     // the button text that opens the list
-        Operation operation;  // the list operation of ListTeamController it calls
+        Operation operation;  // the list operation it calls
     };
 
     static const std::array<Row, LeagueTable::RowCount>& Rows();

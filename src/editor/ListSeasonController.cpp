@@ -1,6 +1,6 @@
 #include "editor/ListSeasonController.h"
 
-#include "catalogue/ListTeamController.h"
+#include "editor/EditorListTeamController.h"
 #include "editor/ButtonSeasonListController.h"
 #include "editor/LeagueLink.h"
 #include "editor/LeftListStatus.h"

@@ -13,7 +13,7 @@ namespace rz {
 
 class ButtonControl;
 class LeftListStatus;
-class ListTeamController;
+class EditorListTeamController;
 class SceneObject;
 class ScrollViewLeft;
 
@@ -23,7 +23,7 @@ public:
     SceneObject* panelLeft = nullptr;     // the left list panel
     ObjectTemplate buttonListSeason;      // the league button template
     ScrollViewLeft* _scrollViewLeft = nullptr;
-    ListTeamController* _listTeamController = nullptr;
+    EditorListTeamController* _listTeamController = nullptr;  // owner of the 22 list operations
     ButtonControl* backButton = nullptr;
     bool showTeamScreen = false;          // a league's team list has been opened
     LeftListStatus* status = nullptr;     // the left list's header and notice (optional)

@@ -1,9 +1,9 @@
 #include "editor/TeamButtonList.h"
 
-#include "catalogue/ListTeamController.h"
 #include "catalogue/TeamData.h"
 #include "catalogue/TeamNumber.h"
 #include "editor/ButtonListPickedTeamController.h"
+#include "editor/EditorListTeamController.h"
 #include "editor/FullWheelNotice.h"
 #include "editor/ListPickedTeamContoller.h"
 #include "editor/PanelRight.h"
@@ -16,12 +16,12 @@
 
 namespace rz {
 
-void TeamButtonList::AddList(ListTeamController& owner, const TeamData* list) {
+void TeamButtonList::AddList(EditorListTeamController& owner, const TeamData* list) {
     if (!list) return;
     for (const teams& team : list->listTeam) AddTeamButton(owner, team);
 }
 
-SceneObject* TeamButtonList::AddTeamButton(ListTeamController& owner, const teams& team) {
+SceneObject* TeamButtonList::AddTeamButton(EditorListTeamController& owner, const teams& team) {
     if (!owner.panelLeft || !owner.buttonListTeam) return nullptr;
     SceneObject& button = owner.engine().copy(owner.buttonListTeam, owner.panelLeft, true);
     button.setLocalScale({1, 1, 1});
@@ -33,14 +33,14 @@ SceneObject* TeamButtonList::AddTeamButton(ListTeamController& owner, const team
     }
     if (auto* control = button.get<ButtonControl>()) {
         // The catalogue's record outlives every button; the owner lives in the same scene.
-        ListTeamController* controller = &owner;
+        EditorListTeamController* controller = &owner;
         const teams* record = &team;
         control->addClickHandler([controller, record] { TeamTapped(*controller, *record); });
     }
     return &button;
 }
 
-void TeamButtonList::TeamTapped(ListTeamController& owner, const teams& team) {
+void TeamButtonList::TeamTapped(EditorListTeamController& owner, const teams& team) {
     // A full wheel takes no more: nothing is added or saved, and the editor says why.
     if (owner.lPTController && FullWheelNotice::isFull(owner.lPTController->entries().size())) {
         if (owner.fullWheelNotice) owner.fullWheelNotice->Show(SelectGroupPanel::selectedGroup);

@@ -4,7 +4,7 @@
 #include <set>
 #include <utility>
 
-#include "catalogue/ListTeamController.h"
+#include "editor/EditorListTeamController.h"
 #include "editor/LeftListStatus.h"
 #include "editor/PanelChildren.h"
 #include "editor/ScrollViewLeft.h"
@@ -96,7 +96,7 @@ std::vector<const teams*> TeamSearch::Find(const ListTeamController& lists, cons
     return found;
 }
 
-void TeamSearch::Run(ListTeamController& lists) {
+void TeamSearch::Run(EditorListTeamController& lists) {
     const InputField* field = lists.inputTeamName ? lists.inputTeamName->getInChildren<InputField>() : nullptr;
     if (!field || field->text().empty()) return;
     // The field's text is read once: the buttons made below cannot change it.

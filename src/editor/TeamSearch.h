@@ -1,5 +1,5 @@
 // The team search of the editor's left list: which catalogue teams a typed text finds, and
-// the search run itself (ListTeamController::SearchWithTeamName delegates here). Names and
+// the search run itself (EditorListTeamController::SearchWithTeamName delegates here). Names and
 // text are lower-cased under the user's locale and compared as an ordinal substring, with no
 // trimming and no sorting; every list is searched in a fixed order, so a team listed in two
 // lists is found twice. After those matches come the teams a nickname of the catalogue's
@@ -18,6 +18,7 @@
 
 namespace rz {
 
+class EditorListTeamController;
 class ListTeamController;
 class TextCase;
 
@@ -47,7 +48,7 @@ public:
     // One search with the search field's current text: an empty text changes nothing;
     // otherwise the left list is emptied and refilled with a team button per match, and the
     // back button is shown and the left scroll view shortened when anything matched.
-    static void Run(ListTeamController& lists);
+    static void Run(EditorListTeamController& lists);
 };
 
 }  // namespace rz

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "catalogue/Catalogue.h"
-#include "catalogue/ListTeamController.h"
 #include "editor/BackButton.h"
 #include "editor/EditorBack.h"
+#include "editor/EditorListTeamController.h"
 #include "editor/ButtonListPickedTeamController.h"
 #include "editor/ButtonListTeam.h"
 #include "editor/ButtonSeasonListController.h"
@@ -183,7 +183,7 @@ void buildEditorScene(Engine& e) {
 
     // The catalogue holder comes first: the panels resolve team numbers through it.
     SceneObject& holder = e.createObject(ListTeamController::ObjectName);
-    ListTeamController& teamsList = holder.add<ListTeamController>();
+    EditorListTeamController& teamsList = holder.add<EditorListTeamController>();
     const Catalogue::LoadResult& loaded = Catalogue::standard();
     if (loaded.ok) {
         loaded.catalogue->registerSprites(e.sprites());

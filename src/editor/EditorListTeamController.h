@@ -19,15 +19,15 @@ class ScrollViewLeft;
 
 class EditorListTeamController : public ListTeamController {
 public:
-    SceneObject* panelLeft = nullptr;         // the left list panel: parent of the team buttons
-    ObjectTemplate buttonListTeam;            // the team button template
-    SceneObject* inputTeamName = nullptr;     // carries the search field
+    SceneObject* panelLeft = nullptr;      // the left list panel: parent of the team buttons
+    ObjectTemplate buttonListTeam;         // the team button template
+    SceneObject* inputTeamName = nullptr;  // carries the search field
     ScrollViewLeft* _scrollViewLeft = nullptr;
     ButtonControl* backButton = nullptr;
-    PanelRight* panelRight = nullptr;         // saves the picked-team panel
+    PanelRight* panelRight = nullptr;                  // saves the picked-team panel
     ListPickedTeamContoller* lPTController = nullptr;  // the picked-team panel's entries and buttons
-    LeftListStatus* leftListStatus = nullptr;  // told what a search found (optional)
-    FullWheelNotice* fullWheelNotice = nullptr;  // shown when a tap finds the wheel full (optional)
+    LeftListStatus* leftListStatus = nullptr;          // told what a search found (optional)
+    FullWheelNotice* fullWheelNotice = nullptr;        // shown when a tap finds the wheel full (optional)
 
     // Append one team button per team of one list to the left list panel (nothing removed).
     void SelectPremier();

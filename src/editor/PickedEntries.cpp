@@ -4,9 +4,7 @@
 
 namespace rz {
 
-void PickedEntries::append(std::string number, const SceneObject* row) {
-    entries_.push_back({std::move(number), row});
-}
+void PickedEntries::append(std::string number, const SceneObject* row) { entries_.push_back({std::move(number), row}); }
 
 void PickedEntries::prepend(std::string number, const SceneObject* row) {
     entries_.insert(entries_.begin(), Entry{std::move(number), row});

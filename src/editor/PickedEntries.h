@@ -15,8 +15,8 @@ class SceneObject;
 class PickedEntries {
 public:
     struct Entry {
-        std::string number;                 // the team-number text, as read or as tapped
-        const SceneObject* row = nullptr;   // the panel row showing it (none when no row was made)
+        std::string number;                // the team-number text, as read or as tapped
+        const SceneObject* row = nullptr;  // the panel row showing it (none when no row was made)
     };
 
     void append(std::string number, const SceneObject* row);

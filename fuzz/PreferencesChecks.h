@@ -1,8 +1,8 @@
 // What must hold for any text found in the preferences file. Shared by the libFuzzer target
 // (fuzz/preferences_fuzz.cpp) and the corpus replay test (tests/robustness).
 //
-// Two levels: the decoder on its own (accepts only an object of 32-bit integers, and what it
-// accepts survives a write and a read), and the real load through the file layer in a
+// Two levels: the decoder on its own (accepts only an object of integers, a value past 32
+// bits reading 0, and what it accepts survives a write and a read), and the real load through the file layer in a
 // scratch directory (a good file is taken as it is and left alone; any other file is moved
 // aside byte for byte, the store starts empty and says so in the debug log; the next change
 // is written and reads back).
@@ -63,7 +63,9 @@ inline std::string checkPreferencesLoad(const std::string& dir, const std::strin
     const bool good = text.size() <= 64 * 1024 && rz::PreferencesStore::decode(text, expected, error);
     if (good) {
         if (store.values() != expected) return "a good file loads other values than it holds";
-        if (!log.lines().empty()) return "a good file was reported: " + log.lines().front();
+        // A value past 32 bits reads 0 for its key and is reported once; nothing else is.
+        if (error.empty() && !log.lines().empty()) return "a good file was reported: " + log.lines().front();
+        if (!error.empty() && log.lines().size() != 1) return "a value past 32 bits was not reported once";
         if (slurpFile(file) != text) return "loading a good file changed it";
     } else {
         if (!store.values().empty()) return "a bad file left values in the store";

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "platform/core/Engine.h"
@@ -44,7 +45,7 @@ TEST(PreferencesTest, ValuesSurviveARestartAndMissingKeysReadZero) {
 
 TEST(PreferencesTest, DamagedFileStartsOnDefaultsAndIsKeptAside) {
     struct Case { const char* content; };
-    for (const char* bad : {"{\"SoundState\": 1", "[1,2]", "{\"SoundState\": \"yes\"}", "{\"a\": 99999999999}",
+    for (const char* bad : {"{\"SoundState\": 1", "[1,2]", "{\"SoundState\": \"yes\"}", "{\"a\": 1.5}",
                             "\xff\xfe garbage"}) {
         rztest::TempDir dir;
         { std::ofstream(dir.file("preferences.json")) << bad; }
@@ -56,6 +57,37 @@ TEST(PreferencesTest, DamagedFileStartsOnDefaultsAndIsKeptAside) {
         rz::Engine again(rztest::testOptions(dir));
         EXPECT_EQ(again.prefs().get("Background"), 2);
         EXPECT_EQ(slurp(dir.file("preferences.json.unreadable")), bad);
+    }
+}
+
+// A value past 32 bits is one key gone wrong, not a damaged file: that key reads 0, every
+// other key keeps its value, the file stays where it is and the next change writes it whole.
+TEST(PreferencesTest, AValuePast32BitsReadsZeroForThatKeyAlone) {
+    struct Case {
+        const char* file;
+        std::map<std::string, int> values;
+    };
+    const Case cases[] = {
+        {"{\"SoundState\": 1, \"playAppTime\": 99999999999, \"FightModeState\": 1}",
+         {{"SoundState", 1}, {"playAppTime", 0}, {"FightModeState", 1}}},
+        {"{\"Background\": -2147483649, \"rated\": 1}", {{"Background", 0}, {"rated", 1}}},
+        {"{\"a\": 18446744073709551615, \"b\": 2147483647, \"c\": -2147483648}",
+         {{"a", 0}, {"b", 2147483647}, {"c", -2147483648}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        rztest::TempDir dir;
+        { std::ofstream(dir.file("preferences.json")) << c.file; }
+        rz::Engine e(rztest::testOptions(dir));
+        EXPECT_EQ(e.prefs().values(), c.values);
+        EXPECT_TRUE(e.log().contains("is out of range, read as 0"));
+        EXPECT_FALSE(std::filesystem::exists(dir.file("preferences.json.unreadable")));
+        EXPECT_TRUE(e.prefs().set("AutoRotateState", 1));
+        rz::Engine again(rztest::testOptions(dir));
+        std::map<std::string, int> want = c.values;
+        want["AutoRotateState"] = 1;
+        EXPECT_EQ(again.prefs().values(), want);
+        EXPECT_FALSE(again.log().contains("out of range"));
     }
 }
 

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -222,6 +223,54 @@ TEST_P(AppSaveFaults, FightModeRemovalDuringTheFaultKeepsTheFileAndTheNextSpinSa
     ASSERT_EQ(run("frames 30\ntap SpinButtonCustom\nrest WheelControllerCustom 60\nframes 2"), "");
     ASSERT_EQ(rz::Variable::arr1.size(), 1u);
     EXPECT_EQ(fileOf(1), rz::Variable::arr1.items());
+}
+
+// A settings switch flipped while the fault stops the preferences file: the setting shows its
+// new value, the file keeps the old one, and once the fault is gone the change lands, on the
+// next frame or, when the app closes at once, as it quits.
+TEST_P(AppSaveFaults, ASettingFlippedDuringTheFaultIsWrittenOnceTheFaultIsGone) {
+    const Fault& fault = GetParam();
+    if (!fault.stopsSmallWrites) GTEST_SKIP() << "the preferences file fits under this fault";
+    for (const bool quitAtOnce : {false, true}) {
+        SCOPED_TRACE(quitAtOnce ? "the app quits as the fault goes" : "the app runs on");
+        engine.reset();
+        rz::ProcessState::reset();
+        fs::remove(dataDir + "/preferences.json");
+        rz::EngineOptions o = rztest::testOptions(dir);
+        o.dataDir = dataDir;
+        o.ads = "none";
+        engine = std::make_unique<rz::Engine>(o);
+        registerScenes(*engine);
+        engine->loadSceneNow(0);
+        ASSERT_EQ(run("frames 2\ntap ButtonSetting\nframes 1"), "");
+        const std::string before = slurp(dataDir + "/preferences.json");  // the start counter is stored
+        ASSERT_NE(before.find("playAppTime"), std::string::npos);
+        bool pendingDuring = false;
+        int inMemory = -1;
+        std::string fileDuring;
+        {
+            Place place{*engine, dataDir, disk.get()};
+            Guard armed = fault.arm(place);
+            run("tap SwitchSound\nseconds 0.5\nframes 10");
+            inMemory = engine->prefs().get("SoundState");
+            pendingDuring = engine->prefs().pending();
+            fileDuring = slurp(dataDir + "/preferences.json");
+        }
+        EXPECT_EQ(inMemory, 1) << "the switch flipped on screen";
+        EXPECT_TRUE(pendingDuring);
+        EXPECT_EQ(fileDuring, before);
+        EXPECT_TRUE(engine->log().contains("preferences: not saved")) << fault.name;
+        if (quitAtOnce) {
+            engine.reset();
+        } else {
+            ASSERT_EQ(run("frames 1"), "");
+            EXPECT_FALSE(engine->prefs().pending());
+        }
+        std::map<std::string, int> stored;
+        std::string error;
+        ASSERT_TRUE(rz::PreferencesStore::decode(slurp(dataDir + "/preferences.json"), stored, error)) << error;
+        EXPECT_EQ(stored["SoundState"], 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Robustness, AppSaveFaults, ::testing::ValuesIn(editorFaults()),

@@ -22,6 +22,8 @@
 #include "platform/core/Engine.h"
 #include "platform/services/Files.h"
 #include "platform/services/PreferencesStore.h"
+#include "scenes/ProcessState.h"
+#include "scenes/SceneSetup.h"
 #include "state/SavedWheelFile.h"
 #include "support/EngineFixture.h"
 
@@ -38,12 +40,22 @@ std::string slurp(const std::string& path) {
 
 fs::file_type typeOf(const std::string& path) { return fs::symlink_status(path).type(); }
 
-// Regular files of the file layer's temporary patterns left in the directory.
+// Whether `name` is one of the files the app writes.
+bool appFile(const std::string& name) {
+    if (name == "preferences.json" || name == "config.json") return true;
+    for (int k = 1; k <= 4; ++k)
+        if (name == rz::SavedWheelFile::fileNameOfSlot(k) || name == rz::SavedWheelFile::fileNameOfSlot(k) + ".start")
+            return true;
+    return false;
+}
+
+// Regular files of the file layer's temporary patterns for the app's files left in the
+// directory.
 std::vector<std::string> regularTemporaries(const std::string& dir) {
     std::vector<std::string> out;
     for (const auto& e : fs::directory_iterator(dir)) {
         const std::string n = e.path().filename().string();
-        if (!rz::Files::targetOfTemporaryName(n).empty() && typeOf(e.path().string()) == fs::file_type::regular)
+        if (appFile(rz::Files::targetOfTemporaryName(n)) && typeOf(e.path().string()) == fs::file_type::regular)
             out.push_back(n);
     }
     return out;
@@ -95,20 +107,26 @@ std::vector<DirCase> cases() {
                      EXPECT_TRUE(fs::is_empty(l.data + "/.arr1.bin.tmp"));
                      EXPECT_TRUE(fs::is_empty(l.data + "/.preferences.json.tmp"));
                  }});
-    v.push_back({"StrayTemporaryFilesOfAKilledRun",
+    // The app's own temporary names (its files with 16 hex digits, or the older ".NAME.tmp")
+    // go; everything else stays, the user's own ".x.tmp" files of a shared folder too.
+    static const std::vector<std::string> strays = {
+        ".arr1.bin.tmp", ".arr2.bin.0123456789abcdef.tmp", ".preferences.json.fedcba9876543210.tmp",
+        ".arr4.bin.start.00000000ffffffff.tmp", ".arr3.bin.start.tmp", ".config.json.0a1b2c3d4e5f6789.tmp"};
+    static const std::vector<std::string> userFiles = {
+        "notes.tmp", ".arr1.bin.tmp.bak", "arr3.bin.tmp", ".notes.tmp", ".mydoc.txt.tmp",
+        ".mydoc.txt.0123456789abcdef.tmp", ".arr5.bin.0123456789abcdef.tmp", ".arr1.bin.0123456789ABCDEF.tmp",
+        ".arr1.bin.012345678.tmp", ".arr1.bin.start.bak.tmp", ".preferences.json.old.tmp"};
+    v.push_back({"StrayTemporaryFilesOfAKilledRunAndTheUsersOwnFiles",
                  [](const Layout& l) {
-                     for (const char* n : {".arr1.bin.tmp", ".arr2.bin.0123456789abcdef.tmp",
-                                           ".preferences.json.fedcba9876543210.tmp", "notes.tmp", ".arr1.bin.tmp.bak",
-                                           "arr3.bin.tmp"})
-                         std::ofstream(l.data + "/" + n) << "torn";
+                     for (const auto& n : strays) std::ofstream(l.data + "/" + n) << "torn";
+                     for (const auto& n : userFiles) std::ofstream(l.data + "/" + n) << "mine";
                  },
                  [](const Layout& l, const std::string& log) {
-                     for (const char* gone : {".arr1.bin.tmp", ".arr2.bin.0123456789abcdef.tmp",
-                                              ".preferences.json.fedcba9876543210.tmp"})
+                     for (const auto& gone : strays)
                          EXPECT_FALSE(fs::exists(fs::symlink_status(l.data + "/" + gone))) << gone;
-                     for (const char* kept : {"notes.tmp", ".arr1.bin.tmp.bak", "arr3.bin.tmp"})
-                         EXPECT_EQ(slurp(l.data + "/" + kept), "torn") << kept << " is not a temporary file of the app";
-                     EXPECT_NE(log.find("removed 3 stray temporary files"), std::string::npos) << log;
+                     for (const auto& kept : userFiles)
+                         EXPECT_EQ(slurp(l.data + "/" + kept), "mine") << kept << " is not a temporary file of the app";
+                     EXPECT_NE(log.find("removed 6 stray temporary files"), std::string::npos) << log;
                  }});
     return v;
 }
@@ -227,6 +245,38 @@ TEST(HostileDataDirectoryTwoInstances, SavesInTurnEachLandWholeAndTheLastWriterW
     }
 }
 
+// Another instance starts while this one saves, and its clean-up strikes in the moment the
+// save has made its temporary file and not yet locked it (so the clean-up can lock it and
+// remove it). The save goes on under another name and lands whole, however many times the
+// clean-up strikes, for every kind of file the app writes.
+TEST(HostileDataDirectoryTwoInstances, ACleanUpBetweenASavesCreateAndItsLockNeverTakesTheSave) {
+    struct Case {
+        const char* file;
+        int strikes;  // how many of the save's tries the other start's clean-up catches
+    };
+    for (const Case& c : {Case{"arr1.bin", 1}, Case{"preferences.json", 1}, Case{"arr2.bin.start", 3},
+                          Case{"config.json", 7}}) {
+        SCOPED_TRACE(std::string(c.file) + ", " + std::to_string(c.strikes) + " strikes");
+        rztest::TempDir dir;
+        rz::Files saver(dir.path());
+        int left = c.strikes;
+        int removed = 0;
+        saver.faults().beforeLock = [&](const std::string&) {
+            if (left == 0) return;
+            --left;
+            rz::Files starting(dir.path());
+            starting.claim(c.file);
+            removed += starting.removeStrayTemporaries();
+        };
+        const std::vector<unsigned char> bytes = {'w', 'h', 'o', 'l', 'e'};
+        const rz::FileResult r = saver.writeAtomic(c.file, bytes);
+        EXPECT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(removed, c.strikes) << "the clean-up took a temporary file each time";
+        EXPECT_EQ(slurp(dir.file(c.file)), "whole");
+        EXPECT_TRUE(regularTemporaries(dir.path()).empty());
+    }
+}
+
 // A save of another instance is in progress (its temporary file exists and is locked, as a
 // writer holds it until the rename) while this instance starts: the start leaves that file
 // alone and this instance's own saves go through. Once no one holds it, the next start
@@ -238,8 +288,11 @@ TEST(HostileDataDirectoryTwoInstances, AStartLeavesTheOtherInstancesSaveInProgre
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::write(fd, "half", 4), 4);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    rz::ProcessState::reset();
     {
         rz::Engine starting(rztest::testOptions(dir));
+        registerScenes(starting);
+        starting.loadSceneNow(0);
         EXPECT_TRUE(fs::exists(busy));
         ASSERT_TRUE(starting.prefs().set("rated", 1));
         rz::SavedWheel wheel;
@@ -248,7 +301,10 @@ TEST(HostileDataDirectoryTwoInstances, AStartLeavesTheOtherInstancesSaveInProgre
         EXPECT_TRUE(fs::exists(busy));
     }
     ::close(fd);
+    rz::ProcessState::reset();
     rz::Engine later(rztest::testOptions(dir));
+    registerScenes(later);
+    later.loadSceneNow(0);
     EXPECT_FALSE(fs::exists(busy));
     EXPECT_TRUE(later.log().contains("removed 1 stray temporary file in"));
 }

@@ -1,7 +1,7 @@
 // Preference values at and past the limits of what their keys mean, as a hand-edited or
 // damaged file holds them: the app starts, a value outside its key's range reads as 0 (and
-// is logged), the start counter never overflows, and a value past 32 bits makes the file
-// unreadable (kept aside, defaults used).
+// is logged), the start counter never overflows, and a value past 32 bits reads as 0 for its
+// key alone (logged; the file is not set aside, the other keys keep their values).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,8 +41,9 @@ TEST_F(PreferenceLimits, TheStartCounterAndTheRatedFlagAtAndPastTheirLimits) {
         {"rated", "0", false, 1, ""},
         // Only a value that is no number reads as 0 (the whole file is set aside).
         {"rated", "\"yes\"", false, 1, "value of \"rated\" is not an integer"},
-        {"playAppTime", "2147483648", false, 1, "value of \"playAppTime\" is out of range"},
-        {"playAppTime", "-2147483649", false, 1, "value of \"playAppTime\" is out of range"},
+        // A value past 32 bits reads as 0 for its key alone.
+        {"playAppTime", "2147483648", false, 1, "value of \"playAppTime\" is out of range, read as 0"},
+        {"playAppTime", "-2147483649", false, 1, "value of \"playAppTime\" is out of range, read as 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.value);
@@ -53,8 +54,7 @@ TEST_F(PreferenceLimits, TheStartCounterAndTheRatedFlagAtAndPastTheirLimits) {
         EXPECT_EQ(pref("playAppTime"), c.counterStored);
         if (*c.logged) { EXPECT_TRUE(engine->log().contains(c.logged)); }
         const std::string logged = c.logged;
-        const bool unreadable = logged.find("out of range") != std::string::npos ||
-                                logged.find("not an integer") != std::string::npos;
+        const bool unreadable = logged.find("not an integer") != std::string::npos;
         EXPECT_EQ(std::filesystem::exists(dir.file("preferences.json.unreadable")), unreadable);
         if (std::string(c.key) == "rated" && !unreadable) { EXPECT_FALSE(engine->log().contains("rated =")); }
     }

@@ -44,16 +44,19 @@ Engine::Engine(EngineOptions options)
     log_.setEcho(!options_.quietLog);
     root_ = std::make_unique<SceneObject>(*this, "<root>");
     root_->shown_ = true;
-    // Before anything reads or writes the data directory: what killed processes left.
+    prefs_.load();
+}
+
+void Engine::removeStrayTemporaries() {
     if (int stray = files_.removeStrayTemporaries())
         log_.write("files: removed " + std::to_string(stray) + " stray temporary file" + (stray == 1 ? "" : "s") +
                    " in " + files_.dataDirectory());
-    prefs_.load();
 }
 
 Engine::~Engine() {
     announceDestroy(root_->children());
     routines_.clear();
+    prefs_.flush();  // the app quits: a preference change not yet in its file gets a last try
     // Objects go first (their components unregister from the subsystems), then the display.
     root_.reset();
     display_.reset();
@@ -234,6 +237,12 @@ void Engine::loadSceneNow(int index) {
         log_.write("no scene with build index " + std::to_string(index));
         return;
     }
+    // Before the first scene reads or writes the data directory, and after the game has
+    // claimed its file names: what killed processes left of them.
+    if (!strayRemoved_) {
+        strayRemoved_ = true;
+        removeStrayTemporaries();
+    }
     clearScene();
     currentScene_ = index;
     build([&] { it->second(*this); });
@@ -326,6 +335,7 @@ void Engine::runFrame() {
     if (display_ && input_->keyDown(Key::F11)) display_->setFullscreen(!display_->fullscreen());
     physics_->advance(clock_.deltaTime());
     updateBehaviours();
+    prefs_.flush();
     routines_.resumeFrame(clock_.time(), clock_.frame());
     startShown();
     if (display_ && pendingScene_ >= 0) {

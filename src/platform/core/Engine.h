@@ -11,7 +11,8 @@
 //      release, click)
 //   5. physics: fixed steps of 0.02 s for the time accumulated; trigger contacts buffered
 //      in a step are delivered after it
-//   6. each-frame steps of shown, enabled behaviours, in creation order
+//   6. each-frame steps of shown, enabled behaviours, in creation order; then a preferences
+//      file whose last write failed is written again (and once more at shutdown)
 //   7. timed routines whose wait is over (seconds, next frame, until), then behaviours made or
 //      shown during this frame (steps 3 to 7) have their first-frame step and one each-frame
 //      step, so what appears is drawn set up (from the next frame on, step 6 as for all)
@@ -167,6 +168,7 @@ private:
     void startShown();
     void updateBehaviours();
     void clearScene();
+    void removeStrayTemporaries();
 
     EngineOptions options_;
     Clock clock_;
@@ -196,6 +198,7 @@ private:
     int currentScene_ = -1;
     int pendingScene_ = -1;
     bool removalsPending_ = false;
+    bool strayRemoved_ = false;  // the data directory's stray temporaries, before the first scene
     bool quit_ = false;
     bool redrawRequested_ = false;
     bool lastFrameDrawn_ = false;

@@ -5,6 +5,9 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <cerrno>
 #include <cinttypes>
@@ -56,6 +59,13 @@ bool Files::exists(const std::string& fileName) const {
 FileResult Files::remove(const std::string& fileName) {
     FileResult r;
     const std::string p = path(fileName);
+    struct stat st;
+    // Nothing there is nothing to remove: a read-only disk would refuse the unlink of a name
+    // that does not exist with "read-only" rather than "no such file".
+    if (::lstat(p.c_str(), &st) != 0 && errno == ENOENT) {
+        r.ok = true;
+        return r;
+    }
     if (::unlink(p.c_str()) != 0 && errno != ENOENT) {
         r.error = "cannot remove " + p + ": " + std::strerror(errno);
         return r;
@@ -125,7 +135,7 @@ int Files::removeStrayTemporaries() {
     std::vector<std::string> names;
     if (DIR* d = ::opendir(dir_.c_str())) {
         while (const dirent* e = ::readdir(d))
-            if (!targetOfTemporaryName(e->d_name).empty()) names.emplace_back(e->d_name);
+            if (isClaimed(targetOfTemporaryName(e->d_name))) names.emplace_back(e->d_name);
         ::closedir(d);
     }
     int removed = 0;
@@ -177,14 +187,21 @@ FileResult Files::writeAtomic(const std::string& fileName, const std::vector<uns
             if (errno == EEXIST) continue;
             break;
         }
-        // Locked until renamed, so a starting instance's clean-up leaves it alone. If that
-        // clean-up took it between our create and our lock, it is gone: take another name.
+        // Locked until renamed, so a starting instance's clean-up leaves it alone. That
+        // clean-up may have locked and removed it between our create and our lock: only once
+        // we hold the lock does the check that the name still leads to our file mean anything
+        // (the clean-up removes only under the lock). If it is gone, take another name.
         lockFd = ::open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        struct stat mine, locked;
-        const bool held = lockFd >= 0 && ::fstat(fd, &mine) == 0 && ::fstat(lockFd, &locked) == 0 &&
-                          sameFile(mine, locked) && mine.st_nlink > 0 &&
-                          (::flock(lockFd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK);
+        struct stat mine, locked, named;
+        bool held = lockFd >= 0 && ::fstat(fd, &mine) == 0 && ::fstat(lockFd, &locked) == 0 && sameFile(mine, locked);
+        if (held && faults_.beforeLock) faults_.beforeLock(temp);
+        held = held && (::flock(lockFd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) &&
+               ::lstat(temp.c_str(), &named) == 0 && sameFile(named, mine) && ::fstat(fd, &mine) == 0 &&
+               mine.st_nlink > 0;
         if (!held) {
+            // Still ours under its name (the lock could not be taken): not left behind.
+            if (::lstat(temp.c_str(), &named) == 0 && ::fstat(fd, &mine) == 0 && sameFile(named, mine))
+                ::unlink(temp.c_str());
             if (lockFd >= 0) ::close(lockFd);
             ::close(fd);
             fd = lockFd = -1;
@@ -247,6 +264,18 @@ FileResult Files::writeAtomic(const std::string& fileName, const std::vector<uns
     }
     r.ok = true;
     return r;
+}
+
+bool Files::isStored(const std::string& fileName) const {
+#ifdef __EMSCRIPTEN__
+    return EM_ASM_INT({
+        var stored = window.razuvad && window.razuvad.isStored;
+        return stored ? (stored(UTF8ToString($0)) ? 1 : 0) : 1;
+    }, path(fileName).c_str()) != 0;
+#else
+    (void)fileName;
+    return true;
+#endif
 }
 
 std::string Files::keepAside(const std::string& fileName, const std::string& suffix) {

@@ -6,10 +6,19 @@
 // Every write makes a temporary file of its own, "." + name + "." + 16 hex digits + ".tmp",
 // created new (never opened through a link, never reusing what lies there) and locked
 // until it is renamed, so a FIFO, link or directory in the way cannot block or redirect a
-// save, and two processes on one directory never share one. At start the engine removes
-// temporary files that a killed process left (regular files of that pattern, or of the
-// earlier "." + name + ".tmp", that no writer holds locked).
+// save, and two processes on one directory never share one. A writer holds its lock on the
+// file its temporary name points at (checked after locking), so a cleaner that locks and
+// removes a temporary file can never take one a write goes on with. Before the first scene
+// the engine removes temporary files that a killed process left: regular files of that
+// pattern, or of the earlier "." + name + ".tmp", of the names the app claimed as its own
+// (claim), that no writer holds locked. Nothing else in the directory is touched: it may be
+// a folder the user shares with other files.
+//
+// In the browser the directory lives in memory and the page stores each replaced or
+// removed file in IndexedDB on its own; isStored tells when that store has confirmed the
+// file's last change (on the desktop a write is on disk when writeAtomic returns).
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,8 +40,17 @@ public:
     bool exists(const std::string& fileName) const;
     // Removes a file; one that is not there counts as removed.
     FileResult remove(const std::string& fileName);
-    // Removes the stray temporary files described above; returns how many were removed.
+    // Declares a file name this app writes in the directory: its temporary files are the
+    // app's own, which removeStrayTemporaries may remove.
+    void claim(const std::string& fileName) { claimed_.insert(fileName); }
+    bool isClaimed(const std::string& fileName) const { return claimed_.count(fileName) != 0; }
+    // Removes the stray temporary files of claimed names described above; returns how many
+    // were removed.
     int removeStrayTemporaries();
+    // Whether the last change of fileName (a write or a removal) is in lasting storage. Always
+    // true on the desktop; in the browser false while the page's IndexedDB write of it is under
+    // way or waits to be tried again.
+    bool isStored(const std::string& fileName) const;
     // The file a temporary name of this layer stands for ("arr1.bin" for both
     // ".arr1.bin.0123456789abcdef.tmp" and ".arr1.bin.tmp"), or "" for any other name.
     static std::string targetOfTemporaryName(const std::string& fileName);
@@ -46,6 +64,7 @@ private:
     bool ensureDirectory();
     std::string dir_;
     FileFaults faults_;
+    std::set<std::string> claimed_;
 };
 
 }  // namespace rz

@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t MaxPreferencesBytes = 64 * 1024;
 }
 
-PreferencesStore::PreferencesStore(Files& files, DebugLog& log) : files_(files), log_(log) {}
+PreferencesStore::PreferencesStore(Files& files, DebugLog& log) : files_(files), log_(log) { files_.claim(FileName); }
 
 bool PreferencesStore::decode(const std::string& text, std::map<std::string, int>& out, std::string& error) {
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
@@ -26,6 +26,7 @@ bool PreferencesStore::decode(const std::string& text, std::map<std::string, int
         return false;
     }
     std::map<std::string, int> values;
+    std::string outOfRange;
     for (auto it = j.begin(); it != j.end(); ++it) {
         if (!it.value().is_number_integer()) {
             error = "value of \"" + it.key() + "\" is not an integer";
@@ -36,12 +37,14 @@ bool PreferencesStore::decode(const std::string& text, std::map<std::string, int
                                                             static_cast<unsigned long long>(std::numeric_limits<long long>::max())))
                                                       : it.value().get<long long>();
         if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
-            error = "value of \"" + it.key() + "\" is out of range";
-            return false;
+            outOfRange += (outOfRange.empty() ? "" : "; ") + std::string("value of \"") + it.key() +
+                          "\" is out of range, read as 0";
+            v = 0;
         }
         values[it.key()] = static_cast<int>(v);
     }
     out = std::move(values);
+    error = outOfRange;
     return true;
 }
 
@@ -58,7 +61,10 @@ void PreferencesStore::load() {
     std::string error;
     if (r.ok) {
         std::string text(r.bytes.begin(), r.bytes.end());
-        if (decode(text, values_, error)) return;
+        if (decode(text, values_, error)) {
+            if (!error.empty()) log_.write("preferences: " + files_.path(FileName) + ": " + error);
+            return;
+        }
     } else {
         error = r.error;
     }
@@ -83,10 +89,14 @@ bool PreferencesStore::remove(const std::string& key) {
     return save();
 }
 
+bool PreferencesStore::flush() { return !pending_ || save(); }
+
 bool PreferencesStore::save() {
     std::string text = encode(values_);
     FileResult r = files_.writeAtomic(FileName, std::vector<unsigned char>(text.begin(), text.end()));
-    if (!r.ok) log_.write("preferences: not saved: " + r.error);
+    // Logged when the trouble starts, not at every try of it.
+    if (!r.ok && !pending_) log_.write("preferences: not saved (tried again until it lands): " + r.error);
+    pending_ = !r.ok;
     return r.ok;
 }
 

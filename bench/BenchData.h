@@ -15,9 +15,8 @@
 #include "platform/core/Engine.h"
 #include "platform/services/Files.h"
 #include "platform/services/PreferencesStore.h"
-#include "scenes/ProcessState.h"
 #include "scenes/SceneSetup.h"
-#include "shell/AdsManager.h"
+#include "state/GameState.h"
 #include "state/SavedWheel.h"
 #include "state/SavedWheelFile.h"
 
@@ -69,13 +68,12 @@ inline void writeSavedWheels(const std::string& dataDir, int teams = CatalogueTe
     }
 }
 
-// The app as the binary starts it, in-process: the class-wide state of a new process, headless
+// The app as the binary starts it, in-process: a new engine with its own game state, headless
 // 540 x 960 display, both scenes, a data directory whose saved wheel 1 holds the first `teams`
 // team numbers and whose sound is on, scene 0 loaded in `wheelMode` (0 default, 1 custom). No
-// frame has run yet. One app at a time: destroy the engine and reset again before the next.
+// frame has run yet. One app at a time: destroy the engine before the next.
 inline std::unique_ptr<rz::Engine> startApp(const std::string& dataDir, int teams, int wheelMode, std::uint32_t seed,
                                             const std::string& locale = {}) {
-    rz::ProcessState::reset();
     rz::Files files(dataDir);
     rz::SavedWheelFile::BinarySerialize(files, wheelOfFirst(teams), rz::SavedWheelFile::fileNameOfSlot(1));
     rz::DebugLog log;
@@ -95,7 +93,7 @@ inline std::unique_ptr<rz::Engine> startApp(const std::string& dataDir, int team
     auto engine = std::make_unique<rz::Engine>(o);
     rz::App::attachDisplay(*engine);
     registerScenes(*engine);
-    rz::AdsManager::WheelModeScenes = wheelMode;
+    rz::GameState::of(*engine).WheelModeScenes = wheelMode;
     engine->loadSceneNow(0);
     return engine;
 }

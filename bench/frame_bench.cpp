@@ -27,7 +27,6 @@
 #include "platform/physics/RigidBody2D.h"
 #include "platform/core/SceneObject.h"
 #include "platform/script/ScriptDriver.h"
-#include "scenes/ProcessState.h"
 #include "scenes/SceneSetup.h"
 
 namespace {
@@ -49,7 +48,6 @@ public:
     }
     ~App() {
         engine.reset();
-        rz::ProcessState::reset();
     }
 
     bool script(const std::string& text) {

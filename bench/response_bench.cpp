@@ -31,7 +31,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/PointerTarget.h"
 #include "platform/script/ScriptDriver.h"
-#include "scenes/ProcessState.h"
+#include "state/GameState.h"
 #include "wheel/custom/PieChartMeshContrller.h"
 #include "wheel/slots/ButtonController.h"
 
@@ -43,14 +43,12 @@ using Clock = std::chrono::steady_clock;
 class App {
 public:
     App(int teams, int wheelMode) {
-        rz::ProcessState::reset();
         rzbench::writeSavedWheels(dir.path(), teams);
         engine = rzbench::startApp(dir.path(), teams, wheelMode, 11, "en_US");
         display = dynamic_cast<rz::HeadlessDisplay*>(engine->display());
     }
     ~App() {
         engine.reset();
-        rz::ProcessState::reset();
     }
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -63,7 +61,7 @@ public:
     long long framesDrawn() const { return display ? display->renderer().framesDrawn() : 0; }
     // The custom wheel with its teams is on screen and was drawn in the last frame.
     bool customWheelDrawn(long long drawnBefore) const {
-        rz::PieChartMeshContrller* pie = rz::PieChartMeshContrller::Instance;
+        rz::PieChartMeshContrller* pie = rz::GameState::of(*engine).registered.pieChart;
         return pie && pie->object().shownInHierarchy() && pie->object().childCount() > 0 &&
                framesDrawn() > drawnBefore;
     }
@@ -191,7 +189,7 @@ void BM_SlotSwitch(benchmark::State& state) {
         const std::string button = "buttonSave" + std::to_string(slot);
         queueTap(app, button);
         Wait w = timeFrames(app, [&](long long before) {
-            return rz::ButtonController::buttonStateInManual == slot && app.customWheelDrawn(before);
+            return rz::GameState::of(*app.engine).buttonStateInManual == slot && app.customWheelDrawn(before);
         });
         if (!waits.record(state, app, w, "the slot's wheel was not drawn")) return;
     }

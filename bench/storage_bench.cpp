@@ -8,9 +8,9 @@
 #include "platform/core/DebugLog.h"
 #include "platform/services/Files.h"
 #include "platform/services/PreferencesStore.h"
+#include "state/GameState.h"
 #include "state/SavedWheelCodec.h"
 #include "state/SavedWheelFile.h"
-#include "state/Variable.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ void BM_SavedWheelDecode(benchmark::State& state) {
 }
 BENCHMARK(BM_SavedWheelDecode)->Apply(teamCounts)->Unit(benchmark::kMicrosecond);
 
-// Variable's start-up load: four files of 436 teams each and the three settings.
+// The game state's start-up load: four files of 436 teams each and the three settings.
 void BM_StartUpLoadFourFullWheels(benchmark::State& state) {
     rzbench::TempDir dir;
     rzbench::writeSavedWheels(dir.path());
@@ -69,9 +69,10 @@ void BM_StartUpLoadFourFullWheels(benchmark::State& state) {
     rz::DebugLog log;
     log.setEcho(false);
     rz::PreferencesStore prefs(files, log);
+    rz::GameState game(files, log);
     for (auto _ : state) {
-        rz::Variable::StartUpLoad(files, prefs, log);
-        if (rz::Variable::arr4.size() != rzbench::CatalogueTeams) state.SkipWithError("a saved wheel did not load");
+        game.StartUpLoad(prefs);
+        if (game.arr4.size() != rzbench::CatalogueTeams) state.SkipWithError("a saved wheel did not load");
     }
 }
 BENCHMARK(BM_StartUpLoadFourFullWheels)->Unit(benchmark::kMicrosecond);

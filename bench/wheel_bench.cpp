@@ -22,8 +22,8 @@
 #include "platform/physics/RigidBody2D.h"
 #include "platform/core/SceneObject.h"
 #include "platform/script/ScriptDriver.h"
-#include "scenes/ProcessState.h"
 #include "scenes/SceneSetup.h"
+#include "state/GameState.h"
 #include "wheel/slots/ButtonSaveManage.h"
 #include "wheel/custom/PieChartMeshContrller.h"
 
@@ -42,15 +42,14 @@ struct CustomWheelApp {
     }
     ~CustomWheelApp() {
         engine.reset();
-        rz::ProcessState::reset();
     }
 };
 
 void BM_AddTextImageToWheel(benchmark::State& state) {
     const int teams = static_cast<int>(state.range(0));
     CustomWheelApp app(teams);
-    rz::PieChartMeshContrller* pie = rz::PieChartMeshContrller::Instance;
-    rz::ButtonSaveManage* manage = rz::ButtonSaveManage::instance;
+    rz::PieChartMeshContrller* pie = rz::GameState::of(*app.engine).registered.pieChart;
+    rz::ButtonSaveManage* manage = rz::GameState::of(*app.engine).registered.buttonSaveManage;
     if (!pie || !manage) {
         state.SkipWithError("the custom wheel is not in the scene");
         return;

@@ -59,12 +59,6 @@ public:
 
     // The controller on the shown scene object named "ListTeamController", or nullptr.
     static ListTeamController* find(Engine& engine);
-
-    // Hand-off of the last tapped team to the picked-team panel: written by a team button's
-    // tap just before the panel reads it; kept for the life of the process.
-    static inline std::string name;
-    static inline Sprite logo;
-    static inline std::int32_t index = 0;
 };
 
 }  // namespace rz

@@ -3,11 +3,12 @@
 #include "editor/EditorLayout.h"
 #include "platform/core/SceneObject.h"
 #include "shell/AdsManager.h"
+#include "state/GameState.h"
 
 namespace rz {
 
 void BackButton::onFrame() {
-    if (AdsManager::bannerLoadStatus)
+    if (GameState::of(engine()).bannerLoadStatus)
         ButtonGoUp();
     else
         ButtonGoDown();

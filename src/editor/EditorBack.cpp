@@ -6,6 +6,7 @@
 #include "platform/ui/ButtonControl.h"
 #include "shell/AdsManager.h"
 #include "shell/ScenesController.h"
+#include "state/GameState.h"
 
 namespace rz {
 
@@ -17,7 +18,7 @@ void EditorBack::onFrame() {
             return;
         }
     if (!navigation) return;
-    if (AdsManager::WheelModeScenes == 1)
+    if (GameState::of(engine()).WheelModeScenes == 1)
         navigation->LoadCustomFromOption();
     else
         navigation->LoadDefaultFromOption();

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/UIRect.h"
 #include "shell/AdsManager.h"
+#include "state/GameState.h"
 
 namespace rz {
 
@@ -22,7 +23,8 @@ float EditorLayout::HalfScreenScale(float screenWidthPixels, float panelWidth) {
 }
 
 float EditorLayout::CurrentBannerCanvasHeight(Engine& engine, const UIRect* canvasRect) {
-    const float bannerPixels = AdsManager::instance ? AdsManager::instance->GetBannerHeight() : 0.0f;
+    const AdsManager* ads = GameState::of(engine).registered.adsManager;
+    const float bannerPixels = ads ? ads->GetBannerHeight() : 0.0f;
     const float canvasHeight = canvasRect ? canvasRect->height() : 0.0f;
     return BannerCanvasHeight(bannerPixels, canvasHeight, static_cast<float>(engine.screenHeight()));
 }

@@ -9,18 +9,18 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UITextLabel.h"
-#include "state/Variable.h"
+#include "state/GameState.h"
 
 namespace rz {
 
 void ListPickedTeamContoller::onFirstFrame() {
-    if (!Variable::arr1.empty()) LoadButtonFromArr1();
+    if (!GameState::of(engine()).arr1.empty()) LoadButtonFromArr1();
 }
 
-void ListPickedTeamContoller::LoadButtonFromArr1() { CreateNewButtonRight(Variable::arr1); }
-void ListPickedTeamContoller::LoadButtonFromArr2() { CreateNewButtonRight(Variable::arr2); }
-void ListPickedTeamContoller::LoadButtonFromArr3() { CreateNewButtonRight(Variable::arr3); }
-void ListPickedTeamContoller::LoadButtonFromArr4() { CreateNewButtonRight(Variable::arr4); }
+void ListPickedTeamContoller::LoadButtonFromArr1() { CreateNewButtonRight(GameState::of(engine()).arr1); }
+void ListPickedTeamContoller::LoadButtonFromArr2() { CreateNewButtonRight(GameState::of(engine()).arr2); }
+void ListPickedTeamContoller::LoadButtonFromArr3() { CreateNewButtonRight(GameState::of(engine()).arr3); }
+void ListPickedTeamContoller::LoadButtonFromArr4() { CreateNewButtonRight(GameState::of(engine()).arr4); }
 
 SceneObject* ListPickedTeamContoller::CopyTemplate() {
     if (!panelRight || !buttonPickedTeamPrefaps) return nullptr;
@@ -50,15 +50,16 @@ void ListPickedTeamContoller::CreateNewButtonRight(const SavedWheel& list) {
 }
 
 void ListPickedTeamContoller::AddNewButton() {
+    const GameState::PickedTeam& picked = GameState::of(engine()).picked;
     SceneObject* button = CopyTemplate();
-    entries_.prepend(TeamNumber::write(ListTeamController::index), button);
+    entries_.prepend(TeamNumber::write(picked.index), button);
     if (!button) return;
     button->moveToFirst();
-    button->setName(buttonPickedTeamPrefaps.name + " " + ListTeamController::name);  // "Picked Real Madrid"
+    button->setName(buttonPickedTeamPrefaps.name + " " + picked.name);  // "Picked Real Madrid"
     if (auto* parts = button->get<ButtonListTeam>()) {
-        if (parts->textButtonTeam) parts->textButtonTeam->setText(ListTeamController::name);
-        if (parts->imageButtonTeam) parts->imageButtonTeam->setSprite(ListTeamController::logo);
-        if (parts->countButton) parts->countButton->setText(TeamNumber::write(ListTeamController::index));
+        if (parts->textButtonTeam) parts->textButtonTeam->setText(picked.name);
+        if (parts->imageButtonTeam) parts->imageButtonTeam->setSprite(picked.logo);
+        if (parts->countButton) parts->countButton->setText(TeamNumber::write(picked.index));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "editor/ListPickedTeamContoller.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "state/GameState.h"
 #include "state/StartWheel.h"
 #include "state/Variable.h"
 #include "wheel/slots/SelectGroupPanel.h"
@@ -10,16 +11,16 @@
 namespace rz {
 
 void PanelRight::onFirstFrame() {
-    SelectGroupPanel::selectedGroup = 1;
+    GameState::of(engine()).selectedGroup = 1;
     panelSlot_ = 1;
     ShowMark();
 }
 
 void PanelRight::onFrame() {
-    if (deleteButtonflag) {
+    if (GameState::of(engine()).deleteButtonflag) {
         // A flag left from an earlier visit with nothing waiting here has nothing to save.
         if (!deleteWaiting_ || SaveFromPanel(panelSlot_)) {
-            deleteButtonflag = false;
+            GameState::of(engine()).deleteButtonflag = false;
             deleteWaiting_ = false;
         }
     }
@@ -30,14 +31,14 @@ void PanelRight::onFrame() {
 void PanelRight::onDisabled() { FlushDeleteSave(); }
 void PanelRight::onDestroy() { FlushDeleteSave(); }
 
-bool PanelRight::GetButtonIndexAllInPanelRight() { return SaveFromPanel(SelectGroupPanel::selectedGroup); }
+bool PanelRight::GetButtonIndexAllInPanelRight() { return SaveFromPanel(GameState::of(engine()).selectedGroup); }
 
 bool PanelRight::SaveFromPanel(int k) {
-    SavedWheel* wheel = Variable::slot(k);
+    SavedWheel* wheel = GameState::of(engine()).slot(k);
     if (!wheel || !listPickedTeamScripts) return true;  // no slot selected, no panel: nothing to save
     wheel->Clear();
     for (const PickedEntries::Entry& entry : listPickedTeamScripts->entries().entries()) wheel->Add(entry.number);
-    const bool saved = Variable::SaveSlot(engine(), k);
+    const bool saved = GameState::of(engine()).SaveSlot(k);
     // An edited wheel is the start of the next fight: the kept start of the last one ends.
     const FileResult ended = StartWheel::End(engine().files(), k);
     if (!ended.ok) engine().log().write(ended.error);
@@ -52,7 +53,7 @@ void PanelRight::setDeleteButtonFlag() {
 
 Routine PanelRight::setFlag() {
     co_await WaitSeconds(DeleteSaveDelay);
-    deleteButtonflag = true;
+    GameState::of(engine()).deleteButtonflag = true;
 }
 
 void PanelRight::FlushDeleteSave() {
@@ -61,17 +62,17 @@ void PanelRight::FlushDeleteSave() {
     // for the last time. A failed write stays marked in Variable, which retries the list.
     stopAllRoutines();
     deleteWaiting_ = false;
-    deleteButtonflag = false;
+    GameState::of(engine()).deleteButtonflag = false;
     SaveFromPanel(panelSlot_);
 }
 
 void PanelRight::ChangePanelRightBasedOnDropdown() {
     FlushDeleteSave();
-    panelSlot_ = SelectGroupPanel::selectedGroup;
+    panelSlot_ = GameState::of(engine()).selectedGroup;
     ShowMark();
     if (!listPickedTeamScripts) return;
     listPickedTeamScripts->RemoveAllButtons();
-    switch (SelectGroupPanel::selectedGroup) {
+    switch (GameState::of(engine()).selectedGroup) {
         case 1: listPickedTeamScripts->LoadButtonFromArr1(); break;
         case 2: listPickedTeamScripts->LoadButtonFromArr2(); break;
         case 3: listPickedTeamScripts->LoadButtonFromArr3(); break;
@@ -82,7 +83,7 @@ void PanelRight::ChangePanelRightBasedOnDropdown() {
 
 void PanelRight::ShowMark() {
     if (!notSavedMark) return;
-    const bool show = !Variable::IsSaved(panelSlot_);
+    const bool show = !GameState::of(engine()).IsSaved(panelSlot_);
     if (notSavedMark->activeSelf() != show) notSavedMark->setActive(show);
 }
 

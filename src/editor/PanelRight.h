@@ -1,4 +1,4 @@
-// Keeps the edited wheel slot (SelectGroupPanel::selectedGroup) and its saved wheel in step
+// Keeps the edited wheel slot (GameState::selectedGroup) and its saved wheel in step
 // with the picked-team panel it sits on ("Panel Right"): after every change the slot's list
 // is set from the panel's entries (ListPickedTeamContoller), top first, and written to the
 // slot's file at once
@@ -24,8 +24,7 @@ public:
 
     ListPickedTeamContoller* listPickedTeamScripts = nullptr;
     SceneObject* notSavedMark = nullptr;  // shown while the edited slot's list is not in its file
-    // A deletion waits to be saved.
-    static inline bool deleteButtonflag = false;
+    // A deletion waiting to be saved is marked in GameState::deleteButtonflag.
 
     // Every visit of the editor starts on slot 1.
     void onFirstFrame() override;

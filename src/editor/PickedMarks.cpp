@@ -7,8 +7,8 @@
 #include "editor/PanelChildren.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UITextLabel.h"
+#include "state/GameState.h"
 #include "state/SavedWheel.h"
-#include "state/Variable.h"
 #include "wheel/slots/SelectGroupPanel.h"
 
 namespace rz {
@@ -21,12 +21,13 @@ std::string PickedMarks::markText(int count) {
 
 void PickedMarks::onFrame() {
     if (!panelLeft) return;
-    const SavedWheel* wheel = Variable::slot(SelectGroupPanel::selectedGroup);
+    GameState& state = GameState::of(engine());
+    const SavedWheel* wheel = state.slot(state.selectedGroup);
     static const std::vector<std::string> none;
     const std::vector<std::string>& items = wheel ? wheel->items() : none;
     // Only a change of the wheel, the slot or the rows needs the marks set again.
-    if (SelectGroupPanel::selectedGroup == slot_ && items == wheel_ && panelLeft->children() == rows_) return;
-    slot_ = SelectGroupPanel::selectedGroup;
+    if (state.selectedGroup == slot_ && items == wheel_ && panelLeft->children() == rows_) return;
+    slot_ = state.selectedGroup;
     wheel_ = items;
     rows_ = panelLeft->children();
     refresh();

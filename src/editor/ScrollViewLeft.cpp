@@ -7,6 +7,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UIRect.h"
 #include "shell/AdsManager.h"
+#include "state/GameState.h"
 
 namespace rz {
 
@@ -19,7 +20,7 @@ void ScrollViewLeft::setLowerOffset(float v) {
 }
 
 void ScrollViewLeft::onFrame() {
-    if (!AdsManager::bannerLoadStatus) {
+    if (!GameState::of(engine()).bannerLoadStatus) {
         DisplayFullScreen();
         return;
     }

@@ -4,13 +4,14 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UIRect.h"
 #include "shell/AdsManager.h"
+#include "state/GameState.h"
 
 namespace rz {
 
 void ScrollViewRight::onCreate() { rt = object().get<UIRect>(); }
 
 void ScrollViewRight::onFrame() {
-    if (AdsManager::bannerLoadStatus)
+    if (GameState::of(engine()).bannerLoadStatus)
         BackToNormalHeigh();
     else
         DisplayFullScreen();

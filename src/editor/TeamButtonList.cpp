@@ -12,6 +12,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UITextLabel.h"
+#include "state/GameState.h"
 #include "wheel/slots/SelectGroupPanel.h"
 
 namespace rz {
@@ -42,13 +43,12 @@ SceneObject* TeamButtonList::AddTeamButton(EditorListTeamController& owner, cons
 
 void TeamButtonList::TeamTapped(EditorListTeamController& owner, const teams& team) {
     // A full wheel takes no more: nothing is added or saved, and the editor says why.
+    GameState& state = GameState::of(owner.engine());
     if (owner.lPTController && FullWheelNotice::isFull(owner.lPTController->entries().size())) {
-        if (owner.fullWheelNotice) owner.fullWheelNotice->Show(SelectGroupPanel::selectedGroup);
+        if (owner.fullWheelNotice) owner.fullWheelNotice->Show(state.selectedGroup);
         return;
     }
-    ListTeamController::name = team.nameTeam;
-    ListTeamController::logo = team.imageTeam;
-    ListTeamController::index = team.countTeam;
+    state.picked = {team.nameTeam, team.imageTeam, team.countTeam};
     if (owner.lPTController) owner.lPTController->AddNewButton();
     if (owner.panelRight) owner.panelRight->GetButtonIndexAllInPanelRight();
 }

@@ -21,6 +21,7 @@
 #include "platform/ui/UITextLabel.h"
 #include "platform/ui/UiStyle.h"
 #include "scenes/SceneKit.h"
+#include "state/GameState.h"
 #include "wheel/screen/AddGroup2Position.h"
 #include "wheel/slots/ButtonController.h"
 #include "wheel/slots/ButtonSaveManage.h"
@@ -208,8 +209,8 @@ CustomWheelObjects buildCustomWheel(Engine& e, const CustomWheelSlots& where) {
     slots.button3 = slotButtons[2];
     slots.button4 = slotButtons[3];
     // Back on slot 1 the wheel shows saved wheel 1 again, the one the result test then reads.
-    slots.returnedToSlot1 = [] {
-        if (ButtonSaveManage::instance) ButtonSaveManage::instance->CreateWheel1();
+    slots.returnedToSlot1 = [&e] {
+        if (ButtonSaveManage* saves = GameState::of(e).registered.buttonSaveManage) saves->CreateWheel1();
     };
     manage.buttonSave1 = slotButtons[0];
     manage.buttonSave2 = slotButtons[1];
@@ -227,11 +228,11 @@ CustomWheelObjects buildCustomWheel(Engine& e, const CustomWheelSlots& where) {
     ButtonControl& spinCtl = *hub.control;
     hub.caption->object().add<SpinTextWheelScene>();
     // The release freezes the force meter before the click spins with its value.
-    spinCtl.addPressHandler([] {
-        if (UIController::Instance) UIController::Instance->SetForceTouch();
+    spinCtl.addPressHandler([&e] {
+        if (UIController* ui = GameState::of(e).registered.uiController) ui->SetForceTouch();
     });
-    spinCtl.addReleaseHandler([] {
-        if (UIController::Instance) UIController::Instance->ResetForceTouch();
+    spinCtl.addReleaseHandler([&e] {
+        if (UIController* ui = GameState::of(e).registered.uiController) ui->ResetForceTouch();
     });
     spinCtl.addClickHandler([&controller] { controller.getTouch(); });
 

@@ -33,6 +33,7 @@
 #include "platform/ui/UiStyle.h"
 #include "scenes/SceneKit.h"
 #include "shell/ScenesController.h"
+#include "state/GameState.h"
 #include "wheel/slots/SelectGroupPanel.h"
 #include "platform/services/Services.h"
 #include "state/SavedWheelFile.h"
@@ -382,9 +383,10 @@ void buildEditorScene(Engine& e) {
     // wheel's file can be downloaded as it is saved, or replaced by an uploaded one.
     if (e.services().canTransferFiles()) {
         card.get<UIRect>()->setSizeDelta({s(720), s(1150)});
-        auto slotFile = [] { return SavedWheelFile::fileNameOfSlot(SelectGroupPanel::selectedGroup >= 1 &&
-                                                                    SelectGroupPanel::selectedGroup <= 4
-                                                                ? SelectGroupPanel::selectedGroup : 1); };
+        auto slotFile = [&e] {
+            const std::int32_t group = GameState::of(e).selectedGroup;
+            return SavedWheelFile::fileNameOfSlot(group >= 1 && group <= 4 ? group : 1);
+        };
         ButtonControl& exportButton = textButton(e, "ExportWheel", &card, topBand(s(72), s(72), s(818), s(132)),
                                                  "Export wheel", UiStyle::Off, UiStyle::Text, s);
         exportButton.addClickHandler([&e, slotFile] { e.services().exportFile(e.files().path(slotFile()), slotFile()); });

@@ -36,6 +36,7 @@
 #include "shell/AppConfig.h"
 #include "shell/Background.h"
 #include "shell/BackgroundPictures.h"
+#include "state/GameState.h"
 #include "state/PreferenceKeys.h"
 #include "shell/ExitPanel.h"
 #include "shell/GifButton.h"
@@ -471,7 +472,8 @@ void buildWheelScene(Engine& e) {
     });
     // The button of the mode that is on takes no taps, so tapping it never spends an advert
     // on a move to where the user already is.
-    modes.add<FrameTicker>([&defaultMode](float) { defaultMode.setEnabled(AdsManager::WheelModeScenes != 0); });
+    GameState& state = GameState::of(e);
+    modes.add<FrameTicker>([&defaultMode, &state](float) { defaultMode.setEnabled(state.WheelModeScenes != 0); });
 
     // ---- canvas: the default wheel's result, caption and wheel choice ----
     const float hubY = viewportY(WheelCentreY);
@@ -501,9 +503,9 @@ void buildWheelScene(Engine& e) {
     nations.addClickHandler([&spawn] { spawn.CreatePlayerNation(); });
     UIImage* clubsImg = clubs.object().get<UIImage>();
     UIImage* nationsImg = nations.object().get<UIImage>();
-    modeGroup.add<FrameTicker>([clubsImg, nationsImg](float) {
-        Color c = SpawnPlayer::playerIsClub ? UiStyle::On : UiStyle::Off;
-        Color n = SpawnPlayer::playerIsClub ? UiStyle::Off : UiStyle::On;
+    modeGroup.add<FrameTicker>([clubsImg, nationsImg, &state](float) {
+        Color c = state.playerIsClub ? UiStyle::On : UiStyle::Off;
+        Color n = state.playerIsClub ? UiStyle::Off : UiStyle::On;
         if (clubsImg->color() != c) clubsImg->setColor(c);
         if (nationsImg->color() != n) nationsImg->setColor(n);
     });
@@ -586,6 +588,7 @@ void buildWheelScene(Engine& e) {
         glow.wheel = turning;
         glow.radius = radius;
         glow.hubRadius = 0.5f * HubDiameter;
+        glow.ListenForResults();
         o.setActive(false);
         return &glow;
     };

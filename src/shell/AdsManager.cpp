@@ -3,11 +3,12 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "shell/VisibleManager.h"
+#include "state/GameState.h"
 
 namespace rz {
 
 void AdsManager::onCreate() {
-    if (!registerAs(instance)) return;
+    if (!registerAs(GameState::of(engine()).registered.adsManager)) return;
     object().keepAcrossLoads();
     if (!provider) provider = AdsProvider::make(engine(), engine().options().ads);
 }
@@ -20,7 +21,7 @@ AdsManager::~AdsManager() {
 }
 
 void AdsManager::onFirstFrame() {
-    if (instance != this || initialised_) return;
+    if (GameState::of(engine()).registered.adsManager != this || initialised_) return;
     initialised_ = true;
     provider->initialise(appId);
     provider->setLinks({bannerLink, interstitialLink});
@@ -67,13 +68,13 @@ void AdsManager::ShowInterstitial(int actionId) {
 void AdsManager::PerformAction(int actionId) {
     switch (actionId) {
         case 0:
-            if (VisibleManager::instance) VisibleManager::instance->ShowDefaltMode();
+            if (VisibleManager* visible = GameState::of(engine()).registered.visibleManager) visible->ShowDefaltMode();
             break;
         case 1:
             engine().loadScene(1);
             break;
         case 2:
-            if (VisibleManager::instance) VisibleManager::instance->ShowCustomMode();
+            if (VisibleManager* visible = GameState::of(engine()).registered.visibleManager) visible->ShowCustomMode();
             break;
         case 3:
             engine().loadScene(0);
@@ -91,8 +92,8 @@ void AdsManager::onFrame() {
 
 float AdsManager::GetBannerHeight() const { return bannerView ? bannerView->heightInPixels() : 0.0f; }
 
-void AdsManager::HandleBannerLoaded(const void*, const AdsEventArgs&) { bannerLoadStatus = true; }
-void AdsManager::HandleBannerFailedToLoad(const void*, const AdsEventArgs&) { bannerLoadStatus = false; }
+void AdsManager::HandleBannerLoaded(const void*, const AdsEventArgs&) { GameState::of(engine()).bannerLoadStatus = true; }
+void AdsManager::HandleBannerFailedToLoad(const void*, const AdsEventArgs&) { GameState::of(engine()).bannerLoadStatus = false; }
 void AdsManager::HandleInterstitialLoaded(const void*, const AdsEventArgs&) {}
 void AdsManager::HandleInterstitialFailedToLoad(const void*, const AdsEventArgs&) {}
 

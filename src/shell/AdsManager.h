@@ -2,8 +2,8 @@
 // advertising SDK: a bottom banner for the life of the process, one interstitial kept
 // loaded, at most one interstitial every 90 seconds, and the post-advert action (0 default
 // mode, 1 editor scene, 2 custom mode, 3 wheel scene) made in the frame after the close.
-// Also holds the process-wide wheel mode and the banner state. One object in the wheel
-// scene, kept across loads; a copy that comes with a reload removes itself.
+// Tells the game state (GameState::bannerLoadStatus) whether the banner loaded. One object in
+// the wheel scene, kept across loads; a copy that comes with a reload removes itself.
 #pragma once
 #include <memory>
 #include <string>
@@ -18,10 +18,6 @@ namespace rz {
 
 class AdsManager : public Behaviour {
 public:
-    static inline AdsManager* instance = nullptr;
-    static inline int WheelModeScenes = 0;       // 0 default mode, 1 custom mode
-    static inline bool bannerLoadStatus = false;  // the banner reported that it loaded
-
     // Set by the scene set-up (from the app's settings file).
     std::string appId;
     std::string bannerId;

@@ -3,11 +3,12 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/draw/SpriteDisplay.h"
+#include "state/GameState.h"
 #include "state/PreferenceKeys.h"
 
 namespace rz {
 
-void Background::onCreate() { registerAs(Instance); }
+void Background::onCreate() { registerAs(GameState::of(engine()).registered.background); }
 
 void Background::onFirstFrame() {
     show(PreferenceKeys::read(engine().prefs(), PreferenceKeys::Background, engine().log()));

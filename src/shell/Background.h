@@ -10,7 +10,6 @@ namespace rz {
 
 class Background : public Behaviour {
 public:
-    static inline Background* Instance = nullptr;
     std::vector<Sprite> sprite;  // at least four
 
     void onCreate() override;

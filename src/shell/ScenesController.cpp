@@ -2,28 +2,27 @@
 
 #include "platform/core/Engine.h"
 #include "shell/AdsManager.h"
+#include "state/GameState.h"
 
 namespace rz {
 
-void ScenesController::onCreate() { registerAs(instance); }
+void ScenesController::onCreate() { registerAs(GameState::of(engine()).registered.scenesController); }
 
-namespace {
-void gate(int actionId) {
-    if (AdsManager::instance) AdsManager::instance->ShowInterstitial(actionId);
+void ScenesController::gate(int actionId) {
+    if (AdsManager* ads = GameState::of(engine()).registered.adsManager) ads->ShowInterstitial(actionId);
 }
-}  // namespace
 
 void ScenesController::LoadCustom() { gate(2); }
 void ScenesController::LoadDefaul() { gate(0); }
 void ScenesController::LoadOption() { gate(1); }
 
 void ScenesController::LoadDefaultFromOption() {
-    AdsManager::WheelModeScenes = 0;
+    GameState::of(engine()).WheelModeScenes = 0;
     gate(3);
 }
 
 void ScenesController::LoadCustomFromOption() {
-    AdsManager::WheelModeScenes = 1;
+    GameState::of(engine()).WheelModeScenes = 1;
     gate(3);
 }
 

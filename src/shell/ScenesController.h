@@ -7,8 +7,6 @@ namespace rz {
 
 class ScenesController : public Behaviour {
 public:
-    static inline ScenesController* instance = nullptr;
-
     void onCreate() override;
 
     void LoadCustom();             // wheel scene, default mode -> custom mode
@@ -17,6 +15,9 @@ public:
     void LoadDefaultFromOption();  // editor scene -> wheel scene in default mode
     void LoadCustomFromOption();   // editor scene -> wheel scene in custom mode
     int CurrentScenes() const;     // build index of the active scene
+
+private:
+    void gate(int actionId);
 };
 
 }  // namespace rz

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "shell/TogleImage.h"
+#include "state/GameState.h"
 
 namespace rz {
 
@@ -11,7 +12,7 @@ void SoundKey::onFrame() {
     if (soundSwitch)
         soundSwitch->Flip();
     else
-        TogleImage::FlipSetting(engine().prefs(), "Sound");
+        TogleImage::FlipSetting(GameState::of(engine()), engine().prefs(), "Sound");
 }
 
 }  // namespace rz

@@ -5,15 +5,15 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UIRect.h"
+#include "state/GameState.h"
 #include "state/PreferenceKeys.h"
-#include "state/Variable.h"
 
 namespace rz {
 
-std::int32_t* TogleImage::settingOf(const std::string& tag) {
-    if (tag == "Sound") return &Variable::soundState;
-    if (tag == "FightMode") return &Variable::fightModeState;
-    if (tag == "AutoForce") return &Variable::autoRotateState;
+std::int32_t* TogleImage::settingOf(GameState& state, const std::string& tag) {
+    if (tag == "Sound") return &state.soundState;
+    if (tag == "FightMode") return &state.fightModeState;
+    if (tag == "AutoForce") return &state.autoRotateState;
     return nullptr;
 }
 
@@ -38,7 +38,7 @@ void TogleImage::place(float x) {
 }
 
 void TogleImage::onFirstFrame() {
-    const std::int32_t* v = settingOf(object().tag());
+    const std::int32_t* v = settingOf(GameState::of(engine()), object().tag());
     if (!v) return;
     place(restsOn(object().tag(), *v) ? onPosX : offPosX);
 }
@@ -51,7 +51,7 @@ void TogleImage::Switch() {
 void TogleImage::onFrame() {
     if (!switching) return;
     const std::string& tag = object().tag();
-    std::int32_t* setting = settingOf(tag);
+    std::int32_t* setting = settingOf(GameState::of(engine()), tag);
     if (!setting) return;  // a switch of no known setting ignores its taps
     const float start = slideStart(tag, *setting);
     t += moveSpeed * engine().clock().deltaTime();
@@ -70,12 +70,12 @@ float TogleImage::slideStart(const std::string& tag, std::int32_t v) const {
 
 void TogleImage::finishSlide() {
     const std::string& tag = object().tag();
-    std::int32_t* setting = settingOf(tag);
+    std::int32_t* setting = settingOf(GameState::of(engine()), tag);
     if (!switching || !setting) return;
     const float end = -slideStart(tag, *setting);
     t = 0;
     switching = false;
-    FlipSetting(engine().prefs(), tag);
+    FlipSetting(GameState::of(engine()), engine().prefs(), tag);
     place(end);
 }
 
@@ -84,8 +84,8 @@ void TogleImage::finishSlide() {
 void TogleImage::onDisabled() { finishSlide(); }
 void TogleImage::onDestroy() { finishSlide(); }
 
-bool TogleImage::FlipSetting(PreferencesStore& prefs, const std::string& tag) {
-    std::int32_t* setting = settingOf(tag);
+bool TogleImage::FlipSetting(GameState& state, PreferencesStore& prefs, const std::string& tag) {
+    std::int32_t* setting = settingOf(state, tag);
     if (!setting || (*setting != 0 && *setting != 1)) return false;
     *setting = *setting == 1 ? 0 : 1;
     prefs.set(keyOf(tag), *setting);
@@ -95,9 +95,9 @@ bool TogleImage::FlipSetting(PreferencesStore& prefs, const std::string& tag) {
 void TogleImage::Flip() {
     if (switching) return;
     const std::string& tag = object().tag();
-    if (!FlipSetting(engine().prefs(), tag)) return;
+    if (!FlipSetting(GameState::of(engine()), engine().prefs(), tag)) return;
     // a switch that has never been shown is placed before its first frame
-    if (handleTransform) place(restsOn(tag, *settingOf(tag)) ? onPosX : offPosX);
+    if (handleTransform) place(restsOn(tag, *settingOf(GameState::of(engine()), tag)) ? onPosX : offPosX);
 }
 
 }  // namespace rz

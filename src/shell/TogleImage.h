@@ -12,6 +12,8 @@
 
 namespace rz {
 
+class GameState;
+
 class PreferencesStore;
 class SceneObject;
 class UIRect;
@@ -41,10 +43,10 @@ public:
     void Flip();
     // Flips the tag's setting (1 to 0, 0 to 1; any other value stays) and stores it under its
     // key; true when it changed.
-    static bool FlipSetting(PreferencesStore& prefs, const std::string& tag);
+    static bool FlipSetting(GameState& state, PreferencesStore& prefs, const std::string& tag);
 
-    // The setting this tag drives and its preference key; nullptr for any other tag.
-    static std::int32_t* settingOf(const std::string& tag);
+    // The setting of the game state this tag drives and its preference key; nullptr for any other tag.
+    static std::int32_t* settingOf(GameState& state, const std::string& tag);
     static const char* keyOf(const std::string& tag);
     // Whether the handle rests at the right end (onPosX) for value v of this tag's setting
     // ("AutoForce": for 0 only; the others: for 1 only).

@@ -4,6 +4,7 @@
 #include "platform/physics/RigidBody2D.h"
 #include "platform/core/SceneObject.h"
 #include "shell/AdsManager.h"
+#include "state/GameState.h"
 
 namespace rz {
 
@@ -14,10 +15,10 @@ void show(SceneObject* o, bool on) {
 ButtonControl* buttonOf(SceneObject* o) { return o ? o->get<ButtonControl>() : nullptr; }
 }  // namespace
 
-void VisibleManager::onCreate() { registerAs(instance); }
+void VisibleManager::onCreate() { registerAs(GameState::of(engine()).registered.visibleManager); }
 
 void VisibleManager::ShowDefaltMode() {
-    AdsManager::WheelModeScenes = 0;
+    GameState::of(engine()).WheelModeScenes = 0;
     for (SceneObject* o : {imageResultDefaut, SpinButtonDefault, ModeButtonController, WheelControllerDefault, kimDefault})
         show(o, true);
     for (SceneObject* o : {imageResultCustom, GroupButtonController, SpinButtonCustom, WheelControllerCustom,
@@ -26,7 +27,7 @@ void VisibleManager::ShowDefaltMode() {
 }
 
 void VisibleManager::ShowCustomMode() {
-    AdsManager::WheelModeScenes = 1;
+    GameState::of(engine()).WheelModeScenes = 1;
     for (SceneObject* o : {imageResultDefaut, SpinButtonDefault, ModeButtonController, WheelControllerDefault, kimDefault})
         show(o, false);
     for (SceneObject* o : {imageResultCustom, GroupButtonController, SpinButtonCustom, WheelControllerCustom,
@@ -35,7 +36,7 @@ void VisibleManager::ShowCustomMode() {
 }
 
 bool VisibleManager::CheckIfRotating() const {
-    SceneObject* wheel = AdsManager::WheelModeScenes == 1 ? WheelControllerCustom : WheelControllerDefault;
+    SceneObject* wheel = GameState::of(engine()).WheelModeScenes == 1 ? WheelControllerCustom : WheelControllerDefault;
     if (!wheel) return false;
     auto* body = wheel->get<RigidBody2D>();
     return body && body->angularVelocity() > 0;

@@ -10,8 +10,6 @@ class SceneObject;
 
 class VisibleManager : public Behaviour {
 public:
-    static inline VisibleManager* instance = nullptr;
-
     // Default mode.
     SceneObject* imageResultDefaut = nullptr;
     SceneObject* SpinButtonDefault = nullptr;

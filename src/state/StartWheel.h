@@ -2,7 +2,7 @@
 // the list as it stood is kept beside the slot file as "arrN.bin.start" (the saved-wheel
 // format, replaced atomically like the slot file). "Play again" writes it back to the slot;
 // an edit of the slot in the editor ends it, so the edited list is the next start. Called by
-// the fight-mode removal and its restore (WheelController), the popup that offers the
+// the fight-mode removal and its restore (GameState), the popup that offers the
 // restore (UIController) and the editor's save (PanelRight).
 #pragma once
 #include <string>

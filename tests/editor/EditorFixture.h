@@ -1,6 +1,6 @@
 // The editor scene built headless in its own data directory, driven by name as a user would:
 // the launch scene's start-up load (Variable) runs first, then the editor scene is built.
-// Class-wide state that outlives a scene in the app is reset, so tests do not see each other.
+// Each start is a new engine with a new game state, so tests do not see each other.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@
 #include "platform/script/ScriptDriver.h"
 #include "platform/ui/UITextLabel.h"
 #include "scenes/EditorScene.h"
-#include "scenes/ProcessState.h"
 #include "scenes/SceneSetup.h"
 #include "shell/AdsManager.h"
+#include "state/GameState.h"
 #include "state/SavedWheel.h"
 #include "state/SavedWheelFile.h"
 #include "state/Variable.h"
@@ -32,7 +32,6 @@ namespace rztest {
 class EditorFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        rz::ProcessState::reset();
         options = testOptions(dir);
         options.ads = "none";
         options.locale = "en_US";  // the search lower-cases by locale; tests pick theirs
@@ -49,8 +48,7 @@ protected:
     // Starts the app straight into the editor (after the start-up load), and runs its first frame.
     // `beforeEditor` runs in the launch step, for objects the wheel scene would bring (adverts).
     void start(const std::function<void(rz::Engine&)>& beforeEditor = {}) {
-        engine.reset();  // one app at a time: registered instances are class-wide
-        rz::ProcessState::reset();
+        engine.reset();
         engine = std::make_unique<rz::Engine>(options);
         engine->registerScene(0, [beforeEditor](rz::Engine& e) {
             e.createObject("Variable").add<rz::Variable>();
@@ -66,7 +64,6 @@ protected:
     // Starts the app as it ships (every scene registered) on the wheel scene, for its first frames.
     void launch() {
         engine.reset();
-        rz::ProcessState::reset();
         engine = std::make_unique<rz::Engine>(options);
         registerScenes(*engine);
         engine->loadSceneNow(0);
@@ -114,7 +111,8 @@ protected:
         return r.wheel.items();
     }
 
-    static std::vector<std::string> itemsOf(int slot) { return rz::Variable::slot(slot)->items(); }
+    rz::GameState& state() const { return rz::GameState::of(*engine); }
+    std::vector<std::string> itemsOf(int slot) const { return state().slot(slot)->items(); }
 
     TempDir dir;
     rz::EngineOptions options;

@@ -14,6 +14,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UIRect.h"
+#include "state/GameState.h"
 
 namespace {
 
@@ -104,9 +105,9 @@ TEST_F(EditorListsTest, TeamTapsGoOnTopAndAreSavedInTheSameFrame) {
     EXPECT_EQ(fileOf(1), expected);
     EXPECT_EQ(itemsOf(1), expected);
     EXPECT_EQ(labelOf(*rows(rz::PanelRight::ObjectName)[1], "Name"), "AS Roma");
-    EXPECT_EQ(rz::ListTeamController::name, "Inter");
-    EXPECT_EQ(rz::ListTeamController::index, 79);
-    EXPECT_EQ(rz::ListTeamController::logo, rz::Sprite(rz::Catalogue::teamSpriteKey(79)));
+    EXPECT_EQ(state().picked.name, "Inter");
+    EXPECT_EQ(state().picked.index, 79);
+    EXPECT_EQ(state().picked.logo, rz::Sprite(rz::Catalogue::teamSpriteKey(79)));
     EXPECT_EQ(numbers("panelLeft"), numbersOfList("serieAData"));  // the team list stays as it was
 }
 

@@ -10,6 +10,7 @@
 #include "editor/EditorFixture.h"
 #include "platform/services/Files.h"
 #include "platform/ui/ButtonControl.h"
+#include "state/GameState.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST_F(EditorPanelRightTest, FillsFromSlotOneTopFirst) {
     ASSERT_EQ(buttons.size(), 2u);
     EXPECT_EQ(labelOf(*buttons[0], "Name"), "Brighton & Hove Albion");
     EXPECT_EQ(buttons[1]->name(), "Picked SV Werder Bremen");
-    EXPECT_EQ(rz::SelectGroupPanel::selectedGroup, 1);
+    EXPECT_EQ(state().selectedGroup, 1);
 }
 
 TEST_F(EditorPanelRightTest, DeleteLeavesTheFileForATenthOfASecond) {
@@ -71,7 +72,7 @@ TEST_F(EditorPanelRightTest, DeleteLeavesTheFileForATenthOfASecond) {
     run("seconds 0.05");
     EXPECT_EQ(fileOf(1), (Items{"30", "1"}));
     EXPECT_EQ(itemsOf(1), (Items{"30", "1"}));
-    EXPECT_FALSE(rz::PanelRight::deleteButtonflag);
+    EXPECT_FALSE(state().deleteButtonflag);
 }
 
 TEST_F(EditorPanelRightTest, ASaveWritesThePanelsEntriesWhateverItsLabelsRead) {
@@ -127,10 +128,10 @@ TEST_F(EditorPanelRightTest, FailedSaveAfterDeleteKeepsTheOldFileAndIsRetried) {
         run("seconds 0.3");
         EXPECT_EQ(bytesOf("arr1.bin"), before);  // the old file is whole
         EXPECT_EQ(itemsOf(1), (Items{"30", "1"}));
-        EXPECT_TRUE(rz::PanelRight::deleteButtonflag);  // still waiting to be saved
+        EXPECT_TRUE(state().deleteButtonflag);  // still waiting to be saved
         engine->files().faults().failAt = rz::FileFaults::Stage::None;
         run("frames 1");
-        EXPECT_FALSE(rz::PanelRight::deleteButtonflag);
+        EXPECT_FALSE(state().deleteButtonflag);
         EXPECT_EQ(fileOf(1), (Items{"30", "1"}));
         EXPECT_TRUE(engine->log().contains("saving slot 1 failed"));
     }
@@ -166,8 +167,7 @@ TEST_F(EditorPanelRightTest, ElementsNoTeamStandsForSurviveTwoVisitsOfTheEditor)
     run("seconds 0.2");
     EXPECT_EQ(fileOf(1), (Items{"7", "437", "9", "10"}));
     engine.reset();
-    for (int k = 1; k <= 4; ++k) *rz::Variable::slot(k) = rz::SavedWheel{};
-    start();  // a new process
+    start();  // a new process, with a new game state
     EXPECT_EQ(itemsOf(1), (Items{"7", "437", "9", "10"}));
     EXPECT_EQ(panel(), (Items{"7", "437", "9", "10"}));
 }
@@ -181,7 +181,7 @@ TEST_F(EditorPanelRightTest, ChoosingAGroupRefillsAndWritesNothing) {
     EXPECT_TRUE(find("SelectGroupPanel").shownInHierarchy());
     run("tap SelectGroup2");
     EXPECT_FALSE(find("SelectGroupPanel").shownInHierarchy());
-    EXPECT_EQ(rz::SelectGroupPanel::selectedGroup, 2);
+    EXPECT_EQ(state().selectedGroup, 2);
     EXPECT_EQ(labelOf(find("SelectGroup"), "groupButtonText"), "Group 2");
     EXPECT_EQ(panel(), (Items{"100", "101", "102"}));
     run("frames 2");
@@ -209,13 +209,12 @@ TEST_F(EditorPanelRightTest, EveryVisitStartsOnSlotOneAndARestartReloads) {
     EXPECT_EQ(fileOf(4), (Items{"79"}));
     run("scene 1");
     run("frames 1");
-    EXPECT_EQ(rz::SelectGroupPanel::selectedGroup, 1);
+    EXPECT_EQ(state().selectedGroup, 1);
     EXPECT_EQ(panel(), (Items{"5"}));
     EXPECT_EQ(labelOf(find("SelectGroup"), "groupButtonText"), "Group 1");
 
     // A new process: the lists come back from the files.
     engine.reset();
-    rz::ProcessState::reset();
     start();
     EXPECT_EQ(itemsOf(4), (Items{"79"}));
     run("tap SelectGroup");

@@ -9,6 +9,7 @@
 
 #include "editor/EditorFixture.h"
 #include "platform/script/ObjectDump.h"
+#include "state/GameState.h"
 #include "wheel/slots/ButtonController.h"
 
 namespace {
@@ -40,7 +41,7 @@ TEST_F(EditorRoundTripTest, EditSlotTwoThenSpinIt) {
     ASSERT_EQ(engine->currentScene(), 0);
     run("tap buttonSave2");
     run("frames 1");
-    EXPECT_EQ(rz::ButtonController::buttonStateInManual, 2);
+    EXPECT_EQ(state().buttonStateInManual, 2);
     const std::string* before = rz::ObjectDump::textOf(find("textNameClub"));
     EXPECT_TRUE(before == nullptr || before->empty());  // nothing announced yet
     run("tap SpinButtonCustom");

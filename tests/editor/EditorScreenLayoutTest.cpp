@@ -5,6 +5,7 @@
 #include "editor/EditorFixture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIRect.h"
+#include "state/GameState.h"
 
 namespace {
 
@@ -47,8 +48,8 @@ TEST_F(EditorScreenLayoutTest, BannerOfTheExample) {
     canvas->setScaleRule(rz::Canvas::ScaleRule::Expand);
     canvas->setReferenceSize({1000.0f / 1.5f, 1280.0f});
     ASSERT_FLOAT_EQ(find("Canvas").get<rz::UIRect>()->height(), 1280.0f);
-    ASSERT_TRUE(engine->runUntil([] { return rz::AdsManager::bannerLoadStatus; }, 5));
-    ASSERT_EQ(rz::AdsManager::instance->GetBannerHeight(), 150.0f);
+    ASSERT_TRUE(engine->runUntil([this] { return state().bannerLoadStatus; }, 5));
+    ASSERT_EQ(state().registered.adsManager->GetBannerHeight(), 150.0f);
     run("frames 1");
     EXPECT_EQ(lowerOffset("ScrollViewLeft"), 100.0f);
     EXPECT_EQ(lowerOffset("ScrollViewRight"), 100.0f);
@@ -69,12 +70,12 @@ TEST_F(EditorScreenLayoutTest, BannerOfTheExample) {
 
     // The banner goes away and comes back.
     run("tap \"League Ligue 1\"");
-    rz::AdsManager::instance->HandleBannerFailedToLoad(nullptr, {});
+    state().registered.adsManager->HandleBannerFailedToLoad(nullptr, {});
     run("frames 1");
     EXPECT_EQ(lowerOffset("ScrollViewRight"), 0.0f);
     EXPECT_EQ(lowerOffset("ScrollViewLeft"), 76.0f);
     EXPECT_EQ(backPosition(), (rz::Vec3{0, 0, 0}));
-    rz::AdsManager::instance->HandleBannerLoaded(nullptr, {});
+    state().registered.adsManager->HandleBannerLoaded(nullptr, {});
     run("frames 1");
     EXPECT_EQ(lowerOffset("ScrollViewRight"), 100.0f);
     EXPECT_EQ(lowerOffset("ScrollViewLeft"), 176.0f);

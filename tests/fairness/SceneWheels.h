@@ -15,8 +15,8 @@
 #include "platform/services/Files.h"
 #include "platform/physics/RigidBody2D.h"
 #include "platform/core/SceneObject.h"
+#include "state/GameState.h"
 #include "state/SavedWheelFile.h"
-#include "state/Variable.h"
 #include "wheel/default/Controller.h"
 #include "wheel/screen/UIController.h"
 #include "wheel/custom/WheelController.h"
@@ -37,7 +37,6 @@ public:
             rz::Files files(dir_);
             rz::SavedWheelFile::BinarySerialize(files, w, rz::SavedWheelFile::fileNameOfSlot(1));
         }
-        rz::ProcessState::reset();
         rz::EngineOptions o;
         o.headless = true;
         o.dataDir = dir_;
@@ -49,7 +48,6 @@ public:
     }
     ~WheelSceneRun() {
         engine_.reset();
-        rz::ProcessState::reset();
         std::error_code ec;
         if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
     }
@@ -75,8 +73,8 @@ private:
         rz::SceneObject* o = object(wheel);
         C* c = o ? o->get<C>() : nullptr;
         if (!c) return false;
-        rz::Variable::autoRotateState = 1;
-        rz::UIController::spinForce = force;
+        rz::GameState::of(*engine_).autoRotateState = 1;
+        rz::GameState::of(*engine_).spinForce = force;
         c->getTouch();
         return true;
     }

@@ -28,10 +28,9 @@
 #include "platform/services/PreferencesStore.h"
 #include "platform/script/ScriptDriver.h"
 #include "robustness/support/SaveFaults.h"
-#include "scenes/ProcessState.h"
 #include "scenes/SceneSetup.h"
+#include "state/GameState.h"
 #include "state/SavedWheelFile.h"
-#include "state/Variable.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -67,7 +66,6 @@ std::vector<Fault> editorFaults() {
 class AppSaveFaults : public ::testing::TestWithParam<Fault> {
 protected:
     void SetUp() override {
-        rz::ProcessState::reset();
         dataDir = dir.file("data");
         fs::create_directory(dataDir);
         if (GetParam().smallDisk) {
@@ -105,6 +103,7 @@ protected:
     rztest::TempDir dir;
     std::string dataDir;
     std::unique_ptr<rztest::SmallDisk> disk;
+    rz::GameState& state() const { return rz::GameState::of(*engine); }
     std::unique_ptr<rz::Engine> engine;
 };
 
@@ -123,7 +122,7 @@ TEST_P(AppSaveFaults, TapAndDeleteDuringTheFaultLoseNothingAndCatchUpAfterIt) {
         ASSERT_TRUE(rz::SavedWheelFile::BinarySerialize(files, w, "arr1.bin").ok);
     }
     startApp();
-    ASSERT_EQ(rz::Variable::arr1.items(), (Items{num(2), num(3)}));
+    ASSERT_EQ(state().arr1.items(), (Items{num(2), num(3)}));
     ASSERT_EQ(run("tap " + quoted("League " + league.season.nameSeason)), "");
     const std::string oldBytes = slurp(dataDir + "/arr1.bin");
     std::vector<std::string> namesBefore;
@@ -140,11 +139,11 @@ TEST_P(AppSaveFaults, TapAndDeleteDuringTheFaultLoseNothingAndCatchUpAfterIt) {
         Guard armed = fault.arm(place);
         tapError = run("tap " + quoted("Team " + teams[0].nameTeam));
         bytesAfterTap = slurp(dataDir + "/arr1.bin");
-        memoryAfterTap = rz::Variable::arr1.items();
+        memoryAfterTap = state().arr1.items();
         deleteError = run("tap DeleteButton\nseconds 0.3");
         bytesAfterDelete = slurp(dataDir + "/arr1.bin");
-        memoryAfterDelete = rz::Variable::arr1.items();
-        waitingAfterDelete = rz::PanelRight::deleteButtonflag;
+        memoryAfterDelete = state().arr1.items();
+        waitingAfterDelete = state().deleteButtonflag;
         run("frames 10");  // retried and failing every frame
     }
     EXPECT_EQ(tapError, "");
@@ -164,17 +163,16 @@ TEST_P(AppSaveFaults, TapAndDeleteDuringTheFaultLoseNothingAndCatchUpAfterIt) {
 
     // The fault is gone: the pending deletion is saved on the next frame, the next tap too.
     ASSERT_EQ(run("frames 1"), "");
-    EXPECT_FALSE(rz::PanelRight::deleteButtonflag);
+    EXPECT_FALSE(state().deleteButtonflag);
     EXPECT_EQ(fileOf(1), (Items{num(2), num(3)}));
     ASSERT_EQ(run("tap " + quoted("Team " + teams[1].nameTeam)), "");
     EXPECT_EQ(fileOf(1), (Items{num(1), num(2), num(3)}));
-    EXPECT_EQ(rz::Variable::arr1.items(), (Items{num(1), num(2), num(3)}));
+    EXPECT_EQ(state().arr1.items(), (Items{num(1), num(2), num(3)}));
 
     // And the next start of the app loads it.
     engine.reset();
-    rz::ProcessState::reset();
     startApp();
-    EXPECT_EQ(rz::Variable::arr1.items(), (Items{num(1), num(2), num(3)}));
+    EXPECT_EQ(state().arr1.items(), (Items{num(1), num(2), num(3)}));
     EXPECT_FALSE(engine->log().contains("unreadable"));
 }
 
@@ -197,7 +195,7 @@ TEST_P(AppSaveFaults, FightModeRemovalDuringTheFaultKeepsTheFileAndTheNextSpinSa
     registerScenes(*engine);
     engine->loadSceneNow(0);
     engine->runFrames(2);
-    ASSERT_EQ(rz::Variable::fightModeState, 1);
+    ASSERT_EQ(state().fightModeState, 1);
     ASSERT_EQ(run("tap CustomButtonScenes\nframes 2\ntap buttonSave1\nframes 1"), "");
     const std::string oldBytes = slurp(dataDir + "/arr1.bin");
 
@@ -209,7 +207,7 @@ TEST_P(AppSaveFaults, FightModeRemovalDuringTheFaultKeepsTheFileAndTheNextSpinSa
         Guard armed = fault.arm(place);
         spinError = run("tap SpinButtonCustom\nrest WheelControllerCustom 60\nframes 2");
         bytesAfterSpin = slurp(dataDir + "/arr1.bin");
-        memoryAfterSpin = rz::Variable::arr1.items();
+        memoryAfterSpin = state().arr1.items();
         run("frames 10");
     }
     EXPECT_EQ(spinError, "");
@@ -221,8 +219,8 @@ TEST_P(AppSaveFaults, FightModeRemovalDuringTheFaultKeepsTheFileAndTheNextSpinSa
 
     // The fault is gone: the next spin removes its winner and the file follows.
     ASSERT_EQ(run("frames 30\ntap SpinButtonCustom\nrest WheelControllerCustom 60\nframes 2"), "");
-    ASSERT_EQ(rz::Variable::arr1.size(), 1u);
-    EXPECT_EQ(fileOf(1), rz::Variable::arr1.items());
+    ASSERT_EQ(state().arr1.size(), 1u);
+    EXPECT_EQ(fileOf(1), state().arr1.items());
 }
 
 // A settings switch flipped while the fault stops the preferences file: the setting shows its
@@ -234,7 +232,6 @@ TEST_P(AppSaveFaults, ASettingFlippedDuringTheFaultIsWrittenOnceTheFaultIsGone) 
     for (const bool quitAtOnce : {false, true}) {
         SCOPED_TRACE(quitAtOnce ? "the app quits as the fault goes" : "the app runs on");
         engine.reset();
-        rz::ProcessState::reset();
         fs::remove(dataDir + "/preferences.json");
         rz::EngineOptions o = rztest::testOptions(dir);
         o.dataDir = dataDir;

@@ -39,9 +39,9 @@
 #include "platform/services/Files.h"
 #include "platform/services/PreferencesStore.h"
 #include "shell/AppConfig.h"
+#include "state/GameState.h"
 #include "state/SavedWheel.h"
 #include "state/SavedWheelFile.h"
-#include "state/Variable.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -291,12 +291,13 @@ void checkSurvivors(const std::string& dataDir, const Burst& burst, const Run& r
     log.setEcho(false);
     rz::PreferencesStore prefs(files, log);
     prefs.load();
-    rz::Variable::StartUpLoad(files, prefs, log);
+    rz::GameState loaded(files, log);
+    loaded.StartUpLoad(prefs);
     EXPECT_TRUE(log.lines().empty()) << log.lines().front();
     for (int k = 1; k <= 4; ++k) {
         const int done = run.renames.count(k) ? run.renames.at(k) : 0;
         const SlotState& want = burst.states.at(k)[static_cast<std::size_t>(done)];
-        EXPECT_EQ(rz::Variable::slot(k)->items(), want.value_or(Items{})) << "slot " << k;
+        EXPECT_EQ(loaded.slot(k)->items(), want.value_or(Items{})) << "slot " << k;
     }
     for (const auto& e : fs::directory_iterator(dataDir))
         EXPECT_FALSE(e.path().filename().string().ends_with(".unreadable")) << e.path();

@@ -23,7 +23,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "robustness/support/SaveFaults.h"
-#include "scenes/ProcessState.h"
+#include "state/GameState.h"
 #include "state/PreferenceKeys.h"
 #include "state/SavedWheelCodec.h"
 #include "state/SavedWheelFile.h"
@@ -61,7 +61,6 @@ std::vector<std::string> namesIn(const std::string& dir) {
 class SaveFaults : public ::testing::TestWithParam<Fault> {
 protected:
     void SetUp() override {
-        rz::ProcessState::reset();
         dataDir = dir.file("data");
         fs::create_directory(dataDir);
         if (GetParam().smallDisk) {
@@ -86,6 +85,7 @@ protected:
     rztest::TempDir dir;
     std::string dataDir;
     std::unique_ptr<rztest::SmallDisk> disk;
+    rz::GameState& state() const { return rz::GameState::of(*engine); }
     std::unique_ptr<rz::Engine> engine;
 };
 
@@ -100,20 +100,20 @@ TEST_P(SaveFaults, OldFilesStayWholeMemoryHoldsTheNewContentNextSaveSucceeds) {
     const std::string oldWheel = slurp(dataDir + "/arr1.bin");
     const std::string oldPrefs = slurp(dataDir + "/preferences.json");
     launch();
-    ASSERT_EQ(Variable::arr1, before);
+    ASSERT_EQ(state().arr1, before);
     const auto filesBefore = namesIn(dataDir);
 
     // The user's change: slot 1 now holds forty other teams (467 bytes), fight mode on.
-    Variable::arr1.Clear();
-    for (int t = 400; t > 360; --t) Variable::arr1.Add(std::to_string(t));
-    ASSERT_EQ(rz::SavedWheelCodec::encode(Variable::arr1).size(), 467u);
-    const SavedWheel after = Variable::arr1;
+    state().arr1.Clear();
+    for (int t = 400; t > 360; --t) state().arr1.Add(std::to_string(t));
+    ASSERT_EQ(rz::SavedWheelCodec::encode(state().arr1).size(), 467u);
+    const SavedWheel after = state().arr1;
     rz::FileResult wheelWrite;
     bool prefsWritten = true;
     {
         Place place{*engine, dataDir, disk.get()};
         Guard armed = fault.arm(place);
-        wheelWrite = rz::SavedWheelFile::BinarySerialize(*engine, Variable::arr1, "arr1.bin");
+        wheelWrite = rz::SavedWheelFile::BinarySerialize(*engine, state().arr1, "arr1.bin");
         prefsWritten = engine->prefs().set(rz::PreferenceKeys::FightModeState, 1);
     }
 
@@ -135,24 +135,23 @@ TEST_P(SaveFaults, OldFilesStayWholeMemoryHoldsTheNewContentNextSaveSucceeds) {
     ASSERT_TRUE(onDisk.ok) << onDisk.error;
     EXPECT_EQ(onDisk.wheel, before);
     // In memory: the new content.
-    EXPECT_EQ(Variable::arr1, after);
+    EXPECT_EQ(state().arr1, after);
     EXPECT_EQ(engine->prefs().get(rz::PreferenceKeys::FightModeState), 1);
     EXPECT_EQ(engine->prefs().get(rz::PreferenceKeys::SoundState), 1);
 
     // The app keeps running; the next save, with the fault gone, succeeds.
     engine->runFrames(30);
-    ASSERT_TRUE(rz::SavedWheelFile::BinarySerialize(*engine, Variable::arr1, "arr1.bin").ok);
+    ASSERT_TRUE(rz::SavedWheelFile::BinarySerialize(*engine, state().arr1, "arr1.bin").ok);
     ASSERT_TRUE(engine->prefs().set(rz::PreferenceKeys::Background, 2));
     EXPECT_EQ(namesIn(dataDir), filesBefore);
 
     // A fresh start loads the new wheel and every setting, including the one whose write
     // failed (the store writes all its values each time).
     engine.reset();
-    rz::ProcessState::reset();
     launch();
-    EXPECT_EQ(Variable::arr1.items(), after.items());
-    EXPECT_EQ(Variable::soundState, 1);
-    EXPECT_EQ(Variable::fightModeState, 1);
+    EXPECT_EQ(state().arr1.items(), after.items());
+    EXPECT_EQ(state().soundState, 1);
+    EXPECT_EQ(state().fightModeState, 1);
     EXPECT_EQ(engine->prefs().get(rz::PreferenceKeys::Background), 2);
     EXPECT_TRUE(engine->log().lines().empty()) << engine->log().lines().front();
 }

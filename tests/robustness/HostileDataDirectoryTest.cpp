@@ -22,7 +22,6 @@
 #include "platform/core/Engine.h"
 #include "platform/services/Files.h"
 #include "platform/services/PreferencesStore.h"
-#include "scenes/ProcessState.h"
 #include "scenes/SceneSetup.h"
 #include "state/SavedWheelFile.h"
 #include "support/EngineFixture.h"
@@ -288,7 +287,6 @@ TEST(HostileDataDirectoryTwoInstances, AStartLeavesTheOtherInstancesSaveInProgre
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::write(fd, "half", 4), 4);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
-    rz::ProcessState::reset();
     {
         rz::Engine starting(rztest::testOptions(dir));
         registerScenes(starting);
@@ -301,7 +299,6 @@ TEST(HostileDataDirectoryTwoInstances, AStartLeavesTheOtherInstancesSaveInProgre
         EXPECT_TRUE(fs::exists(busy));
     }
     ::close(fd);
-    rz::ProcessState::reset();
     rz::Engine later(rztest::testOptions(dir));
     registerScenes(later);
     later.loadSceneNow(0);

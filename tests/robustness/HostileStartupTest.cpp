@@ -24,7 +24,7 @@
 #include "platform/core/SceneObject.h"
 #include "robustness/support/ChildProcess.h"
 #include "robustness/support/FileAccessRights.h"
-#include "scenes/ProcessState.h"
+#include "state/GameState.h"
 #include "state/PreferenceKeys.h"
 #include "state/SavedWheelCodec.h"
 #include "state/SavedWheelFile.h"
@@ -193,10 +193,9 @@ std::vector<Hostile> allCases() {
 
 class HostileStartup : public ::testing::TestWithParam<Hostile> {
 protected:
-    void SetUp() override {
-        rz::ProcessState::reset();
-        // Stale lists, so a start-up that fails to overwrite a slot shows.
-        for (int k = 1; k <= 4; ++k) *Variable::slot(k) = wheelOf({"999"});
+    // Stale lists in the engine's state, so a start-up that fails to overwrite a slot shows.
+    static void staleLists(rz::Engine& engine) {
+        for (int k = 1; k <= 4; ++k) *rz::GameState::of(engine).slot(k) = wheelOf({"999"});
     }
     std::string path(const std::string& name) const { return dir.file(name); }
     rztest::TempDir dir;
@@ -224,16 +223,18 @@ TEST_P(HostileStartup, AppStartsSlotIsEmptyFileKeptAsideAndLogged) {
                          << "): permission bits do not stop root, so this case means nothing here";
     }
     rz::Engine engine(rztest::testOptions(dir));
+    staleLists(engine);
     engine.build([&] { engine.createObject("Variable").add<Variable>(); });
     engine.runFrames(30);  // the app is up and keeps running
     noOverride.reset();
+    rz::GameState& state = rz::GameState::of(engine);
 
-    EXPECT_TRUE(Variable::arr2.empty());
-    EXPECT_EQ(Variable::arr2.capacity(), 0);
-    EXPECT_EQ(Variable::arr1.items(), (std::vector<std::string>{"1", "2"}));
-    EXPECT_EQ(Variable::arr3.items(), (std::vector<std::string>{"300", "301", "302"}));
-    EXPECT_TRUE(Variable::arr4.empty());
-    EXPECT_EQ(Variable::fightModeState, 1);
+    EXPECT_TRUE(state.arr2.empty());
+    EXPECT_EQ(state.arr2.capacity(), 0);
+    EXPECT_EQ(state.arr1.items(), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(state.arr3.items(), (std::vector<std::string>{"300", "301", "302"}));
+    EXPECT_TRUE(state.arr4.empty());
+    EXPECT_EQ(state.fightModeState, 1);
 
     EXPECT_FALSE(present(path("arr2.bin")));
     ASSERT_TRUE(present(path("arr2.bin.unreadable")));
@@ -252,8 +253,8 @@ TEST_P(HostileStartup, AppStartsSlotIsEmptyFileKeptAsideAndLogged) {
     }
 
     // The next save of the slot works and does not touch what was kept aside.
-    Variable::arr2.Add("17");
-    ASSERT_TRUE(rz::SavedWheelFile::BinarySerialize(engine, Variable::arr2, "arr2.bin").ok);
+    state.arr2.Add("17");
+    ASSERT_TRUE(rz::SavedWheelFile::BinarySerialize(engine, state.arr2, "arr2.bin").ok);
     const auto back = rz::SavedWheelFile::BinaryDeserialize(engine, "arr2.bin");
     ASSERT_TRUE(back.ok) << back.error;
     EXPECT_EQ(back.wheel.items(), std::vector<std::string>{"17"});
@@ -261,11 +262,11 @@ TEST_P(HostileStartup, AppStartsSlotIsEmptyFileKeptAsideAndLogged) {
     if (c.regular) { EXPECT_EQ(slurp(path("arr2.bin.unreadable")), original); }
 
     // And the run after that loads the saved slot and reports nothing.
-    rz::ProcessState::reset();
     rz::Engine next(rztest::testOptions(dir));
+    staleLists(next);
     next.build([&] { next.createObject("Variable").add<Variable>(); });
     next.runFrame();
-    EXPECT_EQ(Variable::arr2.items(), std::vector<std::string>{"17"});
+    EXPECT_EQ(rz::GameState::of(next).arr2.items(), std::vector<std::string>{"17"});
     EXPECT_TRUE(next.log().lines().empty()) << next.log().lines().front();
 }
 
@@ -287,9 +288,10 @@ TEST(HostileStartupLoad, EveryTruncationOfAFileIsAnEmptySlotKeptAside) {
         log.setEcho(false);
         rz::PreferencesStore prefs(files, log);
         prefs.load();
-        Variable::arr4 = wheelOf({"999"});
-        Variable::StartUpLoad(files, prefs, log);
-        EXPECT_TRUE(Variable::arr4.empty());
+        rz::GameState state(files, log);
+        state.arr4 = wheelOf({"999"});
+        state.StartUpLoad(prefs);
+        EXPECT_TRUE(state.arr4.empty());
         EXPECT_FALSE(present(dir.file("arr4.bin")));
         EXPECT_EQ(slurp(dir.file("arr4.bin.unreadable")).size(), n);
         ASSERT_EQ(log.lines().size(), 1u);
@@ -322,10 +324,11 @@ TEST(HostileStartupLoad, MillionReferencesToALongTextDoNotExhaustMemory) {
             rz::DebugLog log;
             log.setEcho(false);
             rz::PreferencesStore prefs(files, log);
-            Variable::StartUpLoad(files, prefs, log);
+            rz::GameState state(files, log);
+            state.StartUpLoad(prefs);
             // The slot holds the file's list (1M copies, impossible here) or is empty and
             // the file kept aside.
-            if (!Variable::arr1.empty()) return 2;
+            if (!state.arr1.empty()) return 2;
             if (!present(dir.file("arr1.bin.unreadable")) || log.lines().size() != 1) return 3;
             return 0;
         },

@@ -14,7 +14,7 @@
 #include "platform/ui/AnimationFlags.h"
 #include "scenes/SceneSetup.h"
 #include "shell/WheelSceneFixture.h"
-#include "state/Variable.h"
+#include "state/GameState.h"
 #include "wheel/screen/UIController.h"
 
 namespace {
@@ -27,6 +27,7 @@ public:
     using WheelSceneTest::engine;
     using WheelSceneTest::find;
     using WheelSceneTest::shown;
+    using WheelSceneTest::state;
     bool exitOpen() { return find("ExitPanel")->get<rz::AnimationFlags>()->getBool("Open"); }
     float spinOf(const std::string& wheel) { return find(wheel)->get<rz::RigidBody2D>()->angularVelocity(); }
 
@@ -34,7 +35,6 @@ protected:
     // The real app, both scenes, with a display so that F11 has a screen to fill.
     void startApp(const std::string& ads = "none", double dt = 1.0 / 60.0) {
         engine.reset();
-        rz::ProcessState::reset();
         rz::EngineOptions o = options();
         o.ads = ads;
         o.dt = dt;
@@ -73,7 +73,7 @@ std::vector<KeyCase> cases() {
          }},
         {"the wheel", "", "m",
          [](Keys& t) {
-             EXPECT_EQ(rz::Variable::soundState, 0);
+             EXPECT_EQ(t.state().soundState, 0);
              EXPECT_EQ(t.engine->prefs().get("SoundState", -1), 0) << "stored as the switch stores it";
          }},
         {"the wheel", "", "f11", [](Keys& t) { EXPECT_TRUE(t.engine->display()->fullscreen()); }},
@@ -89,7 +89,7 @@ std::vector<KeyCase> cases() {
          }},
         {"settings", "tap ButtonSetting\nframes 2\n", "m",
          [](Keys& t) {
-             EXPECT_EQ(rz::Variable::soundState, 0);
+             EXPECT_EQ(t.state().soundState, 0);
              EXPECT_LT(t.find("SwitchSoundHandle")->localPosition().x, 0.0f) << "the handle went to off";
          }},
         {"the background choice", "tap ButtonBackground\n", "back",
@@ -155,7 +155,7 @@ TEST_F(Keys, BackClosesTheAdvertFirstAndTheGatedMoveFollows) {
     run("key back down\nframes 4\n");
     EXPECT_FALSE(shown("HouseInterstitial"));
     EXPECT_FALSE(exitOpen()) << "a held back key that closed the advert opens nothing";
-    EXPECT_EQ(rz::AdsManager::WheelModeScenes, 1) << "the move behind the advert is made";
+    EXPECT_EQ(state().WheelModeScenes, 1) << "the move behind the advert is made";
     run("key back up\nframes 1\nkey back down\nframes 1\n");
     EXPECT_TRUE(exitOpen()) << "the next press, with nothing open, is the exit panel's";
 }
@@ -165,12 +165,12 @@ TEST_F(Keys, ForceMeterFollowsTheSpinKeyDownAndUp) {
     startApp();
     run("key space down\nframes 20\n");
     EXPECT_TRUE(shown("timer")) << "the meter runs while the key is held";
-    EXPECT_FLOAT_EQ(rz::UIController::spinForce, 20.0f + 7.0f * 20.0f);
+    EXPECT_FLOAT_EQ(state().spinForce, 20.0f + 7.0f * 20.0f);
     EXPECT_EQ(spinOf("WheelControllerDefault"), 0.0f);
     run("key space up\nframes 1\n");
     EXPECT_FALSE(shown("timer"));
     EXPECT_GT(spinOf("WheelControllerDefault"), 0.0f) << "released: the spin takes the frozen force";
-    EXPECT_FLOAT_EQ(rz::UIController::spinForce, 160.0f);
+    EXPECT_FLOAT_EQ(state().spinForce, 160.0f);
 }
 
 TEST_F(Keys, F11TogglesBackAndTypingMInTheSearchIsText) {
@@ -184,7 +184,7 @@ TEST_F(Keys, F11TogglesBackAndTypingMInTheSearchIsText) {
     engine->input().queueText("m");
     engine->input().queueKey(rz::Key::M, false);
     run("frames 1\n");
-    EXPECT_EQ(rz::Variable::soundState, 1) << "a key typed into a field is the field's";
+    EXPECT_EQ(state().soundState, 1) << "a key typed into a field is the field's";
 }
 
 struct VeilCase {

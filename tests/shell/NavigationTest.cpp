@@ -8,11 +8,13 @@
 #include "platform/services/Files.h"
 #include "platform/services/Services.h"
 #include "platform/ui/UIRect.h"
+#include "shell/AdsManager.h"
 #include "shell/AppConfig.h"
 
 #include "shell/ScenesController.h"
 #include "shell/VisibleManager.h"
 #include "shell/WheelSceneFixture.h"
+#include "state/GameState.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ protected:
         o.authoring = authoring;
         start(o);
     }
-    AdsManager& ads() { return *AdsManager::instance; }
+    AdsManager& ads() { return *state().registered.adsManager; }
     bool advertShown() { return shown("HouseInterstitial"); }
     // Runs frames so that the next tap lands at clock time t.
     void tapAt(double t, const std::string& name) {
@@ -41,7 +43,7 @@ protected:
 TEST_F(Navigation, WithinTheFirst90SecondsAMoveHappensAtOnce) {
     startWith("house");
     tapAt(60, "CustomButtonScenes");
-    EXPECT_EQ(AdsManager::WheelModeScenes, 1);
+    EXPECT_EQ(state().WheelModeScenes, 1);
     EXPECT_FALSE(shown("SpinButtonDefault"));
     EXPECT_FALSE(advertShown());
     EXPECT_EQ(ads().lastTimeShowInterstitial, 0.0);
@@ -54,24 +56,24 @@ TEST_F(Navigation, ALoadedInterstitialGatesTheMoveUntilTheFrameAfterItCloses) {
     EXPECT_EQ(ads().lastTimeShowInterstitial, 0.0);
     tapAt(95, "CustomButtonScenes");
     EXPECT_TRUE(advertShown());
-    EXPECT_EQ(AdsManager::WheelModeScenes, 0) << "the move waits for the close";
+    EXPECT_EQ(state().WheelModeScenes, 0) << "the move waits for the close";
     EXPECT_TRUE(shown("SpinButtonDefault"));
     EXPECT_DOUBLE_EQ(ads().lastTimeShowInterstitial, 95.0);
     run("frames 4\n");
     EXPECT_FALSE(shown("HouseBanner")) << "the banner hides while the advert is open";
-    EXPECT_EQ(AdsManager::WheelModeScenes, 0);
+    EXPECT_EQ(state().WheelModeScenes, 0);
     run("tap InterstitialClose\n");
     EXPECT_FALSE(advertShown());
-    EXPECT_EQ(AdsManager::WheelModeScenes, 0) << "not in the close frame";
+    EXPECT_EQ(state().WheelModeScenes, 0) << "not in the close frame";
     run("frames 1\n");
-    EXPECT_EQ(AdsManager::WheelModeScenes, 1);
+    EXPECT_EQ(state().WheelModeScenes, 1);
     EXPECT_FALSE(shown("SpinButtonDefault"));
     EXPECT_TRUE(shown("HouseBanner"));
 
     // 89 seconds after the showing: at once, and the timer is not reset
     tapAt(95 + 89, "DefaultButtonScenes");
     EXPECT_FALSE(advertShown());
-    EXPECT_EQ(AdsManager::WheelModeScenes, 0);
+    EXPECT_EQ(state().WheelModeScenes, 0);
     EXPECT_DOUBLE_EQ(ads().lastTimeShowInterstitial, 95.0);
     // 90 seconds after the showing (not after the close): the fresh advert shows
     ASSERT_TRUE(ads().interstitial && ads().interstitial->isLoaded());
@@ -85,9 +87,9 @@ TEST_F(Navigation, WithoutALoadedAdvertEveryMoveIsImmediate) {
         SCOPED_TRACE(provider);
         startWith(provider);
         run("frames 8\n");
-        EXPECT_FALSE(AdsManager::bannerLoadStatus);
+        EXPECT_FALSE(state().bannerLoadStatus);
         tapAt(120, "CustomButtonScenes");
-        EXPECT_EQ(AdsManager::WheelModeScenes, 1);
+        EXPECT_EQ(state().WheelModeScenes, 1);
         EXPECT_FALSE(advertShown());
         EXPECT_EQ(ads().lastTimeShowInterstitial, 0.0) << "unchanged";
     }
@@ -96,7 +98,7 @@ TEST_F(Navigation, WithoutALoadedAdvertEveryMoveIsImmediate) {
 TEST_F(Navigation, TheAuthoringToolNeverShowsInterstitials) {
     startWith("house", true);
     tapAt(120, "CustomButtonScenes");
-    EXPECT_EQ(AdsManager::WheelModeScenes, 1);
+    EXPECT_EQ(state().WheelModeScenes, 1);
     EXPECT_FALSE(advertShown());
 }
 
@@ -106,13 +108,13 @@ TEST_F(Navigation, TheHouseBannerLoadsAtTheBottomWithTheAdaptiveHeight) {
     engine = std::make_unique<rz::Engine>(o);
     engine->registerScene(0, buildWheelScene);
     engine->loadSceneNow(0);
-    ASSERT_NE(AdsManager::instance, nullptr);
-    EXPECT_EQ(AdsManager::instance->GetBannerHeight(), 0.0f) << "no banner before initialisation";
+    ASSERT_NE(state().registered.adsManager, nullptr);
+    EXPECT_EQ(state().registered.adsManager->GetBannerHeight(), 0.0f) << "no banner before initialisation";
     run("frames 2\n");
-    EXPECT_FALSE(AdsManager::bannerLoadStatus);
-    EXPECT_EQ(AdsManager::instance->GetBannerHeight(), 81.0f);
+    EXPECT_FALSE(state().bannerLoadStatus);
+    EXPECT_EQ(state().registered.adsManager->GetBannerHeight(), 81.0f);
     run("seconds 1.1\n");
-    EXPECT_TRUE(AdsManager::bannerLoadStatus);
+    EXPECT_TRUE(state().bannerLoadStatus);
     EXPECT_TRUE(shown("HouseBanner"));
 }
 
@@ -122,38 +124,38 @@ TEST_F(Navigation, CustomFromTheEditorLoadsTheWheelSceneInCustomModeAfterTheAdve
     run("frames 1\n");
     ASSERT_EQ(engine->currentScene(), 1);
     runUntilClock(100);
-    ASSERT_NE(rz::ScenesController::instance, nullptr);
-    rz::ScenesController::instance->LoadCustomFromOption();
-    EXPECT_EQ(AdsManager::WheelModeScenes, 1) << "set before the advert";
+    ASSERT_NE(state().registered.scenesController, nullptr);
+    state().registered.scenesController->LoadCustomFromOption();
+    EXPECT_EQ(state().WheelModeScenes, 1) << "set before the advert";
     EXPECT_TRUE(advertShown());
     run("frames 3\n");
     EXPECT_EQ(engine->currentScene(), 1);
     run("tap InterstitialClose\nframes 2\n");
     EXPECT_EQ(engine->currentScene(), 0);
-    EXPECT_EQ(AdsManager::WheelModeScenes, 1);
+    EXPECT_EQ(state().WheelModeScenes, 1);
     EXPECT_FALSE(shown("SpinButtonDefault"));
     EXPECT_FALSE(shown("WheelControllerDefault"));
     // the one AdsManager of the process, with its timer and a fresh advert on the way
     int managers = 0;
     for (rz::SceneObject* o : engine->root().children()) managers += o->name() == "AdsManager";
     EXPECT_EQ(managers, 1);
-    EXPECT_DOUBLE_EQ(AdsManager::instance->lastTimeShowInterstitial, 100.0);
+    EXPECT_DOUBLE_EQ(state().registered.adsManager->lastTimeShowInterstitial, 100.0);
 }
 
 TEST_F(Navigation, AnUnknownActionIsStoredAndDoesNothing) {
     startWith("house");
     runUntilClock(20);
-    AdsManager::instance->ShowInterstitial(7);
-    EXPECT_EQ(AdsManager::instance->actionAfterCloseInterstitialAds, 7);
+    state().registered.adsManager->ShowInterstitial(7);
+    EXPECT_EQ(state().registered.adsManager->actionAfterCloseInterstitialAds, 7);
     run("frames 2\n");
-    EXPECT_EQ(AdsManager::WheelModeScenes, 0);
+    EXPECT_EQ(state().WheelModeScenes, 0);
     EXPECT_EQ(engine->currentScene(), 0);
     EXPECT_FALSE(engine->sceneLoadPending());
 }
 
 TEST_F(Navigation, DefaultModeHidesTheEmptyWheelAlertAndCustomModeLeavesIt) {
     startWith("none");
-    rz::VisibleManager& vm = *rz::VisibleManager::instance;
+    rz::VisibleManager& vm = *state().registered.visibleManager;
     rz::SceneObject& alert = engine->createObject("testAlert");
     vm.alertPopup = &alert;
     vm.ShowCustomMode();
@@ -199,9 +201,9 @@ TEST_F(Navigation, HouseAdvertsOpenTheirLinksFromTheSettingsFile) {
         EXPECT_EQ(engine->services().openedURLs().back(), c.interstitial);
         run("frames 2\n");
         EXPECT_TRUE(advertShown()) << "the advert stays until it is closed";
-        EXPECT_EQ(AdsManager::WheelModeScenes, 0);
+        EXPECT_EQ(state().WheelModeScenes, 0);
         run("tap InterstitialClose\nframes 1\n");
-        EXPECT_EQ(AdsManager::WheelModeScenes, 1);
+        EXPECT_EQ(state().WheelModeScenes, 1);
     }
 }
 

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "shell/WheelSceneFixture.h"
-#include "state/Variable.h"
+#include "state/GameState.h"
 
 namespace {
 
@@ -65,10 +65,10 @@ TEST_F(PreferenceLimits, SettingsOutsideTheirRangeReadAsZeroAndTheSwitchStillFli
         SCOPED_TRACE(value);
         storeRaw("SoundState", value);
         start();
-        EXPECT_EQ(rz::Variable::soundState, 0);
+        EXPECT_EQ(state().soundState, 0);
         EXPECT_TRUE(engine->log().contains(std::string("SoundState = ") + value + " is outside 0 to 1"));
         run("tap ButtonSetting\nframes 1\ntap SwitchSound\nseconds 0.5\n");
-        EXPECT_EQ(rz::Variable::soundState, 1);
+        EXPECT_EQ(state().soundState, 1);
         EXPECT_EQ(pref("SoundState"), 1);
     }
     for (const char* value : {"4", "-1"}) {

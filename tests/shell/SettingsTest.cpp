@@ -16,22 +16,22 @@
 #include "shell/BackgroundPictures.h"
 #include "shell/TogleImage.h"
 #include "shell/WheelSceneFixture.h"
-#include "state/Variable.h"
+#include "state/GameState.h"
 
 namespace {
 
 // A lone switch: a 200-wide track with a 60-wide handle, inset 10, in a small engine.
 class LoneSwitch : public ::testing::Test {
 protected:
-    void SetUp() override { rz::ProcessState::reset(); }
     void TearDown() override {
         engine.reset();
-        rz::ProcessState::reset();
     }
-    rz::TogleImage& make(const std::string& tag, float moveSpeed, double dt) {
+    // `setting`: the value of the tag's setting before the switch is made.
+    rz::TogleImage& make(const std::string& tag, float moveSpeed, double dt, std::int32_t setting = 0) {
         rz::EngineOptions o = rztest::testOptions(dir);
         o.dt = dt;
         engine = std::make_unique<rz::Engine>(o);
+        if (std::int32_t* value = rz::TogleImage::settingOf(state(), tag)) *value = setting;
         rz::TogleImage* made = nullptr;
         engine->build([&] {
             rz::SceneObject& canvas = engine->createObject("Canvas");
@@ -54,13 +54,13 @@ protected:
         return *made;
     }
     float handleX() { return engine->findAnyByName("Handle")->localPosition().x; }
+    rz::GameState& state() { return rz::GameState::of(*engine); }
     rztest::TempDir dir;
     std::unique_ptr<rz::Engine> engine;
 };
 
 TEST_F(LoneSwitch, GeometryAndASlideThatFlipsOnTheFrameAfterItArrives) {
-    rz::Variable::soundState = 1;
-    rz::TogleImage& sw = make("Sound", 2, 0.125);
+    rz::TogleImage& sw = make("Sound", 2, 0.125, 1);
     EXPECT_FLOAT_EQ(sw.onPosX, 60);
     EXPECT_FLOAT_EQ(sw.offPosX, -60);
     engine->runFrame();
@@ -69,14 +69,14 @@ TEST_F(LoneSwitch, GeometryAndASlideThatFlipsOnTheFrameAfterItArrives) {
     for (int f = 1; f <= 4; ++f) engine->runFrame();
     EXPECT_FLOAT_EQ(sw.t, 1.0f);
     EXPECT_FLOAT_EQ(handleX(), -60);
-    EXPECT_EQ(rz::Variable::soundState, 1) << "not yet";
+    EXPECT_EQ(state().soundState, 1) << "not yet";
     EXPECT_FALSE(engine->prefs().has("SoundState"));
     sw.Switch();  // a tap during the slide changes nothing
     engine->runFrame();
     EXPECT_FALSE(sw.switching);
     EXPECT_FLOAT_EQ(sw.t, 0);
     EXPECT_FLOAT_EQ(handleX(), -60);
-    EXPECT_EQ(rz::Variable::soundState, 0);
+    EXPECT_EQ(state().soundState, 0);
     EXPECT_EQ(engine->prefs().get("SoundState", -1), 0);
     engine->runFrames(5);
     EXPECT_FLOAT_EQ(handleX(), -60) << "no second slide";
@@ -93,14 +93,13 @@ TEST_F(LoneSwitch, AnUnknownTagIgnoresTaps) {
 }
 
 TEST_F(LoneSwitch, AValueOtherThan0Or1SlidesButIsNotStored) {
-    rz::Variable::fightModeState = 2;
-    rz::TogleImage& sw = make("FightMode", 2, 0.125);
+    rz::TogleImage& sw = make("FightMode", 2, 0.125, 2);
     engine->runFrame();
     EXPECT_FLOAT_EQ(handleX(), -60);
     sw.Switch();
     engine->runFrames(5);
     EXPECT_FALSE(sw.switching);
-    EXPECT_EQ(rz::Variable::fightModeState, 2);
+    EXPECT_EQ(state().fightModeState, 2);
     EXPECT_FALSE(engine->prefs().has("FightModeState"));
 }
 
@@ -123,20 +122,20 @@ TEST_F(SettingsScene, SwitchesRestByTheirSettingAndStoreTheFlippedValue) {
 
     run("tap SwitchSound\nseconds 0.5\n");
     EXPECT_FLOAT_EQ(handleX("Sound"), sound->offPosX);
-    EXPECT_EQ(rz::Variable::soundState, 0);
+    EXPECT_EQ(state().soundState, 0);
     EXPECT_EQ(engine->prefs().get("SoundState", -1), 0);
 
     run("tap #AutoForce\nseconds 0.5\n");
     EXPECT_FLOAT_EQ(handleX("AutoForce"), sound->offPosX);
-    EXPECT_EQ(rz::Variable::autoRotateState, 1) << "force-meter mode";
+    EXPECT_EQ(state().autoRotateState, 1) << "force-meter mode";
     EXPECT_EQ(engine->prefs().get("AutoRotateState", -1), 1);
 
     run("tap CloseSettingMode\n");
     EXPECT_FALSE(shown("settingPopUp"));
     // the next start reads them back
     start();
-    EXPECT_EQ(rz::Variable::soundState, 0);
-    EXPECT_EQ(rz::Variable::autoRotateState, 1);
+    EXPECT_EQ(state().soundState, 0);
+    EXPECT_EQ(state().autoRotateState, 1);
 }
 
 TEST_F(SettingsScene, ASwitchCutShortMidSlideEndsAtOnceAndIsThereAfterARestart) {
@@ -199,7 +198,6 @@ TEST_F(SettingsScene, TheBackgroundPopupShowsEveryCardWholeAndMarksTheChoice) {
         o.width = w;
         o.height = h;
         engine.reset();
-        rz::ProcessState::reset();
         std::filesystem::remove(dir.file("preferences.json"));  // no choice stored: the first card
         engine = std::make_unique<rz::Engine>(o);
         rz::App::attachDisplay(*engine);

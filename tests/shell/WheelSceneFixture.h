@@ -1,6 +1,6 @@
 // A headless engine running the real wheel scene in its own data directory, with a stand-in
-// editor scene (scene 1) that offers the two ways back. Class-wide app state is reset before
-// each test, as a fresh process would have it.
+// editor scene (scene 1) that offers the two ways back. Each start is a new engine with its
+// own game state, as a fresh process would have it.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -16,10 +16,8 @@ namespace rztest {
 
 class WheelSceneTest : public WheelAppTest {
 protected:
-    void SetUp() override { rz::ProcessState::reset(); }
     void TearDown() override {
         engine.reset();
-        rz::ProcessState::reset();
     }
 
     rz::EngineOptions options() const { return testOptions(dir); }
@@ -27,7 +25,6 @@ protected:
     // Starts (or restarts, as a new process would) the app on this test's data directory.
     void start(rz::EngineOptions o) {
         engine.reset();
-        rz::ProcessState::reset();
         engine = startWheelScene(o, 0);
     }
     void start() { start(options()); }

@@ -8,6 +8,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "state/GameState.h"
 #include "state/PreferenceKeys.h"
 #include "state/SavedWheelCodec.h"
 #include "state/SavedWheelFile.h"
@@ -27,12 +28,13 @@ SavedWheel wheelOf(std::initializer_list<const char*> texts) {
 
 class VariableTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        // Class-wide state outlives engines; start each test from what a fresh process has
-        // except for stale content that the load must replace.
-        for (int k = 1; k <= 4; ++k) *Variable::slot(k) = wheelOf({"999"});
-        Variable::soundState = Variable::fightModeState = Variable::autoRotateState = 7;
+    // Each engine's state starts with stale content that the load must replace.
+    void SetUp() override { stale(); }
+    void stale() {
+        for (int k = 1; k <= 4; ++k) *state().slot(k) = wheelOf({"999"});
+        state().soundState = state().fightModeState = state().autoRotateState = 7;
     }
+    rz::GameState& state() { return rz::GameState::of(*engine); }
     void writeSlot(int k, const SavedWheel& w) {
         ASSERT_TRUE(rz::SavedWheelFile::BinarySerialize(files(), w, rz::SavedWheelFile::fileNameOfSlot(k)).ok);
     }
@@ -40,7 +42,10 @@ protected:
         std::ofstream(dir.file(name), std::ios::binary) << bytes;
     }
     rz::Files& files() { return engine->files(); }
-    void startEngine() { engine = std::make_unique<rz::Engine>(rztest::testOptions(dir)); }
+    void startEngine() {
+        engine = std::make_unique<rz::Engine>(rztest::testOptions(dir));
+        stale();
+    }
     void launch() {
         engine->build([&] { engine->createObject("Variable").add<Variable>(); });
         engine->runFrame();
@@ -52,13 +57,13 @@ protected:
 TEST_F(VariableTest, FreshInstallGivesEmptyListsAndSettingsOff) {
     launch();
     for (int k = 1; k <= 4; ++k) {
-        EXPECT_TRUE(Variable::slot(k)->empty()) << k;
-        EXPECT_EQ(Variable::slot(k)->capacity(), 0) << k;
+        EXPECT_TRUE(state().slot(k)->empty()) << k;
+        EXPECT_EQ(state().slot(k)->capacity(), 0) << k;
     }
-    EXPECT_EQ(Variable::soundState, 0);
-    EXPECT_EQ(Variable::fightModeState, 0);
-    EXPECT_EQ(Variable::autoRotateState, 0);
-    EXPECT_EQ(Variable::Instance, engine->findByName("Variable")->get<Variable>());
+    EXPECT_EQ(state().soundState, 0);
+    EXPECT_EQ(state().fightModeState, 0);
+    EXPECT_EQ(state().autoRotateState, 0);
+    EXPECT_EQ(state().registered.variable, engine->findByName("Variable")->get<Variable>());
     EXPECT_TRUE(engine->findByName("Variable")->keptAcrossLoads());
 }
 
@@ -69,14 +74,14 @@ TEST_F(VariableTest, OnlySlotTwoSavedLoadsSlotTwoAndTheSettings) {
     engine->prefs().set(rz::PreferenceKeys::AutoRotateState, 1);
     startEngine();  // a new process reads the stored preferences
     launch();
-    EXPECT_TRUE(Variable::arr1.empty());
-    EXPECT_EQ(Variable::arr2.items(), (std::vector<std::string>{"12", "40", "7"}));
-    EXPECT_EQ(Variable::arr2.capacity(), 4);
-    EXPECT_TRUE(Variable::arr3.empty());
-    EXPECT_TRUE(Variable::arr4.empty());
-    EXPECT_EQ(Variable::soundState, 1);
-    EXPECT_EQ(Variable::fightModeState, 1);
-    EXPECT_EQ(Variable::autoRotateState, 1);
+    EXPECT_TRUE(state().arr1.empty());
+    EXPECT_EQ(state().arr2.items(), (std::vector<std::string>{"12", "40", "7"}));
+    EXPECT_EQ(state().arr2.capacity(), 4);
+    EXPECT_TRUE(state().arr3.empty());
+    EXPECT_TRUE(state().arr4.empty());
+    EXPECT_EQ(state().soundState, 1);
+    EXPECT_EQ(state().fightModeState, 1);
+    EXPECT_EQ(state().autoRotateState, 1);
 }
 
 TEST_F(VariableTest, UndecodableFileIsEmptyForThisRunKeptAsideAndLogged) {
@@ -85,10 +90,10 @@ TEST_F(VariableTest, UndecodableFileIsEmptyForThisRunKeptAsideAndLogged) {
     writeSlot(3, wheelOf({"436"}));
     engine->prefs().set(rz::PreferenceKeys::FightModeState, 1);
     launch();
-    EXPECT_TRUE(Variable::arr1.empty());
-    EXPECT_EQ(Variable::arr3.items(), std::vector<std::string>{"436"});
-    EXPECT_EQ(Variable::fightModeState, 1);
-    EXPECT_EQ(Variable::soundState, 0);
+    EXPECT_TRUE(state().arr1.empty());
+    EXPECT_EQ(state().arr3.items(), std::vector<std::string>{"436"});
+    EXPECT_EQ(state().fightModeState, 1);
+    EXPECT_EQ(state().soundState, 0);
     EXPECT_FALSE(std::filesystem::exists(dir.file("arr1.bin")));
     std::ifstream aside(dir.file("arr1.bin.unreadable"), std::ios::binary);
     ASSERT_TRUE(aside.good());
@@ -97,8 +102,8 @@ TEST_F(VariableTest, UndecodableFileIsEmptyForThisRunKeptAsideAndLogged) {
     EXPECT_TRUE(engine->log().contains("arr1.bin.unreadable"));
 
     // The next save of slot 1 does not touch what was kept aside.
-    Variable::arr1.Add("5");
-    ASSERT_TRUE(rz::SavedWheelFile::BinarySerialize(files(), Variable::arr1, "arr1.bin").ok);
+    state().arr1.Add("5");
+    ASSERT_TRUE(rz::SavedWheelFile::BinarySerialize(files(), state().arr1, "arr1.bin").ok);
     EXPECT_TRUE(std::filesystem::exists(dir.file("arr1.bin.unreadable")));
 }
 
@@ -107,28 +112,28 @@ TEST_F(VariableTest, EveryFileDamagedStillLoadsTheSettings) {
     std::filesystem::create_directory(dir.file("arr4.bin.unreadable"));  // the first aside name is taken
     engine->prefs().set(rz::PreferenceKeys::AutoRotateState, 1);
     launch();
-    for (int k = 1; k <= 4; ++k) EXPECT_TRUE(Variable::slot(k)->empty()) << k;
-    EXPECT_EQ(Variable::autoRotateState, 1);
+    for (int k = 1; k <= 4; ++k) EXPECT_TRUE(state().slot(k)->empty()) << k;
+    EXPECT_EQ(state().autoRotateState, 1);
     EXPECT_TRUE(std::filesystem::exists(dir.file("arr4.bin.unreadable.1")));
 }
 
 TEST_F(VariableTest, SecondVariableRemovesItselfAndTheListsKeepTheirContent) {
     writeSlot(1, wheelOf({"1", "2"}));
     launch();
-    Variable* first = Variable::Instance;
-    Variable::arr1.Add("3");  // changed in memory since the load
+    Variable* first = state().registered.variable;
+    state().arr1.Add("3");  // changed in memory since the load
     engine->build([&] { engine->createObject("Variable again").add<Variable>(); });
     engine->runFrame();
-    EXPECT_EQ(Variable::Instance, first);
+    EXPECT_EQ(state().registered.variable, first);
     EXPECT_EQ(engine->findAnyByName("Variable again"), nullptr);
-    EXPECT_EQ(Variable::arr1.items(), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(state().arr1.items(), (std::vector<std::string>{"1", "2", "3"}));
 }
 
 TEST_F(VariableTest, LoadRunsBeforeTheFirstFrameOfObjectsCreatedAfterIt) {
     writeSlot(1, wheelOf({"20", "21"}));
     struct Reader : rz::Behaviour {
         std::size_t seen = 0;
-        void onFirstFrame() override { seen = Variable::arr1.size(); }
+        void onFirstFrame() override { seen = rz::GameState::of(engine()).arr1.size(); }
     };
     Reader* reader = nullptr;
     engine->build([&] {

@@ -1,5 +1,5 @@
 // The app's wheel scene in a headless engine, for tests and the fairness study, started on
-// scene 0 (callers reset the class-wide app state first, rz::ProcessState::reset).
+// scene 0, with a game state of its own as a new process has it.
 // Includes only the app's own headers, so code outside the test target can include it by a
 // relative path.
 #pragma once
@@ -8,10 +8,9 @@
 #include "platform/backend/App.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "scenes/ProcessState.h"
 #include "scenes/WheelScene.h"
-#include "shell/AdsManager.h"
 #include "shell/ScenesController.h"
+#include "state/GameState.h"
 
 namespace rztest {
 
@@ -26,7 +25,7 @@ inline std::unique_ptr<rz::Engine> startWheelScene(const rz::EngineOptions& o, i
     engine->registerScene(0, buildWheelScene);
     if (editorStandIn)
         engine->registerScene(1, [](rz::Engine& e) { e.createObject("ScenesController").add<rz::ScenesController>(); });
-    rz::AdsManager::WheelModeScenes = wheelMode;
+    rz::GameState::of(*engine).WheelModeScenes = wheelMode;
     engine->loadSceneNow(0);
     engine->runFrame();
     return engine;

@@ -14,6 +14,7 @@
 #include "platform/services/PreferencesStore.h"
 #include "platform/core/SceneObject.h"
 #include "platform/script/ScriptDriver.h"
+#include "state/GameState.h"
 #include "support/TempDir.h"
 
 namespace rztest {
@@ -36,6 +37,8 @@ protected:
         prefs.set(key, value);
     }
     rz::SceneObject* find(const std::string& name) const { return engine->findAnyByName(name); }
+    // The running app's game state.
+    rz::GameState& state() const { return rz::GameState::of(*engine); }
     bool shown(const std::string& name) const {
         rz::SceneObject* o = find(name);
         return o && o->shownInHierarchy();

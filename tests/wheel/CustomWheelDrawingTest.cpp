@@ -17,7 +17,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UiStyle.h"
-#include "scenes/ProcessState.h"
+#include "state/GameState.h"
 #include "wheel/slots/ButtonController.h"
 
 namespace {
@@ -27,11 +27,10 @@ protected:
     // The app in custom mode with the headless display, as the binary starts it.
     void start() {
         engine.reset();
-        rz::ProcessState::reset();
         engine = std::make_unique<rz::Engine>(rztest::testOptions(dir));
         rz::App::attachDisplay(*engine);
         engine->registerScene(0, buildWheelScene);
-        rz::AdsManager::WheelModeScenes = 1;
+        state().WheelModeScenes = 1;
         engine->loadSceneNow(0);
         engine->runFrame();
     }
@@ -99,7 +98,7 @@ TEST_F(CustomWheelDrawing, ASlotSwitchBuildsTheCachedWheelOnceWithoutTheOldWheel
     engine->input().queuePointer({rz::PointerEvent::Kind::Down, find("buttonSave2")->getInChildren<rz::PointerTarget>()->screenCenter(), 0});
     engine->input().queuePointer({rz::PointerEvent::Kind::Up, find("buttonSave2")->getInChildren<rz::PointerTarget>()->screenCenter(), 0});
     EXPECT_EQ(groupsRedrawnIn(1), 1);
-    EXPECT_EQ(rz::ButtonController::buttonStateInManual, 2);
+    EXPECT_EQ(state().buttonStateInManual, 2);
     EXPECT_EQ(groupsRedrawnIn(10), 0);
     EXPECT_EQ(labels().size(), 60u);
 }
@@ -110,7 +109,6 @@ TEST_F(CustomWheelDrawing, ASlotSwitchBuildsTheCachedWheelOnceWithoutTheOldWheel
 TEST_F(CustomWheelDrawing, TheTapOnCustomDrawsTheFinishedWheelInItsOwnFrame) {
     writeTeams(1, 24);
     engine.reset();
-    rz::ProcessState::reset();
     engine = rztest::startWheelScene(rztest::testOptions(dir), 0, true, true);
     run("frames 30\n");
     const std::uint64_t before = drawn();

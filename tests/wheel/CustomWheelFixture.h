@@ -1,6 +1,6 @@
 // A headless engine running the real wheel scene in custom mode on its own data directory,
 // with saved wheels and settings written there first as an earlier run would have left them.
-// Class-wide app state is reset before and after each test, as a fresh process has it.
+// Each start is a new engine with its own game state, as a fresh process has it.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -26,10 +26,8 @@ namespace rztest {
 
 class CustomWheelTest : public WheelAppTest {
 protected:
-    void SetUp() override { rz::ProcessState::reset(); }
     void TearDown() override {
         engine.reset();
-        rz::ProcessState::reset();
     }
 
     // A saved wheel of these team-number texts in slot 1..4, written as the editor would.
@@ -54,14 +52,12 @@ protected:
     // Starts the app in custom mode (the mode an earlier visit left) and runs its first frame.
     void start(rz::EngineOptions o) {
         engine.reset();
-        rz::ProcessState::reset();
         engine = startWheelScene(o, 1);
     }
     void start() { start(testOptions(dir)); }
     // The same with frames drawn into an off-screen display (pixel() reads the last one).
     void startDrawn(rz::EngineOptions o) {
         engine.reset();
-        rz::ProcessState::reset();
         engine = startWheelScene(o, 1, true, true);
     }
     rz::Color pixel(int x, int y) const {

@@ -19,9 +19,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UITextLabel.h"
+#include "state/GameState.h"
 #include "wheel/custom/PieChartMeshContrller.h"
-#include "state/SaveData.h"
-#include "state/Variable.h"
 #include "wheel/custom/CircleController.h"
 #include "wheel/custom/SectorPalette.h"
 #include "wheel/custom/SlicePicturePainter.h"
@@ -121,21 +120,21 @@ TEST_F(CustomWheelLayout, FiveTeamsGetNamesAndLogosOnTheirSlicesAndADiscOfFiveSe
         EXPECT_NEAR(apart(n->worldRotationZ(), angles[i]), 0, 1e-3);
         // the name starts outside the hub, on its slice's middle line
         const rz::Vec3 np = n->worldPosition();
-        EXPECT_NEAR(std::hypot(np.x - c.x, np.y - c.y), 0.3 * 2.4 * rz::SaveData::scaleObject, 1e-3);
+        EXPECT_NEAR(std::hypot(np.x - c.x, np.y - c.y), 0.3 * 2.4 * state().scaleObject, 1e-3);
         EXPECT_NEAR(directionOf(np, c), angles[i], 1e-3);
         EXPECT_EQ(l->get<rz::SpriteDisplay>()->sprite(), t.imageTeam);
         EXPECT_NEAR(apart(l->worldRotationZ(), angles[i] - 90), 0, 1e-3);
         EXPECT_FLOAT_EQ(l->localScale().x, 0.025f);
         EXPECT_NEAR(directionOf(l->worldPosition(), c), angles[i], 1e-3);
         const rz::Vec3 p = l->worldPosition();
-        EXPECT_NEAR(std::hypot(p.x - c.x, p.y - c.y), 2 * rz::SaveData::scaleObject, 1e-4);
+        EXPECT_NEAR(std::hypot(p.x - c.x, p.y - c.y), 2 * state().scaleObject, 1e-4);
     }
     const auto* mesh = pie().get<rz::MeshHolder>();
     ASSERT_EQ(mesh->subMeshCount(), 5);
     for (int j = 0; j < 5; ++j) EXPECT_EQ(mesh->triangles(j).size(), 90u);
     EXPECT_EQ(pie().get<rz::MeshDisplay>()->colors(), rz::SectorPalette::colours(5));
     EXPECT_FALSE(shown("alertPopup"));
-    EXPECT_EQ(rz::ButtonController::buttonStateInManual, 1);
+    EXPECT_EQ(state().buttonStateInManual, 1);
 }
 
 TEST_F(CustomWheelLayout, OneToFourTeamsShowTheReadyDrawnPictureAndNoDisc) {
@@ -167,8 +166,8 @@ TEST_F(CustomWheelLayout, EntriesWithoutATeamKeepTheTemplateAndAnUnreadableOneEn
 
     // An entry that does not parse ends the build there; the disc keeps its old sectors and
     // the alert (shown for the empty slot 4 just before) stays as it was.
-    rz::Variable::arr2 = {};
-    for (const char* t : {"9", "10", "x1", "12", "13", "14", "15"}) rz::Variable::arr2.Add(t);
+    state().arr2 = {};
+    for (const char* t : {"9", "10", "x1", "12", "13", "14", "15"}) state().arr2.Add(t);
     run("tap buttonSave4\nframes 1\n");
     ASSERT_TRUE(shown("alertPopup"));
     run("tap buttonSave2\nframes 1\n");
@@ -186,7 +185,7 @@ TEST_F(CustomWheelLayout, ANarrowScreenShrinksTheWheelAndBringsTheLogosIn) {
     o.width = 540;
     o.height = 1400;  // aspect 0.386: the rule gives 0.85, the window's width less
     start(o);
-    const float s = rz::SaveData::scaleObject;
+    const float s = state().scaleObject;
     ASSERT_LT(s, 0.85f);
     const rz::Vec3 c = pie().worldPosition();
     for (rz::SceneObject* l : logos()) {
@@ -267,7 +266,7 @@ TEST_F(CustomWheelLayout, TheColourUnderThePointersTipIsTheAnnouncedTeamsSector)
         glow.Hide();
         run("frames 1\n");
         const rz::Vec3 c = wheel().worldPosition();
-        const float inside = 0.93f * 2.4f * rz::SaveData::scaleObject;  // between the logos and the pegs
+        const float inside = 0.93f * 2.4f * state().scaleObject;  // between the logos and the pegs
         const rz::Color seen = pixelAt({c.x, c.y + inside, 0});
         const rz::Color want = rz::SectorPalette::colourOf(r.winner, r.teams);
         EXPECT_TRUE(close(seen, want)) << "seen " << int(seen.r) << "," << int(seen.g) << "," << int(seen.b)

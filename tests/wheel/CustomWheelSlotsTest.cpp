@@ -16,6 +16,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UITextLabel.h"
+#include "state/GameState.h"
 #include "wheel/custom/SlicePicturePainter.h"
 #include "wheel/screen/AddGroup2Position.h"
 #include "wheel/screen/ButtonControllerAuto.h"
@@ -37,7 +38,7 @@ protected:
         for (int k = 1; k <= 4; ++k)
             EXPECT_EQ(tintOf(k), k == slot ? ButtonController::highlightColor : ButtonController::dimColor)
                 << "button " << k;
-        EXPECT_EQ(ButtonController::buttonStateInManual, slot);
+        EXPECT_EQ(state().buttonStateInManual, slot);
     }
     std::vector<std::string> shownNames() const {
         std::vector<std::string> out;
@@ -90,14 +91,14 @@ TEST_F(CustomWheelSlots, AnEmptyFirstWheelShowsTheAlertFromTheStart) {
     start();
     EXPECT_TRUE(shown("alertPopup"));
     EXPECT_TRUE(labels().empty());
-    EXPECT_TRUE(rz::ButtonSaveManage::enableWheelFunction);
+    EXPECT_TRUE(state().enableWheelFunction);
 }
 
 TEST_F(CustomWheelSlots, AnySlotTapClosesTheAddGroupPopup) {
     writeTeams(1, 5);
     start();
     for (int slot = 1; slot <= 4; ++slot) {
-        rz::UIController::Instance->OpenAddGroupButton();
+        state().registered.uiController->OpenAddGroupButton();
         run("frames 1\n");
         ASSERT_TRUE(shown("addGroupButton2"));
         run("tap buttonSave" + std::to_string(slot) + "\nframes 1\n");
@@ -114,7 +115,7 @@ TEST_F(CustomWheelSlots, BackInCustomModeTheWheelShowsSlotOneAgainLikeTheHighlig
     start(o);
     const auto names1 = shownNames();
     run("tap buttonSave4\nframes 1\n");
-    ASSERT_EQ(ButtonController::buttonStateInManual, 4);
+    ASSERT_EQ(state().buttonStateInManual, 4);
     run("tap DefaultButtonScenes\nframes 3\n");
     ASSERT_FALSE(shown("WheelControllerCustom"));
     run("tap CustomButtonScenes\nframes 3\n");
@@ -141,9 +142,8 @@ TEST(SelectGroupPanel, AChoiceHidesThePanelLabelsTheButtonAndRecordsTheSlot) {
         (select.*r.op)();
         EXPECT_FALSE(panel.activeSelf());
         EXPECT_EQ(label.get<rz::UITextLabel>()->text(), "Group " + std::to_string(r.slot));
-        EXPECT_EQ(rz::SelectGroupPanel::selectedGroup, r.slot);
+        EXPECT_EQ(rz::GameState::of(engine).selectedGroup, r.slot);
     }
-    rz::SelectGroupPanel::selectedGroup = 0;
 }
 
 TEST(AddGroup2Position, TheButtonSitsOverTheWheelsCentre) {
@@ -179,7 +179,6 @@ TEST(AddGroup2Position, TheButtonSitsOverTheWheelsCentre) {
 namespace {
 
 TEST(ButtonControllerAuto, OneOfThePairIsHighlightedTheOtherDim) {
-    ButtonController::buttonStateInManual = 0;
     rztest::TempDir dir;
     rz::Engine engine{rztest::testOptions(dir)};
     rz::SceneObject& a = engine.createObject("button1");
@@ -195,7 +194,7 @@ TEST(ButtonControllerAuto, OneOfThePairIsHighlightedTheOtherDim) {
     pair.HighLightButton2();
     EXPECT_EQ(a.get<rz::UIImage>()->color(), ButtonController::dimColor);
     EXPECT_EQ(b.get<rz::UIImage>()->color(), ButtonController::highlightColor);
-    EXPECT_EQ(ButtonController::buttonStateInManual, 0) << "the pair keeps no state";
+    EXPECT_EQ(rz::GameState::of(engine).buttonStateInManual, 0) << "the pair keeps no state";
 }
 
 }  // namespace

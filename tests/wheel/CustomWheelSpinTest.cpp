@@ -12,7 +12,7 @@
 #include "platform/draw/SpriteDisplay.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UITextLabel.h"
-#include "state/Variable.h"
+#include "state/GameState.h"
 #include "wheel/custom/CircleController.h"
 #include "wheel/custom/SlicePicturePainter.h"
 #include "wheel/custom/SliceTest.h"
@@ -113,11 +113,11 @@ TEST_F(CustomWheelSpin, FightModeTakesTheWinnerOffTheSlotAndItsFile) {
     writeWheel(3, {"12", "40", "7"});
     start();
     run("tap buttonSave3\nframes 1\n");
-    ASSERT_EQ(rz::ButtonController::buttonStateInManual, 3);
+    ASSERT_EQ(state().buttonStateInManual, 3);
     restAt(270);  // slice 1 (120 .. 240) under the pointer
     EXPECT_EQ(textOf("textNameClub"), nameOf(40));
     EXPECT_EQ(fileOf(3), (std::vector<std::string>{"12", "7"}));
-    EXPECT_EQ(rz::Variable::arr3.items(), (std::vector<std::string>{"12", "7"}));
+    EXPECT_EQ(state().arr3.items(), (std::vector<std::string>{"12", "7"}));
     EXPECT_EQ(wheel().localRotation().z, 0.0f);
     run("frames 1\n");
     EXPECT_EQ(names(), 2);
@@ -163,7 +163,7 @@ TEST_F(CustomWheelSpin, WithoutFightModeSpinsNeverTouchTheSavedWheel) {
     for (int s = 0; s < 3; ++s) run("tap SpinButtonCustom\nrest WheelControllerCustom 60\nframes 2\n");
     EXPECT_NE(textOf("textNameClub"), "");
     EXPECT_EQ(bytesOf(4), before);
-    EXPECT_EQ(rz::Variable::arr4.size(), 9u);
+    EXPECT_EQ(state().arr4.size(), 9u);
     EXPECT_EQ(names(), 9);
 }
 
@@ -181,7 +181,7 @@ TEST_F(CustomWheelSpin, AnElementThatCannotBeShownEndsItsSpinQuietlyAndLeavesThe
         EXPECT_FALSE(controller().getResultFlag);
         EXPECT_EQ(textOf("textNameClub"), "");
         EXPECT_EQ(bytesOf(1), before);
-        EXPECT_EQ(rz::Variable::arr1.size(), 3u);
+        EXPECT_EQ(state().arr1.size(), 3u);
         // the check is not stuck: the next rest on another slice announces and removes it
         restAt(30);  // slice 0
         EXPECT_EQ(textOf("textNameClub"), nameOf(3));

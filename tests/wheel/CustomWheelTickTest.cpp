@@ -8,6 +8,7 @@
 #include "CustomWheelFixture.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/audio/SoundManager.h"
+#include "state/GameState.h"
 #include "wheel/screen/CheckSound.h"
 #include "wheel/screen/UIController.h"
 #include "wheel/screen/WheelSounds.h"
@@ -31,7 +32,7 @@ protected:
         return out;
     }
     void spinWith(float force) {  // in force-meter mode
-        rz::UIController::spinForce = force;
+        state().spinForce = force;
         run("tap SpinButtonCustom\n");
     }
 };
@@ -114,7 +115,7 @@ TEST_F(CustomWheelTicks, NothingTicksAtLaunchOnASwitchOrOnAReturnToTheScene) {
         EXPECT_EQ(ticks(), 0u) << "after " << step;
     }
     // and a spin does tick
-    rz::UIController::spinForce = 200;
+    state().spinForce = 200;
     run("tap SpinButtonDefault\nrest WheelControllerDefault 60\n");
     EXPECT_GT(ticks(), 3u);
 }

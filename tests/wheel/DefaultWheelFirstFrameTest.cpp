@@ -20,9 +20,9 @@
 #include "platform/input/Input.h"
 #include "platform/physics/RigidBody2D.h"
 #include "platform/ui/PointerTarget.h"
-#include "scenes/ProcessState.h"
 #include "scenes/WheelScene.h"
 #include "shell/AdsManager.h"
+#include "state/GameState.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
@@ -51,11 +51,10 @@ struct Frame {
 class DefaultWheelFirstFrame : public ::testing::Test {
 protected:
     std::unique_ptr<rz::Engine> start(bool waitForPictures) {
-        rz::ProcessState::reset();
         auto e = std::make_unique<rz::Engine>(rztest::testOptions(dir));
         rz::App::attachDisplay(*e);
         e->registerScene(0, buildWheelScene);
-        rz::AdsManager::WheelModeScenes = 0;
+        rz::GameState::of(*e).WheelModeScenes = 0;
         e->loadSceneNow(0);
         if (waitForPictures) e->createObject("WaitForPictures").add<WaitForPictures>();
         e->runFrame();

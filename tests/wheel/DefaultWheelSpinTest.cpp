@@ -11,7 +11,7 @@
 #include "shell/WheelSceneFixture.h"
 #include "platform/draw/TextMesh.h"
 #include "platform/text/TextMetrics.h"
-#include "state/Variable.h"
+#include "state/GameState.h"
 #include "wheel/default/DefaultWheelPicture.h"
 #include "wheel/default/ChangeLogo.h"
 #include "wheel/default/Controller.h"
@@ -92,7 +92,7 @@ TEST_F(DefaultWheelSpin, ATapAtTheDumpedScreenRectSpinsAndOneBesideItDoesNot) {
 TEST_F(DefaultWheelSpin, TheNationWheelAnswersFromTheNationColumn) {
     start();
     run("tap ButtonNation\nframes 1\ntap SpinButtonDefault\nrest WheelControllerDefault 40\nframes 1\n");
-    EXPECT_FALSE(rz::SpawnPlayer::playerIsClub);
+    EXPECT_FALSE(state().playerIsClub);
     expectShownForRest(false);
 }
 
@@ -120,7 +120,7 @@ TEST_F(DefaultWheelSpin, SwitchingPicturesTurnsTheWheelBackAndKeepsTheResult) {
 
 TEST_F(DefaultWheelSpin, SoundOffPlaysNothingButTheLabelStillChanges) {
     start();
-    ASSERT_EQ(rz::Variable::soundState, 0);
+    ASSERT_EQ(state().soundState, 0);
     run("tap SpinButtonDefault\n");
     EXPECT_EQ(textOf("SpinningTex"), "Spinning");
     run("rest WheelControllerDefault 40\nframes 1\n");
@@ -133,10 +133,10 @@ TEST_F(DefaultWheelSpin, SoundOffPlaysNothingButTheLabelStillChanges) {
 TEST_F(DefaultWheelSpin, LeavingDefaultModeMidTapDoesNotPinTheLabel) {
     start();
     run("tap SpinButtonDefault\nseconds 0.3\n");
-    ASSERT_TRUE(rz::Controller::isTouch);
+    ASSERT_TRUE(state().isTouch);
     run("tap CustomButtonScenes\nframes 2\n");
-    ASSERT_EQ(rz::AdsManager::WheelModeScenes, 1);
-    EXPECT_FALSE(rz::Controller::isTouch);
+    ASSERT_EQ(state().WheelModeScenes, 1);
+    EXPECT_FALSE(state().isTouch);
     run("tap DefaultButtonScenes\nframes 2\nrest WheelControllerDefault 40\nframes 2\n");
     EXPECT_EQ(textOf("SpinningTex"), "Spin");
     expectShownForRest(true);

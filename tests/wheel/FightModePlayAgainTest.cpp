@@ -12,8 +12,8 @@
 #include "CustomWheelFixture.h"
 #include "scenes/SceneSetup.h"
 #include "shell/AdsManager.h"
+#include "state/GameState.h"
 #include "state/StartWheel.h"
-#include "state/Variable.h"
 
 namespace {
 
@@ -24,23 +24,22 @@ protected:
     // The app as it ships (the real editor too), in custom mode with fight mode on.
     void launch() {
         engine.reset();
-        rz::ProcessState::reset();
         rz::EngineOptions o = rztest::testOptions(dir);
         o.ads = "none";
         o.locale = "en_US";
         engine = std::make_unique<rz::Engine>(o);
         registerScenes(*engine);
-        rz::AdsManager::WheelModeScenes = 1;
+        state().WheelModeScenes = 1;
         engine->loadSceneNow(0);
         engine->runFrames(2);
     }
     // Spins end with the first slice under the pointer until the wheel is empty.
     void fightToTheEnd() {
-        while (!rz::Variable::arr1.empty()) {
-            const std::size_t before = rz::Variable::arr1.size();
+        while (!state().arr1.empty()) {
+            const std::size_t before = state().arr1.size();
             restAt(10);
             run("frames 1\n");
-            ASSERT_EQ(rz::Variable::arr1.size(), before - 1);
+            ASSERT_EQ(state().arr1.size(), before - 1);
         }
     }
     bool startKept() const { return std::filesystem::exists(dir.file(rz::StartWheel::fileNameOfSlot(1))); }
@@ -67,14 +66,14 @@ TEST_F(FightModePlayAgain, DownToTheLastTeamThenPlayAgainBringsTheWholeWheelBack
     EXPECT_FALSE(shown("panelGroupButton"));
     EXPECT_FALSE(shown("RestoreWheelButton"));
     EXPECT_FALSE(shown("alertPopup"));
-    EXPECT_EQ(rz::Variable::arr1.items(), (Items{"5", "30", "1"}));
+    EXPECT_EQ(state().arr1.items(), (Items{"5", "30", "1"}));
     EXPECT_EQ(names(), 3);
     EXPECT_NEAR(body().rotation(), 0.0f, 1e-4);
     EXPECT_EQ(fileOf(2), (Items{"12"}));
 
     // A new process finds the whole wheel, and the next fight can end in Play again too.
     launch();
-    EXPECT_EQ(rz::Variable::arr1.items(), (Items{"5", "30", "1"}));
+    EXPECT_EQ(state().arr1.items(), (Items{"5", "30", "1"}));
     EXPECT_EQ(names(), 3);
     fightToTheEnd();
     ASSERT_TRUE(shown("RestoreWheelButton"));
@@ -98,9 +97,9 @@ TEST_F(FightModePlayAgain, AnEditInTheEditorMakesTheEditedWheelTheNextStart) {
     fightToTheEnd();
     ASSERT_TRUE(shown("RestoreWheelButton"));
     run("tap RestoreWheelButton\nframes 1\n");
-    EXPECT_EQ(rz::Variable::arr1.items(), (Items{"8", "30", "1"}));
+    EXPECT_EQ(state().arr1.items(), (Items{"8", "30", "1"}));
     launch();
-    EXPECT_EQ(rz::Variable::arr1.items(), (Items{"8", "30", "1"}));
+    EXPECT_EQ(state().arr1.items(), (Items{"8", "30", "1"}));
 }
 
 TEST_F(FightModePlayAgain, WithoutAKeptStartThePopupOffersOnlyTheEditor) {

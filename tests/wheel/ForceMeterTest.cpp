@@ -7,8 +7,7 @@
 #include "platform/ui/UIImage.h"
 #include "shell/VisibleManager.h"
 #include "shell/WheelSceneFixture.h"
-#include "state/SaveData.h"
-#include "state/Variable.h"
+#include "state/GameState.h"
 #include "wheel/default/Controller.h"
 #include "wheel/screen/UIController.h"
 
@@ -34,7 +33,7 @@ protected:
     void startMeterMode() {
         setPref("AutoRotateState", 1);
         start();
-        ASSERT_EQ(rz::Variable::autoRotateState, 1);
+        ASSERT_EQ(state().autoRotateState, 1);
     }
     rz::RigidBody2D& body() { return *find("WheelControllerDefault")->get<rz::RigidBody2D>(); }
     float fill() { return find("timer")->get<rz::UIImage>()->fillAmount(); }
@@ -44,28 +43,28 @@ TEST_F(ForceMeter, HoldingRunsUpTo503AndBackDownTo20) {
     startMeterMode();
     run("press SpinButtonDefault\n");
     EXPECT_TRUE(shown("timer"));
-    EXPECT_FLOAT_EQ(UIController::spinForce, 20);
+    EXPECT_FLOAT_EQ(state().spinForce, 20);
     EXPECT_FLOAT_EQ(fill(), 0);
     run("frames 69\n");
-    EXPECT_FLOAT_EQ(UIController::spinForce, 503);
+    EXPECT_FLOAT_EQ(state().spinForce, 503);
     EXPECT_GT(fill(), 1.0f);
     run("frames 69\n");
-    EXPECT_FLOAT_EQ(UIController::spinForce, 20);
+    EXPECT_FLOAT_EQ(state().spinForce, 20);
     run("frames 10\n");
-    EXPECT_FLOAT_EQ(UIController::spinForce, 90);
+    EXPECT_FLOAT_EQ(state().spinForce, 90);
     // the release freezes the value, hides the meter, and the click spins with it
     run("release SpinButtonDefault\n");
     EXPECT_FALSE(shown("timer"));
-    EXPECT_FLOAT_EQ(UIController::spinForce, 90);
+    EXPECT_FLOAT_EQ(state().spinForce, 90);
     EXPECT_NEAR(body().angularVelocity(), 90.0f / body().inertia() * 180.0f / 3.14159265f, 2.0f);
     run("frames 5\n");
-    EXPECT_FLOAT_EQ(UIController::spinForce, 90);
+    EXPECT_FLOAT_EQ(state().spinForce, 90);
 }
 
 TEST_F(ForceMeter, PressAndReleaseInOneFrameSpinsWith20) {
     startMeterMode();
     run("tap SpinButtonDefault\n");
-    EXPECT_FLOAT_EQ(UIController::spinForce, 20);
+    EXPECT_FLOAT_EQ(state().spinForce, 20);
     EXPECT_FALSE(shown("timer"));
     // one physics step of drag has already acted in the tap frame
     EXPECT_NEAR(body().angularVelocity(), 20.0f / body().inertia() * 180.0f / 3.14159265f, 3.0f);
@@ -74,20 +73,20 @@ TEST_F(ForceMeter, PressAndReleaseInOneFrameSpinsWith20) {
 TEST_F(ForceMeter, APressWhileTheWheelTurnsDoesNothing) {
     startMeterMode();
     run("press SpinButtonDefault\nframes 20\nrelease SpinButtonDefault\nframes 5\n");
-    const float held = UIController::spinForce;
+    const float held = state().spinForce;
     ASSERT_GT(body().angularVelocity(), 0);
     run("press SpinButtonDefault\nframes 10\n");
     EXPECT_FALSE(shown("timer"));
-    EXPECT_FLOAT_EQ(UIController::spinForce, held);
+    EXPECT_FLOAT_EQ(state().spinForce, held);
 }
 
 TEST_F(ForceMeter, RandomForceModeShowsNoMeterAndDrawsFrom50To220) {
     start();
-    ASSERT_EQ(rz::Variable::autoRotateState, 0);
+    ASSERT_EQ(state().autoRotateState, 0);
     run("press SpinButtonDefault\nframes 10\n");
     EXPECT_FALSE(shown("timer"));
-    EXPECT_FLOAT_EQ(UIController::spinForce, 0);
-    UIController* ui = UIController::Instance;
+    EXPECT_FLOAT_EQ(state().spinForce, 0);
+    UIController* ui = state().registered.uiController;
     ASSERT_NE(ui, nullptr);
     float lo = 1e9f, hi = -1e9f;
     for (int i = 0; i < 2000; ++i) {
@@ -99,13 +98,13 @@ TEST_F(ForceMeter, RandomForceModeShowsNoMeterAndDrawsFrom50To220) {
     EXPECT_LE(hi, 220.0f);
     EXPECT_LT(lo, 60.0f);
     EXPECT_GT(hi, 210.0f);
-    rz::Variable::autoRotateState = 1;
+    state().autoRotateState = 1;
     EXPECT_EQ(ui->SetForce(), 0.0f);
 }
 
 TEST_F(ForceMeter, TheStrongestForceIsNotClippedByThePhysics) {
     startMeterMode();
-    UIController::spinForce = 503;
+    state().spinForce = 503;
     find("WheelControllerDefault")->get<rz::Controller>()->getTouch();
     run("frames 1\n");
     EXPECT_NEAR(body().angularVelocity(), 503.0f / body().inertia() * 180.0f / 3.14159265f, 0.03f * 503.0f / body().inertia() * 57.3f);
@@ -120,7 +119,7 @@ TEST_F(ForceMeter, ANarrowScreenScalesTheWheelAndItsPointerAnchor) {
     o.height = 1350;
     start(o);
     // the rule gives 0.85; a window this narrow leaves the rim less room than that
-    const float s = rz::SaveData::scaleObject;
+    const float s = state().scaleObject;
     EXPECT_LT(s, 0.85f);
     EXPECT_GT(s, 0.6f);
     rz::SceneObject* anchor = find("anchorKim");
@@ -132,9 +131,9 @@ TEST_F(ForceMeter, ANarrowScreenScalesTheWheelAndItsPointerAnchor) {
 }
 
 TEST_F(ForceMeter, AWheelSceneOpenedInCustomModeTintsTheCustomButtonAndDisablesIt) {
-    rz::AdsManager::WheelModeScenes = 1;
     rz::EngineOptions o = options();
     engine = std::make_unique<rz::Engine>(o);
+    state().WheelModeScenes = 1;
     engine->registerScene(0, buildWheelScene);
     engine->loadSceneNow(0);
     engine->runFrame();

@@ -13,7 +13,7 @@
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UiStyle.h"
 #include "shell/AdsManager.h"
-#include "state/SaveData.h"
+#include "state/GameState.h"
 #include "wheel/screen/UIController.h"
 
 namespace {
@@ -42,10 +42,10 @@ protected:
                       const std::string& hubName, rz::Color rim) {
         SCOPED_TRACE(wheelName);
         const float w = static_cast<float>(engine->screenWidth()), h = static_cast<float>(engine->screenHeight());
-        const float s = rz::SaveData::scaleObject;
+        const float s = state().scaleObject;
         const Px c = toScreen(find(wheelName)->worldPosition());
         const float r = outerRadius * s * ppu();
-        const float banner = rz::AdsManager::instance->GetBannerHeight();
+        const float banner = state().registered.adsManager->GetBannerHeight();
         ASSERT_GT(banner, 0);
         EXPECT_GE(c.x - r, 0.0f);
         EXPECT_LE(c.x + r, w);
@@ -96,7 +96,7 @@ TEST_F(WheelFit, EveryWheelPartStaysInsideTheWindowAtPhoneAndLandscapeSizes) {
         run("seconds 1.5\n");  // the banner has loaded
         ASSERT_TRUE(shown("HouseBanner"));
         const float rule = rz::UIController::ScaleForAspect(static_cast<float>(size.w) / static_cast<float>(size.h));
-        EXPECT_LE(rz::SaveData::scaleObject, rule) << "never larger than the scale rule";
+        EXPECT_LE(state().scaleObject, rule) << "never larger than the scale rule";
         expectBothWheelsInside();
     }
 }
@@ -107,19 +107,19 @@ TEST_F(WheelFit, WhereTheWheelFitsItKeepsTheScaleRule) {
     o.width = 520;
     o.height = 1000;  // wide enough for the rim, short enough to leave room above the banner
     startDrawn(o);
-    EXPECT_FLOAT_EQ(rz::SaveData::scaleObject, 1.0f);
+    EXPECT_FLOAT_EQ(state().scaleObject, 1.0f);
 }
 
 TEST_F(WheelFit, ALiveResizeLaysTheWheelsOutAgain) {
     writeTeams(1, 20);
     startDrawn(rztest::testOptions(dir));
     run("seconds 1.5\n");
-    const float before = rz::SaveData::scaleObject;
+    const float before = state().scaleObject;
     auto* display = dynamic_cast<rz::HeadlessDisplay*>(engine->display());
     ASSERT_NE(display, nullptr);
     display->resize(480, 1400);
     run("frames 3\n");
-    EXPECT_LT(rz::SaveData::scaleObject, before);
+    EXPECT_LT(state().scaleObject, before);
     expectBothWheelsInside();
     display->resize(1200, 700);
     run("frames 3\ntap CustomButtonScenes\nframes 3\n");

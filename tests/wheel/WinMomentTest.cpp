@@ -18,8 +18,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UITextLabel.h"
 #include "platform/ui/UiStyle.h"
-#include "state/SaveData.h"
-#include "state/Variable.h"
+#include "state/GameState.h"
 #include "wheel/screen/WinGlow.h"
 #include "wheel/screen/WinnerCard.h"
 
@@ -52,7 +51,7 @@ protected:
     rz::Vec3 onWheel(float r, double deg) {
         rz::SceneObject& w = *find(GetParam().wheel);
         const double a = (deg + w.worldRotationZ()) * std::numbers::pi / 180.0;
-        const float radius = glow().radius * rz::SaveData::scaleObject * r;
+        const float radius = glow().radius * state().scaleObject * r;
         const rz::Vec3 c = w.worldPosition();
         return {c.x + radius * static_cast<float>(std::cos(a)), c.y + radius * static_cast<float>(std::sin(a)), 0};
     }

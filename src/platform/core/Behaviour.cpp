@@ -6,6 +6,7 @@
 namespace rz {
 
 Behaviour::~Behaviour() {
+    subscriptions_.clear();  // before the derived part's listeners could be called again
     if (registeredSlot_ && *registeredSlot_ == static_cast<void*>(this)) *registeredSlot_ = nullptr;
     engine().routines().stopAll(this);
     engine().unregisterBehaviour(this);

@@ -6,9 +6,12 @@
 // is freed (removal, scene change, engine shutdown).
 #pragma once
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
+#include "platform/core/Signal.h"
 
 namespace rz {
 
@@ -54,6 +57,13 @@ public:
         return true;
     }
 
+    // Listens to `signal` for as long as this behaviour lives: `fn` is called with each event
+    // announced, and no more once the behaviour has gone. The signal must outlive the
+    // behaviour or end first; either is safe.
+    template <class Event, class Fn>
+    void listen(Signal<Event>& signal, Fn&& fn) {
+        subscriptions_.push_back(signal.listen(std::forward<Fn>(fn)));
+    }
 
 private:
     friend class Engine;
@@ -68,6 +78,7 @@ private:
     bool live_ = false;  // shown and enabled as last told
     std::uint64_t creationIndex_ = 0;
     void** registeredSlot_ = nullptr;
+    std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace rz

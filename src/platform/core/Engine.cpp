@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/GameContext.h"
 #include "platform/backend/DisplayBackend.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -59,8 +60,11 @@ Engine::~Engine() {
     prefs_.flush();  // the app quits: a preference change not yet in its file gets a last try
     // Objects go first (their components unregister from the subsystems), then the display.
     root_.reset();
+    game_.reset();  // after the objects: behaviours may hold references into it to the end
     display_.reset();
 }
+
+void Engine::setGameContext(std::unique_ptr<GameContext> game) { game_ = std::move(game); }
 
 void Engine::setDisplay(std::unique_ptr<DisplayBackend> display) { display_ = std::move(display); }
 

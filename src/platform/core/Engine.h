@@ -71,6 +71,7 @@ class Services;
 class DisplayBackend;
 class PointerTarget;
 class Camera;
+class GameContext;
 
 class Engine {
 public:
@@ -151,6 +152,11 @@ public:
     bool lastFrameDrawn() const { return lastFrameDrawn_; }
     int framesSinceDrawn() const { return framesSinceDrawn_; }
 
+    // The game's own state (see GameContext.h): set by the game before its first scene, freed
+    // after the scene's objects. nullptr until set.
+    GameContext* gameContext() const { return game_.get(); }
+    void setGameContext(std::unique_ptr<GameContext> game);
+
     bool quitRequested() const { return quit_; }
     void requestQuit() { quit_ = true; }
 
@@ -186,6 +192,7 @@ private:
     std::unique_ptr<Services> services_;
     std::unique_ptr<DisplayBackend> display_;
     std::unique_ptr<SceneObject> root_;
+    std::unique_ptr<GameContext> game_;
     Camera* mainCamera_ = nullptr;
 
     std::vector<Behaviour*> behaviours_;  // creation order; nullptr where removed

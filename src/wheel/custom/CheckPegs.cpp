@@ -9,8 +9,7 @@
 #include "platform/draw/ShapePainter.h"
 #include "platform/draw/SpriteDisplay.h"
 #include "platform/physics/TriggerCollider.h"
-#include "state/SaveData.h"
-#include "state/Variable.h"
+#include "state/GameState.h"
 #include "wheel/slots/ButtonController.h"
 #include "wheel/custom/SliceTest.h"
 
@@ -24,20 +23,21 @@ float CheckPegs::pegAngle(int k, int n) {
 }
 
 void CheckPegs::onFrame() {
-    const SavedWheel* shown = Variable::slot(ButtonController::buttonStateInManual);
+    GameState& state = GameState::of(engine());
+    const SavedWheel* shown = state.slot(state.buttonStateInManual);
     const int n = shown ? static_cast<int>(shown->size()) : 0;
-    if (n == shownCount_ && SaveData::scaleObject == builtScale_) return;
+    if (n == shownCount_ && state.scaleObject == builtScale_) return;
     shownCount_ = n;
     std::vector<float> angles;
     for (int k = 0; k < pegCount(n); ++k) angles.push_back(pegAngle(k, n));
     // Wheels that share a layout (every large wheel) keep their pegs.
-    if (angles == builtAngles_ && SaveData::scaleObject == builtScale_) return;
+    if (angles == builtAngles_ && state.scaleObject == builtScale_) return;
     rebuild(angles);
 }
 
 void CheckPegs::rebuild(const std::vector<float>& angles) {
     for (SceneObject* c : object().children()) c->remove();
-    const float r = rimRadius * SaveData::scaleObject;
+    const float r = rimRadius * GameState::of(engine()).scaleObject;
     constexpr float Pi = 3.14159265f;
     for (std::size_t k = 0; k < angles.size(); ++k) {
         const float a = angles[k] * Pi / 180.0f;
@@ -53,7 +53,7 @@ void CheckPegs::rebuild(const std::vector<float>& angles) {
         peg.add<SpriteDisplay>(d);
     }
     builtAngles_ = angles;
-    builtScale_ = SaveData::scaleObject;
+    builtScale_ = GameState::of(engine()).scaleObject;
 }
 
 }  // namespace rz

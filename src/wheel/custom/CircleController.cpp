@@ -2,19 +2,19 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/draw/SpriteDisplay.h"
-#include "state/SaveData.h"
+#include "state/GameState.h"
 
 namespace rz {
 
 void CircleController::onCreate() {
     currScale = object().localScale().x;
-    registerAs(Instance);
+    registerAs(GameState::of(engine()).registered.circleController);
 }
 
 void CircleController::onFirstFrame() { Rescale(); }
 
 void CircleController::Rescale() {
-    const float s = currScale * SaveData::scaleObject;
+    const float s = currScale * GameState::of(engine()).scaleObject;
     object().setLocalScale({s, s, 0});
 }
 

@@ -11,8 +11,6 @@ namespace rz {
 
 class CircleController : public Behaviour {
 public:
-    static inline CircleController* Instance = nullptr;
-
     std::vector<Sprite> sprite;
     float currScale = 0;
 

@@ -13,9 +13,8 @@
 #include "platform/draw/Camera.h"
 #include "platform/draw/TextMesh.h"
 #include "platform/text/TextMetrics.h"
-#include "state/SaveData.h"
+#include "state/GameState.h"
 #include "state/SavedWheel.h"
-#include "state/Variable.h"
 #include "wheel/slots/ButtonSaveManage.h"
 #include "wheel/custom/CircleController.h"
 #include "wheel/custom/PieChartMesh.h"
@@ -30,23 +29,23 @@ constexpr double GlyphHeight = 0.95;
 constexpr double LineSpacing = 1.17;  // the distance of two lines' baselines, in em
 }  // namespace
 
-void PieChartMeshContrller::onCreate() { registerAs(Instance); }
+void PieChartMeshContrller::onCreate() { registerAs(GameState::of(engine()).registered.pieChart); }
 
 void PieChartMeshContrller::onFirstFrame() {
     myScale = object().localScale().x;
     Rescale();
-    if (Variable::arr1.size() >= 1) {
-        AddTextImageToWheel(Variable::arr1);
+    if (GameState::of(engine()).arr1.size() >= 1) {
+        AddTextImageToWheel(GameState::of(engine()).arr1);
         if (!lastBuildComplete) return;
         if (alertPopup) alertPopup->setActive(false);
     } else if (alertPopup) {
         alertPopup->setActive(true);
     }
-    ButtonSaveManage::enableWheelFunction = true;
+    GameState::of(engine()).enableWheelFunction = true;
 }
 
 void PieChartMeshContrller::Rescale() {
-    const float s = SaveData::scaleObject;
+    const float s = GameState::of(engine()).scaleObject;
     object().setLocalScale({myScale * s, myScale * s, 1});
 }
 
@@ -174,7 +173,7 @@ void PieChartMeshContrller::AddTextImageToWheel(const SavedWheel& arr) {
     SceneObject& pie = object();
     const Vec3 centre = pie.worldPosition();
     const float pieScale = pie.worldScale().x;
-    distanceToCenter = SaveData::scaleObject * 2;
+    distanceToCenter = GameState::of(engine()).scaleObject * 2;
     localScale = LogoScaleFor(arr.size());
     bool logoScaleFitted = false;
     std::vector<SceneObject*> names;
@@ -222,7 +221,7 @@ void PieChartMeshContrller::AddTextImageToWheel(const SavedWheel& arr) {
     mPieChart = pie.get<PieChartMesh>();
     if (!mPieChart) mPieChart = &pie.add<PieChartMesh>();
     if (n < 5) {
-        if (CircleController* circle = CircleController::Instance) {
+        if (CircleController* circle = GameState::of(engine()).registered.circleController) {
             if (n == 1) circle->ChangeTo1Slice();
             if (n == 2) circle->ChangeTo2Slice();
             if (n == 3) circle->ChangeTo3Slice();

@@ -22,8 +22,6 @@ class SceneObject;
 
 class PieChartMeshContrller : public Behaviour {
 public:
-    static inline PieChartMeshContrller* Instance = nullptr;
-
     ObjectTemplate text;   // carries a text mesh
     ObjectTemplate image;  // carries a sprite display
     PieChartMesh* mPieChart = nullptr;

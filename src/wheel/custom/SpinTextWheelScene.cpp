@@ -3,12 +3,13 @@
 #include "platform/physics/RigidBody2D.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UITextLabel.h"
+#include "state/GameState.h"
 #include "wheel/custom/WheelController.h"
 
 namespace rz {
 
 void SpinTextWheelScene::onFirstFrame() {
-    wheelController = WheelController::instance;
+    wheelController = GameState::of(engine()).registered.wheelController;
     myBody = wheelController ? wheelController->object().get<RigidBody2D>() : nullptr;
     txt = object().get<UITextLabel>();
 }

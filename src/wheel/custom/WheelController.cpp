@@ -4,17 +4,13 @@
 
 #include "catalogue/ListTeamController.h"
 #include "catalogue/TeamLookup.h"
-#include "catalogue/TeamNumber.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/RigidBody2D.h"
 #include "platform/core/SceneObject.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/draw/SpriteDisplay.h"
 #include "platform/ui/UITextLabel.h"
-#include "state/SavedWheelFile.h"
-#include "state/StartWheel.h"
-#include "state/Variable.h"
-#include "wheel/slots/ButtonController.h"
+#include "state/GameState.h"
 #include "wheel/slots/ButtonSaveManage.h"
 #include "wheel/screen/CheckSound.h"
 #include "wheel/custom/PieChartMeshContrller.h"
@@ -25,7 +21,20 @@
 
 namespace rz {
 
-void WheelController::onCreate() { registerAs(instance); }
+void WheelController::onCreate() {
+    GameState& state = GameState::of(engine());
+    if (!registerAs(state.registered.wheelController)) return;
+    // This wheel's own results: its win sound, its result row and, in fight mode, the removal.
+    listen(state.results, [this](const WheelResult& r) {
+        if (r.turning == &object()) PlayWinSound();
+    });
+    listen(state.results, [this](const WheelResult& r) {
+        if (r.turning == &object()) ShowResultRow(r);
+    });
+    listen(state.results, [this](const WheelResult& r) {
+        if (r.turning == &object() && r.leaves) DeleteElemenArr(r);
+    });
+}
 
 void WheelController::onFirstFrame() { myBody = object().get<RigidBody2D>(); }
 
@@ -34,13 +43,8 @@ void WheelController::getTouch() {
     if (!myBody || myBody->angularVelocity() > 0) return;
     friction = 0.8f;
     myBody->setAngularDrag(friction);
-    if (Variable::soundState == 1) startRoutine(DelayToCheckSound());
-    float force = 0;
-    if (Variable::autoRotateState != 0)
-        force = UIController::spinForce;
-    else if (UIController::Instance)
-        force = UIController::Instance->SetForce();
-    myBody->addTorqueImpulse(force);
+    if (GameState::of(engine()).soundState == 1) startRoutine(DelayToCheckSound());
+    myBody->addTorqueImpulse(UIController::ForceOfSpin(engine()));
     getResultFlag = true;
     if (winGlow) winGlow->Hide();
     if (winnerCard) winnerCard->Hide();
@@ -55,89 +59,84 @@ void WheelController::onFrame() {
 }
 
 void WheelController::ShowTheResults() {
-    SavedWheel* arr = Variable::slot(ButtonController::buttonStateInManual);
+    // Only a spin that has come to rest has a result to find, in the saved wheel shown now.
+    if (!getResultFlag || !myBody || myBody->angularVelocity() != 0) return;
+    GameState& state = GameState::of(engine());
+    SavedWheel* arr = state.slot(state.buttonStateInManual);
     if (arr) ShowLogoAndText(*arr);
 }
 
 void WheelController::ShowLogoAndText(SavedWheel& arr) {
-    if (!myBody) return;
     float g = std::fmod(object().worldRotationZ(), 360.0f);
     if (g < 0) g += 360.0f;
-    // The count is read again at every step: a fight-mode removal shortens the list.
-    for (std::size_t i = 0; i < arr.size(); ++i) {
-        if (!getResultFlag || myBody->angularVelocity() != 0) return;
-        const auto count = static_cast<std::int32_t>(arr.size());
-        if (!SliceTest::underPointer(g, static_cast<std::int32_t>(i), count)) continue;
-        const std::string text = arr[i];
+    const auto count = static_cast<std::int32_t>(arr.size());
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (!SliceTest::underPointer(g, i, count)) continue;
         const ListTeamController* lists = ListTeamController::find(engine());
-        const TeamLookup::Result found = lists ? TeamLookup::fromText(*lists, text) : TeamLookup::Result{};
-        if (found.outcome == TeamLookup::Outcome::Error) {
-            // An element that cannot be shown (no number, or a number outside its list) gives
-            // no result: the spin ends quietly and the saved wheel stays as it is.
-            getResultFlag = false;
-            return;
-        }
-        if (Variable::soundState == 1) engine().sound().play(soundWin);
-        inCountDown = false;
-        if (found.isTeam()) {
-            if (imageResult)
-                if (auto* d = imageResult->get<SpriteDisplay>()) d->setSprite(found.team->imageTeam);
-            if (textNameClub) textNameClub->setText(found.team->nameTeam);
-            const bool leaves = Variable::fightModeState == 1;
-            if (winnerCard) winnerCard->Show(found.team->imageTeam, found.team->nameTeam, leaves);
-            // a slice that leaves the wheel is not lit: the wheel is rebuilt without it
-            if (winGlow && !leaves)
-                winGlow->Show(SliceTest::border(static_cast<std::int32_t>(i), count),
-                              SliceTest::border(static_cast<std::int32_t>(i) + 1, count));
-        }
-        if (Variable::fightModeState == 1) DeleteElemenArr(arr, found.number);
+        const TeamLookup::Result found =
+            lists ? TeamLookup::fromText(*lists, arr[static_cast<std::size_t>(i)]) : TeamLookup::Result{};
+        // An element that cannot be shown (no number, or a number outside its list) gives no
+        // result: the spin ends quietly and the saved wheel stays as it is.
         getResultFlag = false;
+        if (found.outcome == TeamLookup::Outcome::Error) return;
+        inCountDown = false;
+        GameState& state = GameState::of(engine());
+        WheelResult result;
+        result.wheel = WheelResult::Wheel::Custom;
+        result.turning = &object();
+        result.slot = state.buttonStateInManual;
+        result.number = found.number;
+        if (found.isTeam()) {
+            result.team = found.team;
+            result.name = found.team->nameTeam;
+            result.logo = found.team->imageTeam;
+        }
+        result.sectorFrom = SliceTest::border(i, count);
+        result.sectorTo = SliceTest::border(i + 1, count);
+        result.leaves = state.fightModeState == 1;
+        state.results.announce(result);
         return;
     }
 }
 
-void WheelController::DeleteElemenArr(SavedWheel& arr, std::int32_t numResult) {
-    const int slot = ButtonController::buttonStateInManual;
-    for (std::size_t i = 0; i < arr.size(); ++i) {
-        const auto n = TeamNumber::parse(arr[i]);
-        if (!n) return;  // a malformed element before the winner: nothing removed, nothing written
-        if (*n != numResult) continue;
-        // The first winner of a fight: the wheel as it stands is kept for "Play again".
-        const FileResult kept = StartWheel::KeepFirst(engine().files(), slot, arr);
-        if (!kept.ok) engine().log().write("the start of the fight on slot " + std::to_string(slot) +
-                                           " was not kept: " + kept.error);
-        if (arr.size() <= 1 && UIController::Instance) UIController::Instance->OpenAddGroupButton();
-        arr.RemoveAt(i);
-        break;
-    }
-    SavedWheel* list = Variable::slot(slot);
-    if (!list) return;
-    if (!Variable::SaveSlot(engine(), slot)) return;  // marked not saved: tried again until it lands
-    ShowSavedWheel(*list);
+void WheelController::PlayWinSound() {
+    if (GameState::of(engine()).soundState == 1) engine().sound().play(soundWin);
+}
+
+void WheelController::ShowResultRow(const WheelResult& result) {
+    // No team (a number above the catalogue's): the previous result stays on screen.
+    if (!result.team) return;
+    if (imageResult)
+        if (auto* d = imageResult->get<SpriteDisplay>()) d->setSprite(result.logo);
+    if (textNameClub) textNameClub->setText(result.name);
+}
+
+void WheelController::DeleteElemenArr(const WheelResult& result) {
+    GameState& state = GameState::of(engine());
+    const GameState::Removal removal = state.removeWinner(result.slot, result.number);
+    if (removal.stopped) return;
+    // The last team went: the add-group popup invites the user to fill the wheel again.
+    if (removal.wasLast)
+        if (UIController* ui = state.registered.uiController) ui->OpenAddGroupButton();
+    if (!removal.saved) return;  // marked not saved: tried again until it lands
+    ShowSavedWheel(*state.slot(result.slot));
 }
 
 void WheelController::RestoreWheel() {
-    const int slot = ButtonController::buttonStateInManual;
-    SavedWheel* list = Variable::slot(slot);
-    if (!list) return;
-    SavedWheelFile::ReadResult start = StartWheel::Read(engine().files(), slot);
-    if (!start.ok) {
-        engine().log().write("nothing to play again on slot " + std::to_string(slot) + ": " + start.error);
-        return;
-    }
-    *list = std::move(start.wheel);
-    Variable::SaveSlot(engine(), slot);
-    if (UIController::Instance) UIController::Instance->CloseAddGroupButton();
+    GameState& state = GameState::of(engine());
+    const int slot = state.buttonStateInManual;
+    if (!state.restoreStart(slot)) return;
+    if (UIController* ui = state.registered.uiController) ui->CloseAddGroupButton();
     getResultFlag = false;
-    ShowSavedWheel(*list);
+    ShowSavedWheel(*state.slot(slot));
 }
 
 void WheelController::ShowSavedWheel(const SavedWheel& list) {
-    if (ButtonSaveManage* manage = ButtonSaveManage::instance) {
+    if (ButtonSaveManage* manage = GameState::of(engine()).registered.buttonSaveManage) {
         manage->ResetRotationOfPie();
         manage->DeleteAllChild();
     }
-    if (PieChartMeshContrller* pie = PieChartMeshContrller::Instance) {
+    if (PieChartMeshContrller* pie = GameState::of(engine()).registered.pieChart) {
         pie->AddTextImageToWheel(list);
         if (!pie->lastBuildComplete) return;
     }

@@ -1,10 +1,11 @@
 // The custom wheel's spin and result. Sits on the turning wheel object with its 2D rigid
-// body; the custom spin button's click calls getTouch. Each frame it checks whether the
-// wheel has come to rest with the slice of a team under the pointer (SliceTest), shows that
-// team's logo and name and, in fight mode, removes the team from the shown saved wheel,
-// writes the slot's file and has the wheel rebuilt; the wheel the fight started from is kept
-// (StartWheel) for "Play again". Tick sounds: a timed loop for the first
-// timeColMax seconds of the first spin, pointer contacts (CheckSound) after that.
+// body; the custom spin button's click calls getTouch. Once a spin has come to rest it finds
+// the slice under the pointer (SliceTest) in the shown saved wheel and announces the result
+// (GameState::results). It listens to its own results: the win sound, the team's logo and
+// name in the result row and, in fight mode, the removal of the team from the saved wheel
+// (GameState::removeWinner, which also saves and keeps the fight's start) and the rebuilt
+// wheel. Tick sounds: a timed loop for the first timeColMax seconds of the first spin,
+// pointer contacts (CheckSound) after that.
 #pragma once
 #include <cstdint>
 
@@ -21,11 +22,10 @@ class SceneObject;
 class UITextLabel;
 class WinGlow;
 class WinnerCard;
+struct WheelResult;
 
 class WheelController : public Behaviour {
 public:
-    static inline WheelController* instance = nullptr;
-
     SceneObject* alertPopup = nullptr;
     RigidBody2D* myBody = nullptr;
     bool getResultFlag = false;
@@ -50,14 +50,17 @@ public:
     void onFrame() override;
 
     void getTouch();
-    void DeleteElemenArr(SavedWheel& arr, std::int32_t numResult);
+    // Fight mode: the winner leaves its saved wheel, which is saved and shown again at 0.
+    void DeleteElemenArr(const WheelResult& result);
     // "Play again" (RestoreWheelButton): the shown slot gets back the wheel its fight
     // started from (StartWheel), is saved and shown at rotation 0.
     void RestoreWheel();
 
 private:
     void ShowTheResults();
-    void ShowLogoAndText(SavedWheel& arr);
+    void ShowLogoAndText(SavedWheel& arr);  // finds and announces the result
+    void PlayWinSound();
+    void ShowResultRow(const WheelResult& result);
     Routine DelayToCheckSound();
     Routine PlaySoundLoop();
     // Turns the wheel back to 0 and rebuilds its slices, labels and logos for `list`.

@@ -2,6 +2,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UITextLabel.h"
+#include "state/GameState.h"
 #include "wheel/default/Controller.h"
 #include "wheel/default/SpinningTex.h"
 
@@ -13,7 +14,8 @@ void ClubText::onFirstFrame() {
 }
 
 void ClubText::onFrame() {
-    if (Controller::isTouch && SpinningTex::instance) SpinningTex::instance->Spinning();
+    const GameState& state = GameState::of(engine());
+    if (state.isTouch && state.registered.spinningTex) state.registered.spinningTex->Spinning();
 }
 
 }  // namespace rz

@@ -7,7 +7,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/ui/UITextLabel.h"
-#include "state/Variable.h"
+#include "state/GameState.h"
 #include "wheel/default/ChangeLogo.h"
 #include "wheel/screen/CheckSound.h"
 #include "wheel/default/DefaultWheelPicture.h"
@@ -20,27 +20,33 @@
 
 namespace rz {
 
-void Controller::onCreate() { registerAs(instance); }
+void Controller::onCreate() {
+    GameState& state = GameState::of(engine());
+    if (!registerAs(state.registered.controller)) return;
+    // This wheel's own results: its win sound and its result row.
+    listen(state.results, [this](const WheelResult& r) {
+        if (r.turning == &object()) PlayWinSound();
+    });
+    listen(state.results, [this](const WheelResult& r) {
+        if (r.turning == &object()) ShowResultRow(r);
+    });
+}
 
 void Controller::onFirstFrame() { myBody = object().get<RigidBody2D>(); }
 
 void Controller::onDisabled() {
     // Hiding the wheel (custom mode) ends its routines; the one that would clear the touch
     // flag is among them, and a flag left set would pin the spin label on "Spinning".
-    isTouch = false;
+    GameState::of(engine()).isTouch = false;
 }
 
 void Controller::getTouch() {
     if (!myBody) myBody = object().get<RigidBody2D>();
     if (!myBody || myBody->angularVelocity() > 0) return;
-    if (SpinningTex::instance) SpinningTex::instance->Spinning();
-    if (Variable::soundState == 1) startRoutine(DelayToCheckSound());
-    float force = 0;
-    if (Variable::autoRotateState != 0)
-        force = UIController::spinForce;
-    else if (UIController::Instance)
-        force = UIController::Instance->SetForce();
-    myBody->addTorqueImpulse(force);
+    GameState& state = GameState::of(engine());
+    if (SpinningTex* label = state.registered.spinningTex) label->Spinning();
+    if (state.soundState == 1) startRoutine(DelayToCheckSound());
+    myBody->addTorqueImpulse(UIController::ForceOfSpin(engine()));
     isClicked = true;
     startRoutine(DlyGetTouch());
     if (winGlow) winGlow->Hide();
@@ -59,41 +65,47 @@ void Controller::onFrame() {
 }
 
 void Controller::ShowResult() {
-    const bool club = SpawnPlayer::playerIsClub;
-    if (Variable::soundState == 1) engine().sound().play(soundWin);
+    GameState& state = GameState::of(engine());
+    const bool club = state.playerIsClub;
     inCountDown = false;
-    if (SpinningTex::instance) SpinningTex::instance->Spin();
+    if (SpinningTex* label = state.registered.spinningTex) label->Spin();
     float x = std::fmod(object().worldRotationZ(), 360.0f);
     if (x < 0) x += 360.0f;
-    int shown = -1;
-    const auto& rows = DefaultWheelTable::rows();
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        const DefaultWheelTable::Row& row = rows[r];
-        if (!row.holds(x)) continue;
-        if (textResult)
-            if (auto* label = textResult->get<UITextLabel>()) label->setText(row.name(club));
-        if (imageResult)
-            if (auto* logo = imageResult->get<ChangeLogo>()) logo->changeLogo(row.logo(club));
-        shown = static_cast<int>(r);
-    }
+    // The table's rows cover the whole turn, so a stopped wheel always names a team.
+    const int shown = DefaultWheelTable::rowAt(x);
     if (shown < 0) return;
+    const DefaultWheelTable::Row& row = DefaultWheelTable::rows()[static_cast<std::size_t>(shown)];
     // The row's sector of the picture: rotation x shows picture angle 90 - x under the pointer.
     const DefaultWheelPicture::Span span = DefaultWheelPicture::spanOf(shown);
-    if (winGlow)
-        winGlow->Show(DefaultWheelPicture::PointerAngle - span.to, DefaultWheelPicture::PointerAngle - span.from);
-    if (winnerCard) {
-        const auto logo = static_cast<std::size_t>(rows[static_cast<std::size_t>(shown)].logo(club));
-        const ChangeLogo* logos = imageResult ? imageResult->get<ChangeLogo>() : nullptr;
-        winnerCard->Show(logos && logo < logos->sprite.size() ? logos->sprite[logo] : Sprite{},
-                         rows[static_cast<std::size_t>(shown)].name(club), false);
-    }
+    WheelResult result;
+    result.wheel = club ? WheelResult::Wheel::Clubs : WheelResult::Wheel::Nations;
+    result.turning = &object();
+    result.number = row.logo(club);
+    result.name = row.name(club);
+    const auto logo = static_cast<std::size_t>(row.logo(club));
+    const ChangeLogo* logos = imageResult ? imageResult->get<ChangeLogo>() : nullptr;
+    if (logos && logo < logos->sprite.size()) result.logo = logos->sprite[logo];
+    result.sectorFrom = DefaultWheelPicture::PointerAngle - span.to;
+    result.sectorTo = DefaultWheelPicture::PointerAngle - span.from;
+    state.results.announce(result);
+}
+
+void Controller::PlayWinSound() {
+    if (GameState::of(engine()).soundState == 1) engine().sound().play(soundWin);
+}
+
+void Controller::ShowResultRow(const WheelResult& result) {
+    if (textResult)
+        if (auto* label = textResult->get<UITextLabel>()) label->setText(result.name);
+    if (imageResult)
+        if (auto* logo = imageResult->get<ChangeLogo>()) logo->changeLogo(result.number);
 }
 
 Routine Controller::DlyGetTouch() {
     co_await WaitSeconds(0.2);
-    isTouch = true;
+    GameState::of(engine()).isTouch = true;
     co_await WaitSeconds(0.2);
-    isTouch = false;
+    GameState::of(engine()).isTouch = false;
 }
 
 Routine Controller::DelayToCheckSound() {

@@ -1,8 +1,9 @@
 // The default wheel's spin, tick sounds and result. Sits on the wheel's turning object with
 // its 2D rigid body; a tap on the default spin button calls getTouch. When the body is no
 // longer turning forward the result table (DefaultWheelTable) gives the team under the
-// pointer for the shown picture (club or nation), whose name and logo are shown once, with
-// the winner's moment (its sector lit, the winner card).
+// pointer for the shown picture (club or nation), announced once (GameState::results). It
+// listens to its own results for the win sound and the name and logo in the result row; the
+// winner card and the lit sector listen on their own.
 #pragma once
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"
@@ -15,12 +16,10 @@ class RigidBody2D;
 class SceneObject;
 class WinGlow;
 class WinnerCard;
+struct WheelResult;
 
 class Controller : public Behaviour {
 public:
-    static inline Controller* instance = nullptr;
-    static inline bool isTouch = false;  // true from 0.2 to 0.4 s after a spin began
-
     RigidBody2D* myBody = nullptr;
     bool isClicked = false;
     SceneObject* imageResult = nullptr;  // carries ChangeLogo and the logo's display
@@ -46,7 +45,9 @@ public:
     void getTouch();
 
 private:
-    void ShowResult();
+    void ShowResult();  // finds and announces the result
+    void PlayWinSound();
+    void ShowResultRow(const WheelResult& result);
     Routine DlyGetTouch();
     Routine DelayToCheckSound();
     Routine PlaySoundLoop();

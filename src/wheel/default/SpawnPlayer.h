@@ -9,8 +9,6 @@ namespace rz {
 
 class SpawnPlayer : public Behaviour {
 public:
-    static inline bool playerIsClub = false;  // the club wheel is shown
-
     ObjectTemplate playerClub;
     ObjectTemplate playerNation;
 

@@ -2,10 +2,11 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UITextLabel.h"
+#include "state/GameState.h"
 
 namespace rz {
 
-void SpinningTex::onCreate() { registerAs(instance); }
+void SpinningTex::onCreate() { registerAs(GameState::of(engine()).registered.spinningTex); }
 
 void SpinningTex::onFirstFrame() {
     txt = object().get<UITextLabel>();

@@ -8,7 +8,6 @@ class UITextLabel;
 
 class SpinningTex : public Behaviour {
 public:
-    static inline SpinningTex* instance = nullptr;
     UITextLabel* txt = nullptr;
 
     void onCreate() override;

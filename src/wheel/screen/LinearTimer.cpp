@@ -2,13 +2,15 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UIRect.h"
+#include "state/GameState.h"
 #include "wheel/screen/UIController.h"
 
 namespace rz {
 
 void LinearTimer::onFirstFrame() {
     auto* r = object().get<UIRect>();
-    if (r && UIController::Instance) r->setWidth(UIController::Instance->canvasWidth);
+    const UIController* ui = GameState::of(engine()).registered.uiController;
+    if (r && ui) r->setWidth(ui->canvasWidth);
 }
 
 }  // namespace rz

@@ -12,9 +12,8 @@
 #include "platform/ui/UIRect.h"
 #include "shell/AdsManager.h"
 #include "shell/VisibleManager.h"
-#include "state/SaveData.h"
+#include "state/GameState.h"
 #include "state/StartWheel.h"
-#include "state/Variable.h"
 #include "wheel/custom/CircleController.h"
 #include "wheel/custom/PieChartMeshContrller.h"
 #include "wheel/default/SpawnPlayer.h"
@@ -32,7 +31,7 @@ void tint(SceneObject* o, Color c) {
 }
 }  // namespace
 
-void UIController::onCreate() { registerAs(Instance); }
+void UIController::onCreate() { registerAs(GameState::of(engine()).registered.uiController); }
 
 float UIController::ScaleForAspect(float aspect) {
     float t = (std::min(aspect, 0.45957446f) - 0.40971169f) / 0.049862772f;
@@ -57,8 +56,8 @@ void UIController::onFirstFrame() {
     if (anchorKimCustom) anchorCustomBaseY_ = anchorKimCustom->worldPosition().y;
     if (kimUI) pointerX0_ = kimUI->anchoredPosition().x;
     fit(false);
-    VisibleManager* vm = VisibleManager::instance;
-    if (AdsManager::WheelModeScenes != 0) {
+    VisibleManager* vm = GameState::of(engine()).registered.visibleManager;
+    if (GameState::of(engine()).WheelModeScenes != 0) {
         if (vm) vm->ShowCustomMode();
         CustomColor();
     } else {
@@ -67,15 +66,20 @@ void UIController::onFirstFrame() {
     }
 }
 
+float UIController::bannerHeight() {
+    const AdsManager* ads = GameState::of(engine()).registered.adsManager;
+    return ads ? ads->GetBannerHeight() : 0.0f;
+}
+
 void UIController::onFrame() {
-    const float banner = AdsManager::instance ? AdsManager::instance->GetBannerHeight() : 0.0f;
+    const float banner = bannerHeight();
     if (engine().screenWidth() != fittedW_ || engine().screenHeight() != fittedH_ || banner != fittedBanner_) fit(true);
 }
 
 void UIController::fit(bool rescale) {
     Camera* cam = engine().mainCamera();
     const auto w = static_cast<float>(engine().screenWidth()), h = static_cast<float>(engine().screenHeight());
-    const float banner = AdsManager::instance ? AdsManager::instance->GetBannerHeight() : 0.0f;
+    const float banner = bannerHeight();
     fittedW_ = engine().screenWidth();
     fittedH_ = engine().screenHeight();
     fittedBanner_ = banner;
@@ -83,23 +87,23 @@ void UIController::fit(bool rescale) {
     const float canvasScale = c ? c->scaleFactor() : 1.0f;
     const float ppu = cam ? cam->pixelsPerUnit() : h / 10.0f;
     const float rule = ScaleForAspect(cam ? cam->aspect() : w / h);
-    SaveData::scaleObject = std::min(rule, RoomScale(w, h, ppu, canvasScale, banner));
+    GameState::of(engine()).scaleObject = std::min(rule, RoomScale(w, h, ppu, canvasScale, banner));
     // the hub discs: the same share of the wheel at every window shape
-    const float radiusCanvas = canvasScale > 0 ? 2.4f * SaveData::scaleObject * ppu / canvasScale : 0.0f;
+    const float radiusCanvas = canvasScale > 0 ? 2.4f * GameState::of(engine()).scaleObject * ppu / canvasScale : 0.0f;
     for (const HubDisc& d : hubDiscs)
         if (d.rect) d.rect->setSizeDelta({d.diameter * radiusCanvas, d.diameter * radiusCanvas});
     placePointer(anchorKim, anchorBaseY_, kimUI, pointerX0_);
     placePointer(anchorKimCustom, anchorCustomBaseY_, kimUICustom, pointerX0_);
     if (!rescale) return;
-    if (PieChartMeshContrller* pie = PieChartMeshContrller::Instance) pie->Rescale();
-    if (CircleController* circle = CircleController::Instance) circle->Rescale();
+    if (PieChartMeshContrller* pie = GameState::of(engine()).registered.pieChart) pie->Rescale();
+    if (CircleController* circle = GameState::of(engine()).registered.circleController) circle->Rescale();
     if (spawnPlayer) spawnPlayer->Rescale();
 }
 
 void UIController::placePointer(SceneObject* anchor, float baseY, UIRect* pointer, float x0) {
     if (!anchor || !pointer) return;
     Vec3 p = anchor->worldPosition();
-    anchor->setWorldPosition({p.x, SaveData::scaleObject * (baseY - wheelCentreY) + wheelCentreY, p.z});
+    anchor->setWorldPosition({p.x, GameState::of(engine()).scaleObject * (baseY - wheelCentreY) + wheelCentreY, p.z});
     Camera* cam = engine().mainCamera();
     if (!cam) return;
     Vec3 v = cam->worldToViewportPoint(anchor->worldPosition());
@@ -107,30 +111,37 @@ void UIController::placePointer(SceneObject* anchor, float baseY, UIRect* pointe
     pointer->setAnchoredPosition({x0, (v.y - 0.5f) * h});
 }
 
+float UIController::ForceOfSpin(Engine& engine) {
+    GameState& state = GameState::of(engine);
+    if (state.autoRotateState != 0) return state.spinForce;
+    return state.registered.uiController ? state.registered.uiController->SetForce() : 0.0f;
+}
+
 float UIController::SetForce() {
-    if (Variable::autoRotateState != 0) return 0;
+    if (GameState::of(engine()).autoRotateState != 0) return 0;
     return engine().random().range(50.0f, 220.0f);
 }
 
 void UIController::ShowForce() {
     if (!timer) return;
-    if (auto* img = timer->get<UIImage>()) img->setFillAmount((spinForce - minSpinForce) / (maxSpinForce - minSpinForce));
+    if (auto* img = timer->get<UIImage>()) img->setFillAmount((GameState::of(engine()).spinForce - minSpinForce) / (maxSpinForce - minSpinForce));
 }
 
 void UIController::SetForceTouch() {
-    if (Variable::autoRotateState != 1) return;
-    if (VisibleManager::instance && VisibleManager::instance->CheckIfRotating()) return;
+    if (GameState::of(engine()).autoRotateState != 1) return;
+    if (VisibleManager* visible = GameState::of(engine()).registered.visibleManager; visible && visible->CheckIfRotating())
+        return;
     setShown(timer, true);
-    spinForce = minSpinForce;
+    GameState::of(engine()).spinForce = minSpinForce;
     ShowForce();
     startRoutine(UpTheForce());
 }
 
 Routine UIController::UpTheForce() {
     co_await WaitSeconds(0.0001);
-    spinForce += 7;
+    GameState::of(engine()).spinForce += 7;
     ShowForce();
-    if (spinForce < maxSpinForce)
+    if (GameState::of(engine()).spinForce < maxSpinForce)
         startRoutine(UpTheForce());
     else
         startRoutine(DownTheForce());
@@ -138,16 +149,16 @@ Routine UIController::UpTheForce() {
 
 Routine UIController::DownTheForce() {
     co_await WaitSeconds(0.0001);
-    spinForce -= 7;
+    GameState::of(engine()).spinForce -= 7;
     ShowForce();
-    if (spinForce > minSpinForce)
+    if (GameState::of(engine()).spinForce > minSpinForce)
         startRoutine(DownTheForce());
     else
         startRoutine(UpTheForce());
 }
 
 void UIController::ResetForceTouch() {
-    if (Variable::autoRotateState != 1) return;
+    if (GameState::of(engine()).autoRotateState != 1) return;
     stopAllRoutines();
     setShown(timer, false);
 }
@@ -174,7 +185,7 @@ void UIController::OpenAddGroupButton() {
     setShown(addGroupButton2, true);
     setShown(panelGroupButton, true);
     // "Play again" only when the shown slot's fight kept the wheel it started from.
-    setShown(restoreWheelButton, StartWheel::IsKept(engine().files(), ButtonController::buttonStateInManual));
+    setShown(restoreWheelButton, StartWheel::IsKept(engine().files(), GameState::of(engine()).buttonStateInManual));
 }
 
 void UIController::CloseAddGroupButton() {

@@ -1,9 +1,9 @@
 // The wheel screen's canvas controller: the force of a spin (the force meter in
-// force-meter mode, a random force otherwise), the screen fit (scaleObject) and pointer
+// force-meter mode, a random force otherwise), the screen fit (GameState::scaleObject) and pointer
 // placement before the first frame, the wheel mode the scene opens in, the settings,
 // background and add-group popups, and the tint of the two wheel-mode buttons.
 // The scene set-up creates it after Variable and before the wheels, whose first-frame
-// steps read scaleObject.
+// steps read the screen fit.
 #pragma once
 #include <vector>
 
@@ -13,15 +13,13 @@
 
 namespace rz {
 
+class Engine;
 class SceneObject;
 class SpawnPlayer;
 class UIRect;
 
 class UIController : public Behaviour {
 public:
-    static inline UIController* Instance = nullptr;
-    static inline float spinForce = 0;  // the meter's value; the force in force-meter mode
-
     float minSpinForce = 20;
     float maxSpinForce = 500;
     SceneObject* timer = nullptr;  // the force meter: a UI image whose fill shows the force
@@ -65,6 +63,9 @@ public:
     void onCreate() override;
     void onFirstFrame() override;
 
+    // The force of a spin: the meter's (GameState::spinForce) in force-meter mode, else the
+    // registered controller's random SetForce (0 without one).
+    static float ForceOfSpin(Engine& engine);
     float SetForce();
     void SetForceTouch();
     void ResetForceTouch();
@@ -89,6 +90,7 @@ private:
     Routine UpTheForce();
     Routine DownTheForce();
     void ShowForce();
+    float bannerHeight();  // the banner's height in pixels, 0 without one
     void placePointer(SceneObject* anchor, float baseY, UIRect* pointer, float x0);
     // The screen fit: scaleObject, the hub discs and the pointers; with `rescale`, the wheels
     // already built take the new scale too.

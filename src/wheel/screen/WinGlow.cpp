@@ -10,7 +10,7 @@
 #include "platform/draw/MeshHolder.h"
 #include "platform/physics/RigidBody2D.h"
 #include "platform/ui/UiStyle.h"
-#include "state/SaveData.h"
+#include "state/GameState.h"
 
 namespace rz {
 
@@ -29,6 +29,13 @@ Color fillColour(float strength) {
 
 bool WinGlow::shown() const { return object().activeSelf(); }
 
+void WinGlow::ListenForResults() {
+    // A winner that leaves the wheel is not lit: the wheel is rebuilt without it.
+    listen(GameState::of(engine()).results, [this](const WheelResult& r) {
+        if (wheel && r.turning == wheel && r.named() && !r.leaves) Show(r.sectorFrom, r.sectorTo);
+    });
+}
+
 void WinGlow::Show(double fromDeg, double toDeg) {
     if (!wheel) return;
     build(fromDeg, toDeg);
@@ -41,7 +48,7 @@ void WinGlow::Show(double fromDeg, double toDeg) {
 void WinGlow::Hide() { object().setActive(false); }
 
 void WinGlow::follow() {
-    const float s = radius * SaveData::scaleObject;
+    const float s = radius * GameState::of(engine()).scaleObject;
     object().setWorldPosition(wheel->worldPosition());
     object().setLocalRotation({0, 0, wheel->worldRotationZ()});
     object().setLocalScale({s, s, 1});

@@ -2,7 +2,8 @@
 // (mesh holder and mesh display on its own world object), shown when a result is announced.
 // It follows the wheel's placement every frame and goes out when the wheel moves on: the next
 // spin, a turn back to 0 (another picture, a rebuilt wheel), or the wheel being hidden.
-// The scene set-up gives it the wheel and its radius; the result steps call Show.
+// The scene set-up gives it the wheel and its radius and has it listen to the results
+// (GameState::results): it lights its own wheel's winning sector.
 #pragma once
 #include "platform/core/Behaviour.h"
 
@@ -18,6 +19,9 @@ public:
     float radius = 1;              // the wheel's radius in world units at screen fit 1
     float hubRadius = 0.25f;       // where the light starts, as a fraction of the radius
 
+    // Starts listening to the wheels' results (called where the glow is wired: its object is
+    // hidden until it lights, so it has no creation step to do it in).
+    void ListenForResults();
     // Lights the sector from `fromDeg` to `toDeg` (counter-clockwise, degrees of the wheel's
     // own frame) as the wheel stands now.
     void Show(double fromDeg, double toDeg);

@@ -8,16 +8,22 @@
 #include "platform/ui/UITextLabel.h"
 #include "platform/ui/UIRect.h"
 #include "shell/AdsManager.h"
-#include "state/SaveData.h"
+#include "state/GameState.h"
 
 namespace rz {
 
-void WinnerCard::onCreate() { anim_ = object().get<AnimationFlags>(); }
+void WinnerCard::onCreate() {
+    anim_ = object().get<AnimationFlags>();
+    // Either wheel's result with a team to name.
+    listen(GameState::of(engine()).results, [this](const WheelResult& r) {
+        if (r.named()) Show(r.logo, r.name, r.leaves);
+    });
+}
 
 bool WinnerCard::open() const { return anim_ && anim_->getBool("Open"); }
 
 void WinnerCard::Show(const Sprite& teamCrest, const std::string& name, bool leaves) {
-    const float fit = SaveData::scaleObject;
+    const float fit = GameState::of(engine()).scaleObject;
     if (auto* r = object().get<UIRect>()) r->setAnchoredPosition(placeAtFit1 * fit);
     object().setLocalScale({fit, fit, 1});
     if (crest) crest->setSprite(teamCrest);
@@ -25,7 +31,7 @@ void WinnerCard::Show(const Sprite& teamCrest, const std::string& name, bool lea
     if (kicker) kicker->setText(leaves ? LeavesText : WinnerText);
     if (anim_) anim_->setBool("Open", true);
     shownFor_ = 0;
-    mode_ = AdsManager::WheelModeScenes;
+    mode_ = GameState::of(engine()).WheelModeScenes;
     if (confetti) {
         const float w = static_cast<float>(engine().screenWidth()), h = static_cast<float>(engine().screenHeight());
         const Vec2 at = pointer ? pointer->screenCenter() : Vec2{0.5f * w, 0.5f * h};
@@ -40,7 +46,7 @@ void WinnerCard::Hide() {
 void WinnerCard::onFrame() {
     if (!open()) return;
     shownFor_ += static_cast<float>(engine().clock().deltaTime());
-    if (shownFor_ >= ShowSeconds || AdsManager::WheelModeScenes != mode_) Hide();
+    if (shownFor_ >= ShowSeconds || GameState::of(engine()).WheelModeScenes != mode_) Hide();
 }
 
 }  // namespace rz

@@ -2,8 +2,8 @@
 // pops up over the lower half of the wheel when a result is announced, a burst of confetti from
 // the pointer, and (through WinGlow) the winning sector lit. Nothing of it takes taps or waits:
 // the card closes by itself after ShowSeconds, at the next spin, or on a change of wheel mode.
-// In fight mode the card names the team that leaves the wheel. Sits on the card's object; the
-// default and the custom wheel's result steps call Show, their spins Hide.
+// In fight mode the card names the team that leaves the wheel. Sits on the card's object and
+// listens to both wheels' results (GameState::results); their spins call Hide.
 #pragma once
 #include <string>
 
@@ -29,7 +29,7 @@ public:
     UITextLabel* kicker = nullptr;  // "Winner", or in fight mode "Leaves the wheel"
     ConfettiBurst* confetti = nullptr;
     const UIImage* pointer = nullptr;  // the confetti flies from its centre (over the whole screen)
-    // The card's place at screen fit 1; it is scaled with the wheels (scaleObject) about the
+    // The card's place at screen fit 1; it is scaled with the wheels (GameState::scaleObject) about the
     // hub, so it keeps its place on the wheel's lower half at every window shape.
     Vec2 placeAtFit1{0, 0};
 

@@ -2,19 +2,20 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UIImage.h"
+#include "state/GameState.h"
 #include "wheel/screen/UIController.h"
 
 namespace rz {
 
 void ButtonController::onFirstFrame() {
     HighLightButton1();
-    buttonStateInManual = 1;
+    GameState::of(engine()).buttonStateInManual = 1;
     started_ = true;
 }
 
 void ButtonController::onEnabled() {
     HighLightButton1();
-    buttonStateInManual = 1;
+    GameState::of(engine()).buttonStateInManual = 1;
     if (started_ && returnedToSlot1) returnedToSlot1();
 }
 
@@ -24,14 +25,14 @@ void ButtonController::HighLightButton3() { highlight(3); }
 void ButtonController::HighLightButton4() { highlight(4); }
 
 void ButtonController::highlight(int n) {
-    if (UIController::Instance) UIController::Instance->CloseAddGroupButton();
+    if (UIController* ui = GameState::of(engine()).registered.uiController) ui->CloseAddGroupButton();
     SceneObject* buttons[] = {button1, button2, button3, button4};
     for (int k = 1; k <= 4; ++k) {
         SceneObject* b = buttons[k - 1];
         if (!b) continue;
         if (auto* img = b->get<UIImage>()) img->setColor(k == n ? highlightColor : dimColor);
     }
-    buttonStateInManual = n;
+    GameState::of(engine()).buttonStateInManual = n;
 }
 
 }  // namespace rz

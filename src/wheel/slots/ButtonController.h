@@ -1,5 +1,5 @@
 // The four wheel-slot buttons of the wheel scene: highlights the tapped one and holds the
-// shown slot (buttonStateInManual), which the result test and fight mode read. Returns to
+// shown slot (GameState::buttonStateInManual), which the result test and fight mode read. Returns to
 // slot 1 before the first frame and each time it becomes enabled again.
 #pragma once
 #include <cstdint>
@@ -14,8 +14,6 @@ class SceneObject;
 
 class ButtonController : public Behaviour {
 public:
-    static inline std::int32_t buttonStateInManual = 0;
-
     static constexpr Color highlightColor{97, 106, 111, 255};
     static constexpr Color dimColor{21, 29, 37, 66};
 

@@ -2,12 +2,12 @@
 
 #include "platform/ui/ButtonControl.h"
 #include "platform/core/SceneObject.h"
-#include "state/Variable.h"
+#include "state/GameState.h"
 #include "wheel/custom/PieChartMeshContrller.h"
 
 namespace rz {
 
-void ButtonSaveManage::onCreate() { registerAs(instance); }
+void ButtonSaveManage::onCreate() { registerAs(GameState::of(engine()).registered.buttonSaveManage); }
 
 void ButtonSaveManage::onFirstFrame() { WaitForClick(); }
 
@@ -21,7 +21,7 @@ void ButtonSaveManage::WaitForClick() {
 }
 
 void ButtonSaveManage::LoadSlot(int n) {
-    SavedWheel* list = Variable::slot(n);
+    SavedWheel* list = GameState::of(engine()).slot(n);
     if (!list) return;
     DeleteAllChild();
     ResetRotationOfPie();
@@ -33,7 +33,7 @@ void ButtonSaveManage::LoadSlot(int n) {
 }
 
 void ButtonSaveManage::CreateWheel1() {
-    if (!enableWheelFunction) return;
+    if (!GameState::of(engine()).enableWheelFunction) return;
     LoadSlot(1);
 }
 

@@ -12,9 +12,6 @@ class SceneObject;
 
 class ButtonSaveManage : public Behaviour {
 public:
-    static inline ButtonSaveManage* instance = nullptr;
-    static inline bool enableWheelFunction = false;
-
     SceneObject* buttonSave1 = nullptr;
     SceneObject* buttonSave2 = nullptr;
     SceneObject* buttonSave3 = nullptr;

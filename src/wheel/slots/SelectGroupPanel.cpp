@@ -4,6 +4,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UITextLabel.h"
+#include "state/GameState.h"
 
 namespace rz {
 
@@ -18,7 +19,7 @@ void SelectGroupPanel::select(int n) {
     object().setActive(false);
     if (groupButtonText)
         if (auto* label = groupButtonText->get<UITextLabel>()) label->setText("Group " + std::to_string(n));
-    selectedGroup = n;
+    GameState::of(engine()).selectedGroup = n;
 }
 
 }  // namespace rz

@@ -1,5 +1,5 @@
 // The editor scene's group selector: which wheel slot the picked-team panel edits
-// (selectedGroup, 1 to 4). Sits on the panel of four choices; the label of the control that
+// (GameState::selectedGroup, 1 to 4). Sits on the panel of four choices; the label of the control that
 // opens it shows "Group N".
 #pragma once
 #include <cstdint>
@@ -12,8 +12,6 @@ class SceneObject;
 
 class SelectGroupPanel : public Behaviour {
 public:
-    static inline std::int32_t selectedGroup = 0;
-
     SceneObject* groupButtonText = nullptr;  // carries a UI text label
 
     void SelectGroup();

@@ -1,0 +1,110 @@
+#include "state/GameState.h"
+
+#include <memory>
+
+#include "catalogue/TeamNumber.h"
+#include "platform/core/DebugLog.h"
+#include "platform/core/Engine.h"
+#include "platform/services/Files.h"
+#include "platform/services/PreferencesStore.h"
+#include "state/PreferenceKeys.h"
+#include "state/SavedWheelFile.h"
+#include "state/StartWheel.h"
+
+namespace rz {
+
+GameState& GameState::of(Engine& engine) {
+    if (!engine.gameContext()) engine.setGameContext(std::make_unique<GameState>(engine.files(), engine.log()));
+    return static_cast<GameState&>(*engine.gameContext());
+}
+
+SavedWheel* GameState::slot(int k) {
+    switch (k) {
+        case 1: return &arr1;
+        case 2: return &arr2;
+        case 3: return &arr3;
+        case 4: return &arr4;
+        default: return nullptr;
+    }
+}
+
+bool GameState::IsSaved(int k) const { return k < 1 || k > 4 || !notSaved[static_cast<std::size_t>(k - 1)]; }
+
+bool GameState::SaveSlot(int k) {
+    const SavedWheel* list = slot(k);
+    if (!list) return true;
+    bool& mark = notSaved[static_cast<std::size_t>(k - 1)];
+    const FileResult written = SavedWheelFile::BinarySerialize(files_, *list, SavedWheelFile::fileNameOfSlot(k));
+    if (!written.ok && !mark) log_.write("saving slot " + std::to_string(k) + " failed: " + written.error);
+    mark = !written.ok;
+    return written.ok;
+}
+
+void GameState::StartUpLoad(PreferencesStore& prefs) {
+    for (int k = 1; k <= 4; ++k) {
+        const std::string name = SavedWheelFile::fileNameOfSlot(k);
+        SavedWheelFile::ReadResult r = SavedWheelFile::BinaryDeserialize(files_, name);
+        SavedWheel& list = *slot(k);
+        if (r.ok && r.wheel.size() > SavedWheel::MaxEntries) {
+            // Opening it would cost seconds per thousand entries, and the editor could not save
+            // it back whole: the file is kept aside untouched (razuvad-wheel dump still reads it).
+            r.ok = false;
+            r.error = "saved wheel " + files_.path(name) + " holds " + std::to_string(r.wheel.size()) +
+                      " entries, more than the " + std::to_string(SavedWheel::MaxEntries) + " a wheel holds";
+        }
+        if (r.ok) {
+            list = std::move(r.wheel);
+            continue;
+        }
+        list = SavedWheel{};
+        if (r.missing) continue;  // never saved: an empty wheel, nothing to report
+        const std::string aside = files_.keepAside(name);
+        if (aside.empty())
+            log_.write(r.error + "; slot " + std::to_string(k) + " starts empty; the file could not be moved aside");
+        else
+            log_.write(r.error + "; slot " + std::to_string(k) + " starts empty; the file was kept as " + aside);
+    }
+    auto setting = [&](const char* key) { return PreferenceKeys::read(prefs, key, log_); };
+    soundState = setting(PreferenceKeys::SoundState);
+    fightModeState = setting(PreferenceKeys::FightModeState);
+    autoRotateState = setting(PreferenceKeys::AutoRotateState);
+}
+
+GameState::Removal GameState::removeWinner(int k, std::int32_t number) {
+    Removal out;
+    SavedWheel* list = slot(k);
+    if (!list) return out;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const auto n = TeamNumber::parse((*list)[i]);
+        if (!n) {
+            out.stopped = true;
+            return out;
+        }
+        if (*n != number) continue;
+        // The first winner of a fight: the wheel as it stands is kept for "Play again".
+        const FileResult kept = StartWheel::KeepFirst(files_, k, *list);
+        if (!kept.ok)
+            log_.write("the start of the fight on slot " + std::to_string(k) + " was not kept: " + kept.error);
+        out.wasLast = list->size() <= 1;
+        list->RemoveAt(i);
+        out.removed = true;
+        break;
+    }
+    out.saved = SaveSlot(k);  // marked not saved on a failure: tried again until it lands
+    return out;
+}
+
+bool GameState::restoreStart(int k) {
+    SavedWheel* list = slot(k);
+    if (!list) return false;
+    SavedWheelFile::ReadResult start = StartWheel::Read(files_, k);
+    if (!start.ok) {
+        log_.write("nothing to play again on slot " + std::to_string(k) + ": " + start.error);
+        return false;
+    }
+    *list = std::move(start.wheel);
+    SaveSlot(k);
+    return true;
+}
+
+}  // namespace rz

@@ -1,0 +1,128 @@
+// The game's state for the life of the app, one object owned by the engine (its game-context
+// slot) and reached through it: GameState::of(engine). It holds what the game's classes share:
+// the four saved wheels and their save marks, the three settings, the shown and the edited
+// slot, the spin force, the screen fit, the wheel mode, the team last picked in the editor,
+// the one registered instance of each class that has one, and the wheels' result
+// announcement. A new engine starts with a new state, so nothing carries over between apps
+// in one process. Fight mode's removal and "Play again" change the saved wheels here.
+// docs/names.md maps each class-wide name of the game to its field here.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/core/GameContext.h"
+#include "platform/core/Signal.h"
+#include "platform/draw/Sprite.h"
+#include "state/SavedWheel.h"
+#include "state/WheelResult.h"
+
+namespace rz {
+
+class AdsManager;
+class Background;
+class ButtonSaveManage;
+class CircleController;
+class Controller;
+class DebugLog;
+class Engine;
+class Files;
+class PieChartMeshContrller;
+class PreferencesStore;
+class ScenesController;
+class SpinningTex;
+class UIController;
+class Variable;
+class VisibleManager;
+class WheelController;
+
+class GameState : public GameContext {
+public:
+    GameState(Files& files, DebugLog& log) : files_(files), log_(log) {}
+
+    // The engine's state, made (empty, as at process start) the first time it is asked for.
+    static GameState& of(Engine& engine);
+
+    // Settings (1: on), read at start-up from the preferences store.
+    std::int32_t soundState = 0;       // sounds on
+    std::int32_t fightModeState = 0;   // fight mode: a winner leaves the wheel
+    std::int32_t autoRotateState = 0;  // 1: force-meter mode, 0: random force
+
+    // The saved wheels of slots 1 .. 4, changed in place by every reader and writer.
+    SavedWheel arr1, arr2, arr3, arr4;
+    // Slots 1 .. 4 whose list in memory is not in its file (a save failed); Variable tries
+    // them again each frame until a save lands.
+    std::array<bool, 4> notSaved{};
+
+    std::int32_t buttonStateInManual = 0;  // the slot the custom wheel shows, 1 .. 4
+    std::int32_t selectedGroup = 0;        // the slot the editor edits, 1 .. 4
+    float spinForce = 0;                   // the force meter's value; the force in force-meter mode
+    float scaleObject = 1.0f;              // the wheel scene's screen fit (0.85 .. 1)
+    int WheelModeScenes = 0;               // 0 default mode, 1 custom mode
+    bool bannerLoadStatus = false;         // the banner reported that it loaded
+    bool isTouch = false;                  // default wheel: from 0.2 to 0.4 s after a spin began
+    bool playerIsClub = false;             // the default wheel shows the club picture
+    bool enableWheelFunction = false;      // the custom wheel's pie controller has started
+    bool deleteButtonflag = false;         // the editor's right list changed by a delete
+
+    // The team last tapped in the editor's league list (ListTeamController's name, logo, index).
+    struct PickedTeam {
+        std::string name;
+        Sprite logo;
+        std::int32_t index = 0;
+    } picked;
+
+    // The one live instance of each class that registers itself (Behaviour::registerAs), or
+    // nullptr.
+    struct Registered {
+        Variable* variable = nullptr;
+        AdsManager* adsManager = nullptr;
+        Background* background = nullptr;
+        ScenesController* scenesController = nullptr;
+        VisibleManager* visibleManager = nullptr;
+        CircleController* circleController = nullptr;
+        PieChartMeshContrller* pieChart = nullptr;
+        WheelController* wheelController = nullptr;
+        Controller* controller = nullptr;
+        SpinningTex* spinningTex = nullptr;
+        UIController* uiController = nullptr;
+        ButtonSaveManage* buttonSaveManage = nullptr;
+    } registered;
+
+    // Announced once per spin that comes to rest on a team, by the wheel that spun.
+    Signal<WheelResult> results;
+
+    // Saved wheel of slot 1 .. 4, or nullptr.
+    SavedWheel* slot(int k);
+    // Writes slot k's list to its file. A failure marks the slot not saved (logged when it
+    // starts) and returns false; a success clears the mark. Slots outside 1 .. 4: true.
+    bool SaveSlot(int k);
+    // Whether slot k's list is in its file (slots outside 1 .. 4: true).
+    bool IsSaved(int k) const;
+    // The start-up load: each of arr1.bin .. arr4.bin replaces its list; a missing file is an
+    // empty list, an undecodable or oversized one is an empty list for this run and is moved
+    // aside (".unreadable") so the next save cannot destroy what may still be recovered. Then
+    // the three settings from the preferences store (missing key: 0). Never stops part-way.
+    void StartUpLoad(PreferencesStore& prefs);
+
+    // Fight mode's removal of a winner from slot k: the first element whose team number is
+    // `number` goes (the wheel as it stood is kept first as the fight's start, StartWheel),
+    // then the slot is saved whether or not one went. An unreadable element before the
+    // winner's stops it all: nothing removed, nothing saved.
+    struct Removal {
+        bool stopped = false;  // an unreadable element came first
+        bool removed = false;
+        bool wasLast = false;  // the list held at most one element before the removal
+        bool saved = false;    // the slot's file holds the list now
+    };
+    Removal removeWinner(int k, std::int32_t number);
+    // "Play again": slot k gets back the wheel its fight started from, and is saved. False
+    // (logged) when no start is kept or it cannot be read; the slot is then unchanged.
+    bool restoreStart(int k);
+
+private:
+    Files& files_;
+    DebugLog& log_;
+};
+
+}  // namespace rz

@@ -1,0 +1,34 @@
+// What a wheel announces once when it comes to rest on a team: which wheel, which saved wheel
+// (custom), the team and where its sector lies. Announced through GameState::results by the
+// wheels' result steps (Controller, WheelController); the result row, the winner card, the
+// winning sector's light, the win sound and fight mode listen.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/draw/Sprite.h"
+
+namespace rz {
+
+class SceneObject;
+struct teams;
+
+struct WheelResult {
+    enum class Wheel { Clubs, Nations, Custom };  // the ready-made club or nation wheel, a saved wheel
+    Wheel wheel = Wheel::Custom;
+    const SceneObject* turning = nullptr;  // the wheel's turning object
+    int slot = 0;                          // custom: the saved wheel 1 .. 4 shown; 0 otherwise
+    // Custom: the slice's team number (also above 436, where no team is named). Ready-made
+    // wheels: the winner's entry in ChangeLogo's list (1 .. 42).
+    std::int32_t number = 0;
+    const teams* team = nullptr;  // custom: the catalogue's record, when the number names one
+    std::string name;             // the team's name as shown; "" when no team is named
+    Sprite logo;                  // its logo or flag
+    // The winning sector, degrees counter-clockwise in the turning object's own frame.
+    double sectorFrom = 0, sectorTo = 0;
+    bool leaves = false;  // fight mode: the winner is taken off the saved wheel
+
+    bool named() const { return !name.empty(); }
+};
+
+}  // namespace rz

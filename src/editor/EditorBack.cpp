@@ -12,6 +12,8 @@ namespace rz {
 
 void EditorBack::onFrame() {
     if (!engine().input().keyDown(Key::Back)) return;
+    // the wheel screen opens its exit panel on a held back key: this press is spent here
+    engine().input().consume(Key::Back);
     for (ButtonControl* b : backControls)
         if (b && b->object().shownInHierarchy()) {
             b->click();

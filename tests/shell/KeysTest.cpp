@@ -44,7 +44,9 @@ protected:
         engine->loadSceneNow(0);
         engine->runFrame();
     }
-    void press(const std::string& key) { run("key " + key + " down\nframes 3\nkey " + key + " up\nframes 1\n"); }
+    void press(const std::string& key, int heldFrames = 3) {
+        run("key " + key + " down\nframes " + std::to_string(heldFrames) + "\nkey " + key + " up\nframes 1\n");
+    }
 };
 
 struct KeyCase {
@@ -52,6 +54,7 @@ struct KeyCase {
     const char* setUp;  // script lines that open it
     const char* key;
     std::function<void(Keys&)> expect;
+    int heldFrames = 3;  // frames between the key going down and up
 };
 
 class KeysInState : public Keys, public ::testing::WithParamInterface<int> {};
@@ -132,6 +135,25 @@ std::vector<KeyCase> cases() {
              EXPECT_EQ(t.engine->currentScene(), 0);
              EXPECT_TRUE(t.shown("SpinButtonCustom"));
          }},
+        // a phone's back press lasts 5 to 9 frames: the scene changes while the key is still held
+        {"the editor's leagues", "tap ButtonEdit\nframes 2\n", "back",
+         [](Keys& t) {
+             EXPECT_EQ(t.engine->currentScene(), 0);
+             EXPECT_FALSE(t.exitOpen()) << "back held 6 frames in the editor is one step, not two";
+         },
+         6},
+        {"the editor from custom mode", "tap CustomButtonScenes\nframes 2\ntap ButtonEdit\nframes 2\n", "back",
+         [](Keys& t) {
+             EXPECT_TRUE(t.shown("SpinButtonCustom"));
+             EXPECT_FALSE(t.exitOpen()) << "back held 9 frames in the editor is one step, not two";
+         },
+         9},
+        {"a league's teams", "tap ButtonEdit\nframes 2\ntap \"League Serie A\"\n", "back",
+         [](Keys& t) {
+             EXPECT_TRUE(t.shown("League Serie A")) << "one step: the league list, not the wheel screen";
+             EXPECT_EQ(t.engine->currentScene(), 1);
+         },
+         9},
     };
 }
 
@@ -142,7 +164,7 @@ TEST_P(KeysInState, DoWhatTheStateCallsFor) {
     startApp();
     run(c.setUp);
     run("frames 1\n");
-    press(c.key);
+    press(c.key, c.heldFrames);
     c.expect(*this);
 }
 INSTANTIATE_TEST_SUITE_P(EachKeyInEachState, KeysInState, ::testing::Range(0, static_cast<int>(cases().size())));

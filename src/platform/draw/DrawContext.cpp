@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "platform/draw/TextureCache.h"
 
@@ -213,6 +214,22 @@ void DrawContext::solidQuad(const Affine2& m, const Rect& quad, Color color) {
 void DrawContext::triangles(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
                             int indexCount) {
     if (count <= 0 || (indices && indexCount <= 0)) return;
+    // SDL refuses the whole call (and draws nothing) when a texel coordinate lies outside 0..1;
+    // coordinates computed from a rectangle's edges miss it by a rounding step at some sizes.
+    std::vector<SDL_Vertex> clamped;
+    if (texture) {
+        auto outside = [](const SDL_Vertex& q) {
+            return q.tex_coord.x < 0 || q.tex_coord.x > 1 || q.tex_coord.y < 0 || q.tex_coord.y > 1;
+        };
+        if (std::any_of(vertices, vertices + count, outside)) {
+            clamped.assign(vertices, vertices + count);
+            for (SDL_Vertex& q : clamped) {
+                q.tex_coord.x = std::clamp(q.tex_coord.x, 0.0f, 1.0f);
+                q.tex_coord.y = std::clamp(q.tex_coord.y, 0.0f, 1.0f);
+            }
+            vertices = clamped.data();
+        }
+    }
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(texture, 255, 255, 255);

@@ -15,6 +15,12 @@ void Input::setFocus(PointerTarget* t) {
     if (focused_) focused_->onFocus(true);
 }
 
+void Input::consume(Key k) {
+    down_.erase(k);
+    held_.erase(k);
+    spent_.insert(k);
+}
+
 void Input::forget(PointerTarget* t) {
     if (pressed_ == t) pressed_ = nullptr;
     if (focused_ == t) focused_ = nullptr;
@@ -56,10 +62,8 @@ void Input::dispatch(Engine& engine) {
             if (focused_) focused_->onText(k.text);
         } else if (!k.down) {
             spent_.erase(k.key);
-            if (held_.erase(k.key)) {
-                up_.insert(k.key);
-                keyToBindings(engine, k.key, false);
-            }
+            if (held_.erase(k.key)) up_.insert(k.key);
+            keyToBindings(engine, k.key, false);  // a consumed key still lets its control go
         } else if (focused_ && k.key != Key::Back) {
             focused_->onKey(k.key);
         } else {

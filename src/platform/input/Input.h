@@ -4,7 +4,9 @@
 // release inside it is followed by a click. Typed text and editing keys go to the focused
 // target. Keys have down, held and up states per frame; while a field has focus the keys go to
 // it alone. A back key press first closes the topmost open popup, and then counts for nothing
-// else until it is let go. Keys bound to controls press and release them (PointerTarget).
+// else until it is let go; a reader that acted on a press consumes it the same way, so a key
+// still held after a change of scene does not act again there. Keys bound to controls press
+// and release them (PointerTarget).
 #pragma once
 #include <map>
 #include <set>
@@ -34,6 +36,9 @@ public:
     bool keyDown(Key k) const { return down_.count(k) != 0; }   // went down this frame
     bool keyHeld(Key k) const { return held_.count(k) != 0; }
     bool keyUp(Key k) const { return up_.count(k) != 0; }        // went up this frame
+    // The press has done its work: the key reads as neither down nor held (nor up when it is
+    // let go) until it has gone up and down again.
+    void consume(Key k);
 
     PointerTarget* pressed() const { return pressed_; }
     PointerTarget* focused() const { return focused_; }

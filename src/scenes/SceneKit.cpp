@@ -26,6 +26,7 @@ void resultHint(Engine& e, const std::string& name, SceneObject& result, UITextL
     const float rowOffset = -result.get<UIRect>()->anchoredPosition().x;
     UITextLabel& hint = textObject(e, name, &result, at({rowOffset, 0}, {900, 130}), text, UiStyle::BodySize,
                                    UiStyle::TextMuted, FontFace::Bold);
+    hint.setBacking(UiStyle::TextPlate);  // it lies over the background picture
     SceneObject* hintObject = &hint.object();
     UITextLabel* label = &nameLabel;
     hintObject->add<FrameTicker>([hintObject, label](float) {

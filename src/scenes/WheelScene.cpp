@@ -491,10 +491,10 @@ void buildWheelScene(Engine& e) {
     resultHint(e, "ResultHintDefault", result, *textResult.get<UITextLabel>(), "Tap Spin to pick a team");
 
     SceneObject& modeGroup = rectObject(e, "ModeButtonController", &canvasObj, stretch());
-    textObject(e, "ClubText", &modeGroup, at({0, -300}, {900, 60}, {0.5f, 1}), "", UiStyle::SmallSize,
-               UiStyle::TextMuted)
-        .object()
-        .add<ClubText>();
+    UITextLabel& caption = textObject(e, "ClubText", &modeGroup, at({0, -300}, {900, 60}, {0.5f, 1}), "",
+                                      UiStyle::SmallSize, UiStyle::TextMuted);
+    caption.setBacking(UiStyle::TextPlate);  // it lies over the background picture
+    caption.object().add<ClubText>();
     ButtonControl& clubs = button(e, "ButtonClub", &modeGroup, at({-160, -580}, {290, 90}, {0.5f, 1}), "Clubs",
                                   UiStyle::On, UiStyle::Text, UiStyle::SmallSize + 4);
     ButtonControl& nations = button(e, "ButtonNation", &modeGroup, at({160, -580}, {290, 90}, {0.5f, 1}), "Nations",
@@ -727,9 +727,12 @@ void buildWheelScene(Engine& e) {
     rounded(exitBox, UiStyle::Panel);
     textObject(e, "textExit", &exitBox, at({0, 90}, {760, 120}), "Leave the game?", UiStyle::TitleSize,
                UiStyle::Text, FontFace::Bold);
-    button(e, "ButtonExit", &exitBox, at({-200, -110}, {340, UiStyle::ButtonHeight}), "Quit", UiStyle::On)
-        .addClickHandler([&exitPanel] { exitPanel.Exit(); });
-    button(e, "ButtonStay", &exitBox, at({200, -110}, {340, UiStyle::ButtonHeight}), "Stay", UiStyle::Accent,
+    // where the host has nothing to quit to (a browser tab opened on the app) Stay stands alone
+    const bool canQuit = e.options().canQuit;
+    ButtonControl& quit = button(e, "ButtonExit", &exitBox, at({-200, -110}, {340, UiStyle::ButtonHeight}), "Quit", UiStyle::On);
+    quit.addClickHandler([&exitPanel] { exitPanel.Exit(); });
+    quit.object().setActive(canQuit);
+    button(e, "ButtonStay", &exitBox, at({canQuit ? 200.0f : 0.0f, -110}, {340, UiStyle::ButtonHeight}), "Stay", UiStyle::Accent,
            UiStyle::Background)
         .addClickHandler([&exitPanel] { exitPanel.ClosePanel(); });
 }

@@ -101,6 +101,50 @@ test('a wheel built by touch in the editor is exported as the desktop reads it, 
   await context.close();
 });
 
+// The phone's keyboard: a touch on the search field focuses a real text input of the page (so a
+// phone shows its keyboard), what is typed there reaches the field however it is typed, Enter
+// runs the search, and the input lets go of the focus when editing ends.
+test('the search field takes a phone keyboard: plain keys, a corrected typo and an input method\'s accent', async () => {
+  const ways = [
+    { how: 'keys', type: async (page) => { await page.keyboard.type('munchen'); } },
+    { how: 'a typo put right with Backspace', type: async (page) => {
+      await page.keyboard.type('munchx');
+      await page.keyboard.press('Backspace');
+      await page.keyboard.type('en');
+    } },
+    { how: 'an accent composed by an input method', type: async (page, cdp) => {
+      await page.keyboard.type('m');
+      await cdp.send('Input.imeSetComposition', { text: '\u00a8', selectionStart: 1, selectionEnd: 1 });
+      await cdp.send('Input.imeSetComposition', { text: 'u\u0308', selectionStart: 2, selectionEnd: 2 });
+      await cdp.send('Input.insertText', { text: '\u00fc' });
+      await page.keyboard.type('nchen');
+    }, field: 'm\u00fcnchen' },
+  ];
+  const context = await browser.newContext(t.PHONE);
+  const page = await t.openApp(context, site.url, '?ads=none');
+  const cdp = await context.newCDPSession(page);
+  await t.touch(page, 'ButtonEdit');
+  await t.until(page, 'the editor', () => shown(page, 'inputTeamName'));
+  const focusedTag = () => page.evaluate(() => document.activeElement && document.activeElement.tagName);
+  for (const way of ways) {
+    assert.notStrictEqual(await focusedTag(), 'INPUT', way.how + ': no text input has focus before the touch');
+    await t.touch(page, 'inputTeamName');
+    await t.until(page, 'a focused text input', async () => (await focusedTag()) === 'INPUT', 5);
+    await way.type(page, cdp);
+    await t.frames(page, 3);
+    assert.strictEqual(await textOf(page, 'inputTeamName'), way.field || 'munchen', way.how);
+    await page.keyboard.press('Enter');
+    await t.until(page, way.how + ': the search result', () => shown(page, 'Team FC Bayern M\u00fcnchen'), 10);
+    await t.until(page, 'the input let go', async () => (await focusedTag()) !== 'INPUT', 5);
+    // empty the field for the next way, by the app's own editing
+    await t.touch(page, 'inputTeamName');
+    for (let i = 0; i < 10; ++i) await page.keyboard.press('Backspace');
+    await page.keyboard.press('Enter');
+    await t.until(page, 'an empty field', async () => (await textOf(page, 'inputTeamName')) === '', 5);
+  }
+  await context.close();
+});
+
 test('a real touch on the default wheel\'s Spin button spins it, and the result is announced', async () => {
   const context = await browser.newContext(t.PHONE);
   const page = await t.openApp(context, site.url, '?ads=none');

@@ -97,4 +97,29 @@ TEST(UiInputField, PlaceholderShowsOnlyWhileEmpty) {
     EXPECT_GT(inkInField(), 50);
 }
 
+// The system's text entry (a phone's keyboard) follows the field: opened with the field's text
+// when it gets focus, closed when editing ends; a keyboard the user dismissed ends editing, after
+// the text it sent before.
+TEST(UiInputField, TheSystemTextEntryFollowsTheFieldAndItsDismissalEndsEditing) {
+    FieldScene s;
+    std::vector<std::string> entry;
+    s.engine->input().setTextEntry([&entry](bool open, const std::string& text) {
+        entry.push_back(open ? "open:" + text : "close");
+    });
+    s.field->setText("Ben");
+    s.tapAt(UiScene::px(0, 300));
+    EXPECT_EQ(entry, (std::vector<std::string>{"open:Ben"}));
+    s.key(Key::Return);
+    EXPECT_EQ(entry, (std::vector<std::string>{"open:Ben", "close"}));
+    s.tapAt(UiScene::px(0, 300));
+    s.engine->input().queueText("fica");
+    s.engine->input().queueEndEditing();
+    s.engine->input().queueText("late");
+    s.engine->runFrame();
+    EXPECT_FALSE(s.field->focused());
+    EXPECT_EQ(s.field->text(), "Benfica") << "text sent before the dismissal lands, text after it does not";
+    EXPECT_EQ(s.ends, (std::vector<std::string>{"Ben", "Benfica"}));
+    EXPECT_EQ(entry.back(), "close");
+}
+
 }  // namespace

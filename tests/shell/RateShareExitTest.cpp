@@ -4,6 +4,7 @@
 
 #include "platform/ui/AnimationFlags.h"
 #include "platform/input/Input.h"
+#include "platform/script/ObjectDump.h"
 #include "platform/services/Services.h"
 #include "shell/ShareActivity.h"
 #include "platform/services/ShareIntent.h"
@@ -109,6 +110,29 @@ TEST_F(RateShareExit, HoldingBackOpensTheExitPanelAndCloseWinsOnlyUntilTheNextFr
     EXPECT_FALSE(engine->quitRequested());
     run("key back down\nkey back up\nseconds 0.5\ntap ButtonExit\n");
     EXPECT_TRUE(engine->quitRequested());
+}
+
+// Where the host has nothing to quit to (a browser tab opened on the app) the panel offers
+// Stay alone, in the middle of its card.
+TEST_F(RateShareExit, WithNothingToQuitToTheExitPanelOffersStayAlone) {
+    for (bool canQuit : {true, false}) {
+        SCOPED_TRACE(canQuit ? "can quit" : "nothing to quit to");
+        rz::EngineOptions o = options();
+        o.canQuit = canQuit;
+        start(o);
+        run("key back down\nkey back up\nseconds 0.5\n");
+        ASSERT_TRUE(shown("ButtonStay"));
+        EXPECT_EQ(shown("ButtonExit"), canQuit);
+        auto centreX = [&](const char* name) {
+            const nlohmann::json r = rz::ObjectDump::of(*find(name))["screenRect"];
+            return r["x"].get<float>() + r["width"].get<float>() / 2;
+        };
+        if (!canQuit) {
+            EXPECT_NEAR(centreX("ButtonStay"), centreX("ExitBox"), 1.0f);
+        }
+        run("tap ButtonStay\nframes 20\n");
+        EXPECT_FALSE(engine->quitRequested());
+    }
 }
 
 struct ConfigCase {

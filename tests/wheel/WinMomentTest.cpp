@@ -14,6 +14,7 @@
 #include "platform/backend/HeadlessDisplay.h"
 #include "platform/draw/Renderer.h"
 #include "platform/ui/AnimationFlags.h"
+#include "platform/draw/MeshDisplay.h"
 #include "platform/ui/ConfettiBurst.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UITextLabel.h"
@@ -38,10 +39,11 @@ struct WheelCase {
 
 class WinMoment : public rztest::CustomWheelTest, public ::testing::WithParamInterface<WheelCase> {
 protected:
-    void startIn(int mode) {
+    void startIn(int mode, bool reducedMotion = false) {
         writeTeams(1, 5, 40);
         rz::EngineOptions o = rztest::testOptions(dir);
         o.ads = "none";
+        o.reducedMotion = reducedMotion;
         startDrawn(o);
         if (mode == 0) run("tap DefaultButtonScenes\nframes 2\n");
     }
@@ -109,6 +111,32 @@ TEST_P(WinMoment, TheWinningSectorIsLitTheCardShowsAndTheNextSpinPutsThemAway) {
     run(std::string("tap ") + c.spinButton + "\n");
     EXPECT_FALSE(glow().shown());
     EXPECT_FALSE(card().open());
+}
+
+// A user who asked for less motion: no confetti, and the light is at its held strength from its
+// first frame instead of breathing.
+TEST_P(WinMoment, WithLessMotionNoConfettiFliesAndTheLightHoldsStill) {
+    const WheelCase& c = GetParam();
+    for (bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        startIn(c.mode, reduced);
+        run(std::string("tap ") + c.spinButton + "\nrest " + c.wheel + " 30\nframes 2\n");
+        ASSERT_TRUE(glow().shown());
+        EXPECT_EQ(find("Confetti")->get<rz::ConfettiBurst>()->flying(), !reduced);
+        // the light's strength is its fill's opacity
+        auto fill = [&] { return static_cast<int>(find(c.glow)->get<rz::MeshDisplay>()->colors().at(0).a); };
+        const int first = fill();
+        run("frames 20\n");
+        const int later = fill();
+        run("seconds 2\n");
+        const int held = fill();
+        if (reduced) {
+            EXPECT_EQ(first, held) << "held from the first frame";
+            EXPECT_EQ(later, held);
+        } else {
+            EXPECT_TRUE(first != held || later != held) << "the light breathes first";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

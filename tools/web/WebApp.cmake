@@ -16,7 +16,7 @@ target_link_options(razuvad PRIVATE
   -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXIT_RUNTIME=0
   # what SDL's own JavaScript calls (a port build of SDL would add these itself)
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/tools/web/sdl-js-functions.json
-  "-sEXPORTED_FUNCTIONS=_main,_razuvad_run,_razuvad_back"
+  "-sEXPORTED_FUNCTIONS=_main,_razuvad_run,_razuvad_back,_razuvad_text,_razuvad_text_key,_razuvad_text_closed"
   "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS,addRunDependency,removeRunDependency"
   --preload-file ${web_stage}/files@/)
 set_property(TARGET razuvad APPEND PROPERTY LINK_DEPENDS ${web_stage}/stamp)

@@ -11,6 +11,7 @@
 #include "platform/backend/DisplayBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/backend/HeadlessDisplay.h"
+#include "platform/input/Input.h"
 #include "platform/script/ScriptDriver.h"
 #include "platform/draw/ShapePainter.h"
 #include "platform/backend/internal/WindowDisplay.h"
@@ -35,6 +36,13 @@ void App::attachDisplay(Engine& engine) {
         return;
     }
     engine.setDisplay(std::move(window));
+    // SDL's text input: composed text arrives as text events (the browser replaces it)
+    engine.input().setTextEntry([](bool open, const std::string&) {
+        if (open)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    });
 }
 
 int App::main(int argc, char** argv, const SceneRegistrar& registerScenes) {

@@ -19,6 +19,9 @@ struct EngineOptions {
     bool quietLog = false;             // do not echo the debug log to stderr
     bool sound = true;                 // open an audio device (not in headless runs, unless:)
     bool soundWhenHeadless = false;    // tests: a device in a headless run too (SDL's disk driver)
+    bool reducedMotion = false;        // the user asked for less motion (no bursts, no pulsing)
+    bool canQuit = true;               // false: the host has nothing to quit to (a browser tab
+                                       // opened on the app), so no Quit is offered
 };
 
 }  // namespace rz

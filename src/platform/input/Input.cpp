@@ -58,7 +58,9 @@ void Input::dispatch(Engine& engine) {
     std::vector<KeyEvent> keys;
     keys.swap(keys_);
     for (auto& k : keys) {
-        if (k.isText) {
+        if (k.endEditing) {
+            setFocus(nullptr);
+        } else if (k.isText) {
             if (focused_) focused_->onText(k.text);
         } else if (!k.down) {
             spent_.erase(k.key);

@@ -8,6 +8,7 @@
 // still held after a change of scene does not act again there. Keys bound to controls press
 // and release them (PointerTarget).
 #pragma once
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -27,6 +28,16 @@ public:
     // Text and keys reach the focused target in the order they were queued.
     void queueText(const std::string& utf8) { keys_.push_back({Key::Return, false, true, utf8}); }
     void queueKey(Key k, bool down) { keys_.push_back({k, down, false, {}}); }
+    // The system's text entry was closed by the user (a phone keyboard dismissed): the focused
+    // field ends editing, in order with the text queued before.
+    void queueEndEditing() { keys_.push_back({Key::Return, false, false, {}, true}); }
+
+    // The system's text entry (the on-screen keyboard, where there is one) follows the focused
+    // field: the display backend says how it is opened, with the field's text, and closed.
+    using TextEntry = std::function<void(bool open, const std::string& text)>;
+    void setTextEntry(TextEntry entry) { textEntry_ = std::move(entry); }
+    void openTextEntry(const std::string& text) const { if (textEntry_) textEntry_(true, text); }
+    void closeTextEntry() const { if (textEntry_) textEntry_(false, {}); }
 
     // Frame step 4.
     void dispatch(Engine& engine);
@@ -51,6 +62,7 @@ private:
         bool down;
         bool isText;
         std::string text;
+        bool endEditing = false;
     };
     std::vector<PointerEvent> pointer_;
     std::vector<KeyEvent> keys_;  // keys and typed text, in order
@@ -60,6 +72,7 @@ private:
     std::map<Key, PointerTarget*> keyPressed_;  // the control a bound key holds down
     PointerTarget* pressed_ = nullptr;
     PointerTarget* focused_ = nullptr;
+    TextEntry textEntry_;
 };
 
 }  // namespace rz

@@ -1,7 +1,5 @@
 #include "platform/ui/InputField.h"
 
-#include <SDL.h>
-
 #include <cmath>
 
 #include "platform/draw/DrawContext.h"
@@ -33,12 +31,11 @@ void InputField::fire(const Handlers& handlers, const std::string& text) {
 void InputField::onFocus(bool focused) {
     if (focused == focused_) return;
     focused_ = focused;
-    bool video = SDL_WasInit(SDL_INIT_VIDEO) != 0;
     if (focused_) {
         focusedAt_ = engine().clock().time();
-        if (video) SDL_StartTextInput();
+        engine().input().openTextEntry(def_.text);
     } else {
-        if (video) SDL_StopTextInput();
+        engine().input().closeTextEntry();
         fire(endEdit_, def_.text);
     }
     touch();

@@ -1,4 +1,4 @@
-// A one-line input field: a tap focuses it (and starts the system's text input), typed
+// A one-line input field: a tap focuses it (and opens the system's text entry), typed
 // UTF-8 text is appended, Backspace removes the last character, and each change calls the
 // change handlers with the new text. Editing ends, calling the end-of-editing handlers once,
 // on Return or when the field loses focus (a tap elsewhere). Empty, it shows its placeholder.

@@ -17,7 +17,8 @@ void UITextLabel::describe(nlohmann::json& out) const {
 void UITextLabel::draw(DrawContext& ctx, const DrawItem& item) const {
     if (def_.text.empty()) return;
     Color tint = DrawContext::multiply(def_.color, item.tint);
-    if (tint.a == 0) return;
+    Color plate = DrawContext::multiply(def_.backing, item.tint);
+    if (tint.a == 0 && plate.a == 0) return;
     const Affine2& m = item.toPixels;
     float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
     if (scale <= 0) return;
@@ -54,7 +55,11 @@ void UITextLabel::draw(DrawContext& ctx, const DrawItem& item) const {
         x += (std::round(p.x) - p.x) / m.a;
         y += (std::round(p.y) - p.y) / m.d;
     }
-    ctx.texturedQuad(*tex, m, Rect{x, y, x + tw, y + th}, tint);
+    if (plate.a > 0) {
+        const float pad = th * 0.25f;
+        ctx.solidQuad(m, Rect{x - pad * 2, y - pad * 0.5f, x + tw + pad * 2, y + th + pad * 0.5f}, plate);
+    }
+    if (tint.a > 0) ctx.texturedQuad(*tex, m, Rect{x, y, x + tw, y + th}, tint);
 }
 
 }  // namespace rz

@@ -23,6 +23,7 @@ struct UITextLabelDef {
     bool wrap = false;
     bool shrinkToFit = false;
     float minFontSize = 20;
+    Color backing{0, 0, 0, 0};  // a plate just behind the text (text over pictures); clear: none
 };
 
 class UITextLabel : public Component, public Drawable {
@@ -37,6 +38,7 @@ public:
     FontFace face() const { return def_.face; }
     void setFace(FontFace f) { def_.face = f; touch(); }
     Color color() const { return def_.color; }
+    void setBacking(Color c) { def_.backing = c; touch(); }
     void setColor(Color c) { def_.color = c; touch(); }
     HAlign align() const { return def_.align; }
     void setAlign(HAlign a, VAlign v = VAlign::Middle) { def_.align = a; def_.valign = v; touch(); }

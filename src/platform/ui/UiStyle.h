@@ -17,6 +17,9 @@ struct UiStyle {
     static constexpr Color Text{236, 240, 244};         // body text on any of the above
     static constexpr Color TextMuted{150, 162, 172};    // placeholders, secondary text
     static constexpr Color Accent{242, 183, 61};        // the one warm colour: spin, results
+    // The plate behind hint and caption text drawn over a background picture: dark enough that
+    // TextMuted on it keeps 4.5:1 contrast even over white.
+    static constexpr Color TextPlate{17, 23, 30, 220};
 
     // Text sizes (canvas units).
     static constexpr float TitleSize = 64;

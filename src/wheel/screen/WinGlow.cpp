@@ -41,6 +41,10 @@ void WinGlow::Show(double fromDeg, double toDeg) {
     build(fromDeg, toDeg);
     object().setActive(true);
     age_ = 0;
+    if (engine().options().reducedMotion) {  // less motion: the held light at once, no breaths
+        age_ = PulseSeconds;
+        if (auto* d = object().get<MeshDisplay>()) d->setColor(Fill, fillColour(0.5f));
+    }
     shownRotation_ = wheel->worldRotationZ();
     follow();
 }

@@ -32,7 +32,7 @@ void WinnerCard::Show(const Sprite& teamCrest, const std::string& name, bool lea
     if (anim_) anim_->setBool("Open", true);
     shownFor_ = 0;
     mode_ = GameState::of(engine()).WheelModeScenes;
-    if (confetti) {
+    if (confetti && !engine().options().reducedMotion) {
         const float w = static_cast<float>(engine().screenWidth()), h = static_cast<float>(engine().screenHeight());
         const Vec2 at = pointer ? pointer->screenCenter() : Vec2{0.5f * w, 0.5f * h};
         confetti->burst({w > 0 ? at.x / w : 0.5f, h > 0 ? 1.0f - at.y / h : 0.5f});

@@ -1,6 +1,7 @@
 // The page around the WebAssembly app: starts it on the full-screen canvas with its data folder
 // in IndexedDB, keeps that folder saved after every change, turns the browser's back gesture
-// into the back key, and offers `window.razuvad` to scripts and tests:
+// into the back key and the app's Quit into going back to the page before it (razuvad.leave),
+// passes the user's reduced-motion wish on, and offers `window.razuvad` to scripts and tests:
 //   razuvad.run("tap SpinButtonDefault")  -> {ok, message}   (one script-driver line)
 //   razuvad.run("dump NAME")              -> {ok, message, json}
 //   razuvad.storeWheel(n, bytes)                               (puts arrN.bin in place)
@@ -41,11 +42,21 @@
     FS.unlink = function (p) { var r = unlink.apply(FS, arguments); if (inData(p)) persist(); return r; };
   }
 
+  // How deep this tab's history was when the app first opened in it (kept across reloads): the
+  // pages before that are where Quit goes back to. With none, the app offers no Quit.
+  var depth = history.length;
+  try {
+    depth = Number(sessionStorage.getItem('razuvad-depth')) || depth;
+    sessionStorage.setItem('razuvad-depth', String(depth));
+  } catch (e) { /* no session storage: this load's depth */ }
+
   function args() {
     var a = ['--data-dir', DATA, '--ads', 'house'];
     var q = new URLSearchParams(location.search);
     if (q.get('seed')) a.push('--seed', q.get('seed'));
     if (q.get('ads')) a[3] = q.get('ads');
+    if (window.matchMedia && matchMedia('(prefers-reduced-motion: reduce)').matches) a.push('--reduced-motion');
+    if (depth <= 1) a.push('--no-quit');
     return a;
   }
 
@@ -77,10 +88,19 @@
   // the app's back key and puts the entry back.
   history.replaceState({ razuvad: 'base' }, '');
   history.pushState({ razuvad: 'top' }, '');
+  var leaving = false;
   window.addEventListener('popstate', function () {
+    if (leaving) return;
     if (Module._razuvad_back) Module._razuvad_back();
     history.pushState({ razuvad: 'top' }, '');
   });
+  // Quit: back past the app's own entries to the page before it (the app is always on its top
+  // entry, which is the last of the tab's history).
+  function leave() {
+    if (depth <= 1) return;
+    leaving = true;
+    history.go(-(history.length - depth + 1));
+  }
 
   function run(line) {
     var r = JSON.parse(Module.UTF8ToString(Module.ccall('razuvad_run', 'number', ['string'], [line])));
@@ -132,7 +152,7 @@
   }
 
   window.razuvad = {
-    run: run, ready: ready, saved: saved, persist: persist,
+    run: run, ready: ready, saved: saved, persist: persist, leave: leave,
     storeWheel: storeWheel, share: share,
     exportFile: exportFile, importFile: importFile,
     firstFrameAt: null

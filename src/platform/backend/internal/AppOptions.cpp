@@ -16,6 +16,8 @@ const char* AppOptions::usage() {
            "  --authoring          behave as inside the authoring tool (no interstitials)\n"
            "  --locale NAME        locale for lower-casing, e.g. tr_TR (default from LANG)\n"
            "  --mute               open no audio device\n"
+           "  --reduced-motion     less motion: no confetti, a steady glow on the winner\n"
+           "  --no-quit            offer no Quit (the host has nothing to quit to)\n"
            "  --window             open the window (after an earlier --headless)\n"
            "  --help               this text\n";
 }
@@ -42,6 +44,10 @@ bool AppOptions::parse(const std::vector<std::string>& args, AppOptions& out, st
             out.engine.authoring = true;
         } else if (a == "--mute") {
             out.engine.sound = false;
+        } else if (a == "--reduced-motion") {
+            out.engine.reducedMotion = true;
+        } else if (a == "--no-quit") {
+            out.engine.canQuit = false;
         } else if (a == "--script") {
             if (!need(i, a, out.script)) return false;
             out.engine.headless = true;

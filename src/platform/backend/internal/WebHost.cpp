@@ -12,6 +12,7 @@
 
 #include "platform/backend/App.h"
 #include "platform/backend/internal/AppOptions.h"
+#include "platform/backend/internal/WebKeyboard.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/script/ScriptDriver.h"
@@ -24,6 +25,7 @@ struct WebApp {
     std::unique_ptr<Engine> engine;
     double lastMs = 0;
     int backFrames = 0;  // frames left until a back gesture's key goes up
+    bool leaveTold = false;
     bool firstFrameTold = false;
 };
 WebApp* app = nullptr;
@@ -44,6 +46,11 @@ void frame() {
         emscripten_cancel_main_loop();
         throw;
     }
+    // a page cannot end its process: quitting leaves the page, back to the one before it
+    if (engine.quitRequested() && !app->leaveTold) {
+        app->leaveTold = true;
+        EM_ASM({ if (window.razuvad && window.razuvad.leave) window.razuvad.leave(); });
+    }
     if (!app->firstFrameTold) {
         app->firstFrameTold = true;
         EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
@@ -56,6 +63,7 @@ int WebHost::run(const AppOptions& options, const SceneRegistrar& registerScenes
     app->engine = std::make_unique<Engine>(options.engine);
     Engine& engine = *app->engine;
     App::attachDisplay(engine);
+    WebKeyboard::attach(engine);
     registerScenes(engine);
     engine.loadSceneNow(0);
     app->lastMs = emscripten_get_now();

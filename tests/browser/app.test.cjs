@@ -141,8 +141,37 @@ test('the search field takes a phone keyboard: plain keys, a corrected typo and 
     for (let i = 0; i < 10; ++i) await page.keyboard.press('Backspace');
     await page.keyboard.press('Enter');
     await t.until(page, 'an empty field', async () => (await textOf(page, 'inputTeamName')) === '', 5);
+    await t.until(page, 'the input let go again', async () => (await focusedTag()) !== 'INPUT', 5);
   }
   await context.close();
+});
+
+// Quit in a browser: a page cannot end its process, so Quit goes back to the page the app was
+// opened from; opened as the tab's first page there is nowhere to go, and Quit is not offered.
+test('Quit goes back to the page before the app, and is not offered when there is none', async () => {
+  for (const fromAPage of [false, true]) {
+    const context = await browser.newContext(t.PHONE);
+    const opener = await context.newPage();
+    await opener.goto(site.url + '/manifest.webmanifest');
+    let page = opener;
+    if (fromAPage) {
+      await page.goto(site.url + '/index.html?ads=none');
+    } else {
+      // a new tab whose first page is the app
+      [page] = await Promise.all([context.waitForEvent('page'),
+        opener.evaluate((u) => { window.open(u); }, site.url + '/index.html?ads=none')]);
+    }
+    await t.waitReady(page);
+    await t.run(page, 'key back down');
+    await t.run(page, 'key back up');
+    await t.until(page, 'the exit panel', () => shown(page, 'ButtonStay'), 5);
+    assert.strictEqual(await shown(page, 'ButtonExit'), fromAPage, fromAPage ? 'Quit offered' : 'no Quit');
+    if (fromAPage) {
+      const quit = await t.centreOf(page, 'ButtonExit');
+      await Promise.all([page.waitForURL(/manifest\.webmanifest$/), page.touchscreen.tap(quit.x, quit.y)]);
+    }
+    await context.close();
+  }
 });
 
 test('a real touch on the default wheel\'s Spin button spins it, and the result is announced', async () => {

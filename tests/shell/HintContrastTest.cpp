@@ -51,7 +51,6 @@ TEST_P(HintContrast, GlyphsKeep45To1AgainstWhatIsBehindThem) {
     o.width = 390;
     o.height = 844;
     engine.reset();
-    rz::ProcessState::reset();
     engine = rztest::startWheelScene(o, c.wheelMode, true, true);
     run("frames 10\n");
     rz::SceneObject* obj = find(c.label);

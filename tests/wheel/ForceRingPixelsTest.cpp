@@ -56,7 +56,6 @@ TEST_P(ForceRingPixels, HeldSpinDrawsTheSweptPartOfTheRing) {
     o.width = s.width;
     o.height = s.height;
     engine.reset();
-    rz::ProcessState::reset();
     engine = rztest::startWheelScene(o, 0, true, true);
     run("frames 2\npress SpinButtonDefault\nframes 40\n");
     const float fill = find("timer")->get<rz::UIImage>()->fillAmount();

@@ -250,11 +250,15 @@ CustomWheelObjects buildCustomWheel(Engine& e, const CustomWheelSlots& where) {
 
     // ---- canvas: the add-group popup, shown when fight mode has taken the last team ----
     // "Play again" (shown when the fight kept its start) sits under "Add teams".
-    SceneObject& panel = rectObject(e, "panelGroupButton", where.canvas, at({0, -15}, {820, 520}, {0.5f, hubY}));
+    // Above them, the team the fight ended with is crowned ("Last one standing: ...").
+    SceneObject& panel = rectObject(e, "panelGroupButton", where.canvas, at({0, 20}, {820, 590}, {0.5f, hubY}));
     rounded(panel, Color{UiStyle::Panel.r, UiStyle::Panel.g, UiStyle::Panel.b, 240});
-    textObject(e, "panelGroupButtonTitle", &panel, at({0, 195}, {740, 90}), "Every team is out!", UiStyle::TitleSize,
+    textObject(e, "panelGroupButtonTitle", &panel, at({0, 230}, {740, 90}), "Every team is out!", UiStyle::TitleSize,
                UiStyle::Accent, FontFace::Bold);
-    textObject(e, "panelGroupButtonHint", &panel, at({0, 118}, {740, 60}), "Fill the wheel again with new teams",
+    UITextLabel& lastStanding = textObject(e, "panelGroupButtonWinner", &panel, at({0, 160}, {740, 60}), "",
+                                           UiStyle::BodySize, UiStyle::Text, FontFace::Bold);
+    lastStanding.object().setActive(false);
+    textObject(e, "panelGroupButtonHint", &panel, at({0, 98}, {740, 60}), "Fill the wheel again with new teams",
                UiStyle::SmallSize, UiStyle::TextMuted);
     panel.setActive(false);
     auto overWheel = [&](ButtonControl& b, Vec2 offset) {
@@ -285,6 +289,7 @@ CustomWheelObjects buildCustomWheel(Engine& e, const CustomWheelSlots& where) {
     out.alertPopup = &alert;
     out.addGroupButton2 = &add.object();
     out.panelGroupButton = &panel;
+    out.lastStanding = &lastStanding;
     out.restoreWheelButton = &again.object();
     return out;
 }

@@ -17,6 +17,7 @@ class Camera;
 class Engine;
 class SceneObject;
 class UIRect;
+class UITextLabel;
 }  // namespace rz
 
 struct CustomWheelSlots {
@@ -39,6 +40,7 @@ struct CustomWheelObjects {
     rz::SceneObject* alertPopup = nullptr;            // "alertPopup"
     rz::SceneObject* addGroupButton2 = nullptr;       // "addGroupButton2": the add-group popup's button (hidden)
     rz::SceneObject* panelGroupButton = nullptr;      // "panelGroupButton": its panel behind the button (hidden)
+    rz::UITextLabel* lastStanding = nullptr;          // "panelGroupButtonWinner": the fight's last team crowned
     rz::SceneObject* restoreWheelButton = nullptr;    // "RestoreWheelButton": "Play again" under it (hidden)
 };
 

@@ -561,6 +561,7 @@ void buildWheelScene(Engine& e) {
     ui.hubDiscs.push_back({custom.spinButton->get<UIRect>(), HubDiameter});
     ui.addGroupButton2 = custom.addGroupButton2;
     ui.panelGroupButton = custom.panelGroupButton;
+    ui.lastStanding = custom.lastStanding;
     ui.restoreWheelButton = custom.restoreWheelButton;
     // The add-group popup's button takes the user to the editor to fill the wheel again.
     if (custom.addGroupButton2)

@@ -27,6 +27,7 @@ struct WheelResult {
     // The winning sector, degrees counter-clockwise in the turning object's own frame.
     double sectorFrom = 0, sectorTo = 0;
     bool leaves = false;  // fight mode: the winner is taken off the saved wheel
+    bool last = false;    // fight mode: the winner was the wheel's last team, the one left standing
 
     bool named() const { return !name.empty(); }
 };

@@ -164,4 +164,47 @@ TEST_F(FightModeWin, TheCardNamesTheTeamThatLeavesAndNoSliceIsLit) {
     run("expect-sound win 1\n");
 }
 
+// The fight's last spin: the add-group panel opens, the card gives way to it (it never lies over
+// "Play again"), and the team left standing is crowned on the panel.
+TEST_F(FightModeWin, TheLastTeamIsCrownedAndTheCardGivesWayToThePanel) {
+    writeTeams(1, 1, 40);
+    setPref("FightModeState", 1);
+    rz::EngineOptions o = rztest::testOptions(dir);
+    o.ads = "none";
+    startDrawn(o);
+    run("tap SpinButtonCustom\nrest WheelControllerCustom 30\n");
+    const std::string team = textOf("textNameClub");
+    ASSERT_FALSE(team.empty());
+    ASSERT_TRUE(shown("panelGroupButton"));
+    EXPECT_EQ(textOf("WinnerKicker"), rz::WinnerCard::LastStandingText) << "crowned, not leaving";
+    run("frames 1\n");
+    EXPECT_FALSE(find("WinnerCard")->get<rz::WinnerCard>()->open()) << "the card goes when the panel opens";
+    EXPECT_TRUE(shown("panelGroupButtonWinner"));
+    EXPECT_EQ(textOf("panelGroupButtonWinner"), std::string(rz::WinnerCard::LastStandingText) + ": " + team);
+}
+
+// Any popup that opens over a shown card puts the card away.
+struct PopupCase {
+    const char* name;
+    const char* opens;
+};
+class CardGivesWay : public rztest::CustomWheelTest, public ::testing::WithParamInterface<PopupCase> {};
+TEST_P(CardGivesWay, ThePopupOpensAndTheCardGoes) {
+    writeTeams(1, 5, 40);
+    rz::EngineOptions o = rztest::testOptions(dir);
+    o.ads = "none";
+    startDrawn(o);
+    run("tap SpinButtonCustom\nrest WheelControllerCustom 30\nframes 2\n");
+    auto& card = *find("WinnerCard")->get<rz::WinnerCard>();
+    ASSERT_TRUE(card.open());
+    run(std::string(GetParam().opens) + "frames 1\n");
+    ASSERT_TRUE(shown(GetParam().name));
+    EXPECT_FALSE(card.open());
+}
+INSTANTIATE_TEST_SUITE_P(Popups, CardGivesWay,
+                         ::testing::Values(PopupCase{"settingPopUp", "tap ButtonSetting\n"},
+                                           PopupCase{"backgroundSetting", "tap ButtonBackground\n"},
+                                           PopupCase{"ShareChooser", "tap ButtonShare\nframes 1\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -94,6 +94,7 @@ void WheelController::ShowLogoAndText(SavedWheel& arr) {
         result.sectorFrom = SliceTest::border(i, count);
         result.sectorTo = SliceTest::border(i + 1, count);
         result.leaves = state.fightModeState == 1;
+        result.last = result.leaves && count == 1;
         state.results.announce(result);
         return;
     }
@@ -115,9 +116,10 @@ void WheelController::DeleteElemenArr(const WheelResult& result) {
     GameState& state = GameState::of(engine());
     const GameState::Removal removal = state.removeWinner(result.slot, result.number);
     if (removal.stopped) return;
-    // The last team went: the add-group popup invites the user to fill the wheel again.
+    // The last team went: the add-group popup crowns it and invites the user to fill the wheel
+    // again.
     if (removal.wasLast)
-        if (UIController* ui = state.registered.uiController) ui->OpenAddGroupButton();
+        if (UIController* ui = state.registered.uiController) ui->OpenAddGroupButton(result.name);
     if (!removal.saved) return;  // marked not saved: tried again until it lands
     ShowSavedWheel(*state.slot(result.slot));
 }

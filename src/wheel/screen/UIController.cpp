@@ -10,6 +10,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
+#include "platform/ui/UITextLabel.h"
 #include "shell/AdsManager.h"
 #include "shell/VisibleManager.h"
 #include "state/GameState.h"
@@ -17,6 +18,7 @@
 #include "wheel/custom/CircleController.h"
 #include "wheel/custom/PieChartMeshContrller.h"
 #include "wheel/default/SpawnPlayer.h"
+#include "wheel/screen/WinnerCard.h"
 #include "wheel/slots/ButtonController.h"
 
 namespace rz {
@@ -181,7 +183,11 @@ void UIController::CloseSettingMode() { setShown(settingPopUp, false); }
 void UIController::OpenBgSetting() { setShown(backgroundSetting, true); }
 void UIController::CloseBgSetting() { setShown(backgroundSetting, false); }
 
-void UIController::OpenAddGroupButton() {
+void UIController::OpenAddGroupButton(const std::string& lastStanding) {
+    if (this->lastStanding) {
+        this->lastStanding->setText(lastStanding.empty() ? "" : std::string(WinnerCard::LastStandingText) + ": " + lastStanding);
+        this->lastStanding->object().setActive(!lastStanding.empty());
+    }
     setShown(addGroupButton2, true);
     setShown(panelGroupButton, true);
     // "Play again" only when the shown slot's fight kept the wheel it started from.

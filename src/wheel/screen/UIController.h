@@ -5,6 +5,7 @@
 // The scene set-up creates it after Variable and before the wheels, whose first-frame
 // steps read the screen fit.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -17,6 +18,7 @@ class Engine;
 class SceneObject;
 class SpawnPlayer;
 class UIRect;
+class UITextLabel;
 
 class UIController : public Behaviour {
 public:
@@ -33,6 +35,7 @@ public:
     SceneObject* addGroupButton2 = nullptr;
     SceneObject* panelGroupButton = nullptr;
     SceneObject* restoreWheelButton = nullptr;  // "Play again" in the add-group popup
+    UITextLabel* lastStanding = nullptr;        // the popup's crowning line
     SceneObject* anchorKim = nullptr;
     SceneObject* anchorKimCustom = nullptr;
     UIRect* kimUI = nullptr;
@@ -75,7 +78,8 @@ public:
     void CloseSettingMode();
     void OpenBgSetting();
     void CloseBgSetting();
-    void OpenAddGroupButton();
+    // `lastStanding`: the team a fight ended with, crowned on the popup ("" for none).
+    void OpenAddGroupButton(const std::string& lastStanding = {});
     void CloseAddGroupButton();
 
     // The screen-fit factor for a camera aspect ratio (width / height): 1.0 at 0.45957446

@@ -4,6 +4,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/AnimationFlags.h"
 #include "platform/ui/ConfettiBurst.h"
+#include "platform/ui/Popup.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UITextLabel.h"
 #include "platform/ui/UIRect.h"
@@ -16,19 +17,19 @@ void WinnerCard::onCreate() {
     anim_ = object().get<AnimationFlags>();
     // Either wheel's result with a team to name.
     listen(GameState::of(engine()).results, [this](const WheelResult& r) {
-        if (r.named()) Show(r.logo, r.name, r.leaves);
+        if (r.named()) Show(r.logo, r.name, r.last ? LastStandingText : r.leaves ? LeavesText : WinnerText);
     });
 }
 
 bool WinnerCard::open() const { return anim_ && anim_->getBool("Open"); }
 
-void WinnerCard::Show(const Sprite& teamCrest, const std::string& name, bool leaves) {
+void WinnerCard::Show(const Sprite& teamCrest, const std::string& name, const char* kickerText) {
     const float fit = GameState::of(engine()).scaleObject;
     if (auto* r = object().get<UIRect>()) r->setAnchoredPosition(placeAtFit1 * fit);
     object().setLocalScale({fit, fit, 1});
     if (crest) crest->setSprite(teamCrest);
     if (teamName) teamName->setText(name);
-    if (kicker) kicker->setText(leaves ? LeavesText : WinnerText);
+    if (kicker) kicker->setText(kickerText);
     if (anim_) anim_->setBool("Open", true);
     shownFor_ = 0;
     mode_ = GameState::of(engine()).WheelModeScenes;
@@ -45,6 +46,8 @@ void WinnerCard::Hide() {
 
 void WinnerCard::onFrame() {
     if (!open()) return;
+    // a popup or panel that opens takes the screen: the card must not lie over its controls
+    if (Popup::topmost(engine(), false)) return Hide();
     shownFor_ += static_cast<float>(engine().clock().deltaTime());
     if (shownFor_ >= ShowSeconds || GameState::of(engine()).WheelModeScenes != mode_) Hide();
 }

@@ -179,7 +179,10 @@ CustomWheelObjects buildCustomWheel(Engine& e, const CustomWheelSlots& where) {
                                    UiStyle::Text, FontFace::Bold, HAlign::Left);
     controller.imageResult = &result;
     controller.textNameClub = &name;
-    resultHint(e, "ResultHintCustom", result, name, "Tap Spin to pick a team");
+    resultHint(e, "ResultHintCustom", result, name, "Tap Spin to pick a team", [&e] {
+        const GameState& s = GameState::of(e);
+        return s.WheelModeScenes * 10 + s.buttonStateInManual;
+    });
 
     // ---- canvas: the wheel-slot buttons and the pointer ----
     SceneObject& group = rectObject(e, "GroupButtonController", where.canvas, stretch());

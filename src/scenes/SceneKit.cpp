@@ -1,5 +1,8 @@
 #include "scenes/SceneKit.h"
 
+#include <memory>
+#include <optional>
+
 #include "platform/ui/ButtonControl.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -17,7 +20,7 @@ using namespace rz;
 namespace SceneKit {
 
 void resultHint(Engine& e, const std::string& name, SceneObject& result, UITextLabel& nameLabel,
-                const std::string& text) {
+                const std::string& text, std::function<int()> shownWheel) {
     constexpr const char* Nothing = "wheel/result-none";
     if (!e.sprites().has(Nothing)) e.sprites().addPainted(Nothing, [] { return Image(4, 4); });
     if (auto* img = result.get<UIImage>()) img->setSprite(Sprite(Nothing));
@@ -29,8 +32,20 @@ void resultHint(Engine& e, const std::string& name, SceneObject& result, UITextL
     hint.setBacking(UiStyle::TextPlate);  // it lies over the background picture
     SceneObject* hintObject = &hint.object();
     UITextLabel* label = &nameLabel;
-    hintObject->add<FrameTicker>([hintObject, label](float) {
-        if (!label->text().empty()) hintObject->setActive(false);
+    SceneObject* row = &result;
+    auto seen = std::make_shared<std::optional<int>>();
+    // on the row's parent, which stays shown while the row's own mode is hidden
+    SceneObject* watcher = result.parent() ? result.parent() : &result;
+    watcher->add<FrameTicker>([hintObject, label, row, seen, shownWheel = std::move(shownWheel)](float) {
+        const int now = shownWheel ? shownWheel() : 0;
+        if (seen->has_value() && **seen != now) {
+            label->setText("");
+            if (auto* img = row->get<UIImage>()) img->setSprite(Sprite(Nothing));
+            if (auto* d = row->get<SpriteDisplay>()) d->setSprite(Sprite(Nothing));
+        }
+        *seen = now;
+        const bool hint = label->text().empty();
+        if (hintObject->activeSelf() != hint) hintObject->setActive(hint);
     });
 }
 

@@ -2,6 +2,7 @@
 // the spin button on a wheel's hub and the pointer's tick colliders. Each returns what it made
 // so a scene can wire it up; the looks are the call sites' own (colours, sizes, names).
 #pragma once
+#include <functional>
 
 #include <string>
 
@@ -69,10 +70,11 @@ rz::SceneObject& pointerImage(rz::Engine& e, const std::string& name, rz::SceneO
                               const rz::Sprite& sprite);
 
 // Before a wheel's first result: its picture `result` shows nothing (not an empty frame) and a
-// friendly hint `text` lies across the result row, object NAME, until `nameLabel` first shows
-// a name.
+// friendly hint `text` lies across the result row, object NAME, while `nameLabel` shows no name.
+// A winner belongs to the wheel it came from: when `shownWheel` (the mode and the wheel on the
+// screen, as one number) changes, the row is cleared and the hint comes back.
 void resultHint(rz::Engine& e, const std::string& name, rz::SceneObject& result, rz::UITextLabel& nameLabel,
-                const std::string& text);
+                const std::string& text, std::function<int()> shownWheel);
 
 // The pointer's two tick colliders "Kim1" + SUFFIX and "Kim2" + SUFFIX under `anchor`, either side
 // of the pointer's tip; their CheckSounds go to kim1 and kim2.

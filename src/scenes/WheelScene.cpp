@@ -488,7 +488,10 @@ void buildWheelScene(Engine& e) {
                                   .object();
     controller.imageResult = &result;
     controller.textResult = &textResult;
-    resultHint(e, "ResultHintDefault", result, *textResult.get<UITextLabel>(), "Tap Spin to pick a team");
+    resultHint(e, "ResultHintDefault", result, *textResult.get<UITextLabel>(), "Tap Spin to pick a team", [&e] {
+        const GameState& s = GameState::of(e);
+        return s.WheelModeScenes * 10 + (s.playerIsClub ? 1 : 2);
+    });
 
     SceneObject& modeGroup = rectObject(e, "ModeButtonController", &canvasObj, stretch());
     UITextLabel& caption = textObject(e, "ClubText", &modeGroup, at({0, -300}, {900, 60}, {0.5f, 1}), "",

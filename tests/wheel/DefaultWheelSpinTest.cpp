@@ -105,7 +105,8 @@ TEST_F(DefaultWheelSpin, ATapWhileTurningIsRefused) {
     EXPECT_LE(body().angularVelocity(), before) << "no second impulse";
 }
 
-TEST_F(DefaultWheelSpin, SwitchingPicturesTurnsTheWheelBackAndKeepsTheResult) {
+// The other picture is another wheel: its row starts without the first one's winner.
+TEST_F(DefaultWheelSpin, SwitchingPicturesTurnsTheWheelBackAndClearsTheResult) {
     start();
     run("rotate WheelControllerDefault 100\nframes 1\n");
     find("WheelControllerDefault")->get<rz::Controller>()->isClicked = true;
@@ -113,7 +114,8 @@ TEST_F(DefaultWheelSpin, SwitchingPicturesTurnsTheWheelBackAndKeepsTheResult) {
     ASSERT_EQ(textOf("textResult"), "FC Bayern München");
     run("tap ButtonNation\nframes 2\n");
     EXPECT_NEAR(rotation(), 0.0f, 1e-4);
-    EXPECT_EQ(textOf("textResult"), "FC Bayern München");
+    EXPECT_EQ(textOf("textResult"), "");
+    EXPECT_TRUE(shown("ResultHintDefault"));
     EXPECT_NE(find("WheelControllerDefault")->findDescendant("playerNation"), nullptr);
     EXPECT_EQ(find("WheelControllerDefault")->findDescendant("playerClub"), nullptr);
 }

@@ -33,6 +33,7 @@
 #include "wheel/custom/SpinTextWheelScene.h"
 #include "wheel/screen/UIController.h"
 #include "wheel/custom/WheelController.h"
+#include "wheel/screen/ScreenPictures.h"
 #include "wheel/screen/WheelSounds.h"
 
 using namespace rz;
@@ -58,8 +59,8 @@ constexpr float ResultTop = -420, ResultSize = 170;
 constexpr float SlotRowTop = -580, SlotWidth = 220, SlotHeight = 90, SlotGap = 30;
 constexpr float HubSize = 250;
 
-constexpr const char* PointerSprite = "wheel/pointer";
-constexpr const char* PlaceholderSprite = "wheel/result-placeholder";
+constexpr const char* PointerSprite = ScreenPictures::PointerKey;
+constexpr const char* PlaceholderSprite = ScreenPictures::PlaceholderKey;
 
 float viewportY(float worldY) { return (worldY + CameraHalfHeight) / (2 * CameraHalfHeight); }
 

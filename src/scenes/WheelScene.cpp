@@ -58,6 +58,7 @@
 #include "wheel/custom/PieChartMeshContrller.h"
 #include "wheel/screen/UIController.h"
 #include "wheel/custom/WheelController.h"
+#include "wheel/screen/ScreenPictures.h"
 #include "wheel/screen/WheelSounds.h"
 #include "wheel/screen/WinGlow.h"
 #include "wheel/screen/WinnerCard.h"
@@ -79,7 +80,6 @@ constexpr float DefaultInertia = 6.764f;
 constexpr float DefaultDrag = 0.8f;
 constexpr float TimeColMax = 0.25f;
 constexpr float PegRadius = 0.965f;  // fraction of the wheel radius
-constexpr int DiscTexelStep = 64;  // the disc is painted at about its size on screen, in steps of this
 constexpr float CameraHalfHeight = Camera::DefaultHalfHeight;
 constexpr float LogoAt = 0.83f;  // the default wheels' logos, as a share of the radius
 // The spin button and the force meter on the hub, as diameters in wheel radii (at 540 x 960:
@@ -89,50 +89,14 @@ constexpr float TimerDiameter = 0.716f;
 constexpr float HubSize = 250;  // the spin button's diameter at screen fit 1, canvas units
 constexpr Vec2 WinnerCardSize{900, 300};
 
-constexpr const char* DiscSprite = "wheel/default-disc";
-constexpr const char* PointerSprite = "wheel/pointer";
-constexpr const char* PlaceholderSprite = "wheel/result-placeholder";
+constexpr const char* DiscSprite = DefaultWheelPicture::DiscKey;
+constexpr const char* PointerSprite = ScreenPictures::PointerKey;
+constexpr const char* PlaceholderSprite = ScreenPictures::PlaceholderKey;
 
 constexpr float Pi = std::numbers::pi_v<float>;
 
 // Height of a world point as a fraction of the screen (the camera sits at the origin).
 float viewportY(float worldY) { return (worldY + CameraHalfHeight) / (2 * CameraHalfHeight); }
-
-// ---- pictures painted for this scene ----------------------------------------------------
-
-Image paintPointer(int w, int h) {
-    // A rounded drop pointing down: a disc on top narrowing to a tip at the bottom centre.
-    Image img(w, h);
-    const float cx = static_cast<float>(w) * 0.5f, r = static_cast<float>(w) * 0.42f, cy = r + 2.0f;
-    const float tipY = static_cast<float>(h) - 2.0f;
-    const Color fill = UiStyle::Accent, edge{120, 78, 12}, shine{255, 236, 190};
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
-            float dx = px - cx, dy = py - cy;
-            float dDisc = std::sqrt(dx * dx + dy * dy) - r;
-            // the two straight sides from the disc's tangent points to the tip
-            float along = std::clamp((py - cy) / (tipY - cy), 0.0f, 1.0f);
-            float half = r * (1.0f - along);
-            float dTri = py < cy ? 1e9f : std::max(std::fabs(dx) - half, py - tipY);
-            float d = std::min(dDisc, dTri);
-            float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
-            if (cover <= 0) continue;
-            Color c = d > -4.0f ? edge : fill;
-            float sx = px - (cx - r * 0.35f), sy = py - (cy - r * 0.35f);
-            if (std::sqrt(sx * sx + sy * sy) < r * 0.28f) c = shine;
-            c.a = static_cast<std::uint8_t>(255.0f * cover + 0.5f);
-            img.set(x, y, c);
-        }
-    }
-    return img;
-}
-
-Image paintPlaceholder(int size) {
-    // A faint ring where the winner's logo will appear.
-    return ShapePainter::roundedRect(size, size, static_cast<float>(size) * 0.5f, static_cast<float>(size) * 0.06f,
-                                     Color{255, 255, 255, 70});
-}
 
 // ---- UI helpers ---------------------------------------------------------------------------
 
@@ -328,35 +292,50 @@ TogleImage& settingRow(Engine& e, SceneObject* panel, const std::string& tag, co
     return toggle;
 }
 
-}  // namespace
+// ---- the scene's parts, in the order they are built ---------------------------------------
+// Each part makes its objects and returns those that later parts wire up. The order of the
+// parts is the order of creation, which the first-frame steps rely on (the start-up load
+// before its readers, the screen fit before the wheels) and which stacks the canvas (later
+// parts draw above earlier ones).
 
-void buildWheelScene(Engine& e) {
-    const AppConfig config = AppConfig::load(e.files(), e.log());
-    const Catalogue::LoadResult& cat = Catalogue::standard();
-    if (!cat.ok) e.log().write("catalogue: " + cat.error);
-    const Catalogue* catalogue = cat.ok ? cat.catalogue.get() : nullptr;
+// The pictures of this scene: the shared shapes, the catalogue's logos, the backgrounds, the
+// default wheel's disc and the pictures both wheels' screens share.
+void registerPictures(Engine& e, const Catalogue* catalogue) {
     SpriteLibrary& sprites = e.sprites();
     ShapePainter::registerDefaults(sprites);
     if (catalogue) catalogue->registerSprites(sprites);
     BackgroundPictures::registerAll(sprites);
-    if (!sprites.has(DiscSprite)) {
-        // painted at the size it is shown (a 1024 disc on a 540 x 960 screen cost a visible start-up pause)
-        const float discPixels = 2.0f * WheelRadius * static_cast<float>(e.screenHeight()) / (2.0f * CameraHalfHeight);
-        const int texels = std::clamp(static_cast<int>(std::ceil(discPixels / DiscTexelStep)) * DiscTexelStep, 256, 2048);
-        sprites.addPainted(DiscSprite, [texels] { return DefaultWheelPicture::paint(texels); });
+    // painted at the size it is shown
+    const float discPixels = 2.0f * WheelRadius * static_cast<float>(e.screenHeight()) / (2.0f * CameraHalfHeight);
+    if (DefaultWheelPicture::registerDisc(sprites, discPixels)) {
         // The app's first frame shows the disc and the chosen background: both are painted
         // on threads of their own while the rest of the scene is built.
         sprites.paintAhead(DiscSprite);
         const int shown = PreferenceKeys::read(e.prefs(), PreferenceKeys::Background, e.log());
         sprites.paintAhead(BackgroundPictures::key(shown >= 0 && shown < BackgroundPictures::Count ? shown : 0));
     }
-    const SectorNames clubNames = sectorNames(true);  // started before the rest of the scene is built
-    if (!sprites.has(PointerSprite)) sprites.addPainted(PointerSprite, [] { return paintPointer(96, 132); });
-    if (!sprites.has(PlaceholderSprite)) sprites.addPainted(PlaceholderSprite, [] { return paintPlaceholder(128); });
+    ScreenPictures::registerAll(sprites);
+}
 
-    // Process-wide state first: its first-frame step loads the settings and saved wheels.
+// What the scene holds before its wheels: the objects the other parts reach.
+struct SceneCore {
+    SceneObject* camera = nullptr;
+    ScenesController* scenes = nullptr;
+    VisibleManager* visible = nullptr;
+    Background* background = nullptr;
+    SceneObject* canvas = nullptr;
+    UIController* ui = nullptr;
+    SoundKey* soundKey = nullptr;
+};
+
+// Process-wide state first: its first-frame step loads the settings and saved wheels. Then
+// the catalogue holder, navigation, the background behind the world, and the canvas with its
+// controller, whose screen fit runs before the wheels' first frames.
+SceneCore buildCore(Engine& e, const AppConfig& config, const Catalogue* catalogue) {
+    SceneCore core;
     SceneObject& cam = e.createObject("Main Camera");
     cam.add<Camera>(CameraHalfHeight).setBackground(UiStyle::Background);
+    core.camera = &cam;
     e.createObject("Variable").add<Variable>();
     AdsManager& ads = e.createObject("AdsManager").add<AdsManager>();
     ads.appId = config.appId;
@@ -367,28 +346,42 @@ void buildWheelScene(Engine& e) {
     SceneObject& lists = e.createObject(ListTeamController::ObjectName);
     ListTeamController& ltc = lists.add<ListTeamController>();
     if (catalogue) ltc.fillFrom(*catalogue);
-    ScenesController& scenes = e.createObject("ScenesController").add<ScenesController>();
-    VisibleManager& visible = e.createObject("VisibleManager").add<VisibleManager>();
+    core.scenes = &e.createObject("ScenesController").add<ScenesController>();
+    core.visible = &e.createObject("VisibleManager").add<VisibleManager>();
 
-    // The background picture, behind the world.
     SceneObject& bg = e.createObject("Background");
     SpriteDisplayDef bgd;
     bgd.sprite = Sprite(BackgroundPictures::key(0));
     bgd.size = {2 * CameraHalfHeight * 0.9f, 2 * CameraHalfHeight * 1.6f};
     bgd.drawOrder = -100;
     bg.add<SpriteDisplay>(bgd);
-    Background& background = bg.add<Background>();
-    for (int i = 0; i < BackgroundPictures::Count; ++i) background.sprite.push_back(Sprite(BackgroundPictures::key(i)));
+    core.background = &bg.add<Background>();
+    for (int i = 0; i < BackgroundPictures::Count; ++i)
+        core.background->sprite.push_back(Sprite(BackgroundPictures::key(i)));
 
-    // The canvas and its controller: the screen fit runs before the wheels' first frames.
     SceneObject& canvasObj = e.createObject("Canvas");
     canvasObj.add<Canvas>();
-    UIController& ui = canvasObj.add<UIController>();
-    ui.canvas = canvasObj.get<UIRect>();
-    SoundKey& soundKey = canvasObj.add<SoundKey>();
+    core.canvas = &canvasObj;
+    core.ui = &canvasObj.add<UIController>();
+    core.ui->canvas = canvasObj.get<UIRect>();
+    core.soundKey = &canvasObj.add<SoundKey>();
+    return core;
+}
 
-    // ---- world: the default wheel and its pointer ----
-    SceneObject& world = e.createObject("World");
+// The default wheel's world objects: the turning body with its Controller and SpawnPlayer
+// (the club and nation pictures), and the pointer's tick colliders at the rim.
+struct DefaultWheelWorld {
+    SceneObject* wheel = nullptr;       // "WheelControllerDefault"
+    Controller* controller = nullptr;
+    SpawnPlayer* spawn = nullptr;
+    SceneObject* kimDefault = nullptr;  // "kimDefault"
+    SceneObject* anchorKim = nullptr;   // "anchorKim", with Kim1 and Kim2
+    std::vector<Sprite> logos;          // ChangeLogo's logo entries
+};
+
+DefaultWheelWorld buildDefaultWheelWorld(Engine& e, SceneObject& world, const Catalogue* catalogue,
+                                         const SectorNames& clubNames) {
+    DefaultWheelWorld out;
     SceneObject& wheel = e.createObject("WheelControllerDefault", &world);
     wheel.setLocalPosition({0, WheelCentreY, 0});
     BodyDef body;
@@ -400,17 +393,25 @@ void buildWheelScene(Engine& e) {
     controller.soundWin = WheelSounds::win(e.sounds());
     controller.timeColMax = TimeColMax;
     SpawnPlayer& spawn = wheel.add<SpawnPlayer>();
-    const std::vector<Sprite> logos = defaultLogos(catalogue, e.log());
-    spawn.playerClub = wheelPicture("playerClub", true, logos, clubNames);
-    spawn.playerNation = wheelPicture("playerNation", false, logos, sectorNames(false));
+    out.logos = defaultLogos(catalogue, e.log());
+    spawn.playerClub = wheelPicture("playerClub", true, out.logos, clubNames);
+    spawn.playerNation = wheelPicture("playerNation", false, out.logos, sectorNames(false));
 
     SceneObject& kimDefault = e.createObject("kimDefault", &world);
     SceneObject& anchorKim = e.createObject("anchorKim", &kimDefault);
     anchorKim.setLocalPosition({0, WheelCentreY + WheelRadius * PegRadius, 0});
     tickColliders(e, anchorKim, "", controller.Kim1, controller.Kim2);
+    out.wheel = &wheel;
+    out.controller = &controller;
+    out.spawn = &spawn;
+    out.kimDefault = &kimDefault;
+    out.anchorKim = &anchorKim;
+    return out;
+}
 
-    // ---- canvas: top bar ----
-    SceneObject& topBar = rectObject(e, "TopBar", &canvasObj, pinned({0.5f, 1}, {0, 0}, {1080, 150}));
+// The top bar: settings, background, the title, editor, share and the sister app's link.
+void buildTopBar(Engine& e, const SceneCore& core, const AppConfig& config) {
+    SceneObject& topBar = rectObject(e, "TopBar", core.canvas, pinned({0.5f, 1}, {0, 0}, {1080, 150}));
     UIImageDef barImg;
     barImg.tint = Color{UiStyle::Panel.r, UiStyle::Panel.g, UiStyle::Panel.b, 210};
     topBar.add<UIImage>(barImg);
@@ -430,6 +431,8 @@ void buildWheelScene(Engine& e) {
     }
     textObject(e, "TitleText", &topBar, at({-65, 0}, {280, 90}), "razuvad", UiStyle::TitleSize, UiStyle::Accent,
                FontFace::Bold);
+    UIController& ui = *core.ui;
+    ScenesController& scenes = *core.scenes;
     iconButtons[0]->addClickHandler([&ui] { ui.ShowSettingPopUp(); });
     iconButtons[1]->addClickHandler([&ui] { ui.OpenBgSetting(); });
     iconButtons[2]->addClickHandler([&scenes] { scenes.LoadOption(); });
@@ -439,10 +442,15 @@ void buildWheelScene(Engine& e) {
     GifButton& gif = iconButtons[4]->object().add<GifButton>();
     gif.linkStoreThangBan = config.linkStoreThangBan;
     iconButtons[4]->addClickHandler([&gif] { gif.ClickGifButton(); });
+}
 
-    // ---- canvas: wheel-mode buttons ----
+// The two wheel-mode buttons under the top bar.
+void buildModeButtons(Engine& e, const SceneCore& core) {
+    UIController& ui = *core.ui;
+    VisibleManager& visible = *core.visible;
+    ScenesController& scenes = *core.scenes;
     UIRectDef modeDef = at({0, -200}, {760, 100}, {0.5f, 1});
-    SceneObject& modes = rectObject(e, "ModeButtons", &canvasObj, modeDef);
+    SceneObject& modes = rectObject(e, "ModeButtons", core.canvas, modeDef);
     SceneObject& defaultLook = rectObject(e, "DefaultButtonScenes", &modes, at({-190, 0}, {370, 100}));
     rounded(defaultLook, UIController::onColor);
     textObject(e, "DefaultButtonScenesText", &defaultLook, stretch(12), "Default", UiStyle::BodySize, UiStyle::Text,
@@ -474,26 +482,34 @@ void buildWheelScene(Engine& e) {
     // on a move to where the user already is.
     GameState& state = GameState::of(e);
     modes.add<FrameTicker>([&defaultMode, &state](float) { defaultMode.setEnabled(state.WheelModeScenes != 0); });
+}
 
-    // ---- canvas: the default wheel's result, caption and wheel choice ----
-    const float hubY = viewportY(WheelCentreY);
-    SceneObject& result = rectObject(e, "imageResultDefaut", &canvasObj, at({-300, -420}, {170, 170}, {0.5f, 1}));
+// The default wheel's result row, its caption, the club and nation choice and its pointer.
+struct DefaultResultRow {
+    SceneObject* result = nullptr;     // "imageResultDefaut", with "textResult"
+    SceneObject* modeGroup = nullptr;  // "ModeButtonController"
+    SceneObject* kimUI = nullptr;      // "kimUI": the pointer drawn on the canvas
+};
+
+DefaultResultRow buildDefaultResultRow(Engine& e, const SceneCore& core, const DefaultWheelWorld& wheel) {
+    DefaultResultRow out;
+    SceneObject& result = rectObject(e, "imageResultDefaut", core.canvas, at({-300, -420}, {170, 170}, {0.5f, 1}));
     UIImageDef resultImg;
     resultImg.sprite = Sprite(PlaceholderSprite);
     result.add<UIImage>(resultImg);
     ChangeLogo& changeLogo = result.add<ChangeLogo>();
-    changeLogo.sprite = logos;
+    changeLogo.sprite = wheel.logos;
     SceneObject& textResult = textObject(e, "textResult", &result, at({415, 0}, {600, 130}, {0.5f, 0.5f}), "",
                                          UiStyle::TitleSize, UiStyle::Text, FontFace::Bold, HAlign::Left)
                                   .object();
-    controller.imageResult = &result;
-    controller.textResult = &textResult;
+    wheel.controller->imageResult = &result;
+    wheel.controller->textResult = &textResult;
     resultHint(e, "ResultHintDefault", result, *textResult.get<UITextLabel>(), "Tap Spin to pick a team", [&e] {
         const GameState& s = GameState::of(e);
         return s.WheelModeScenes * 10 + (s.playerIsClub ? 1 : 2);
     });
 
-    SceneObject& modeGroup = rectObject(e, "ModeButtonController", &canvasObj, stretch());
+    SceneObject& modeGroup = rectObject(e, "ModeButtonController", core.canvas, stretch());
     UITextLabel& caption = textObject(e, "ClubText", &modeGroup, at({0, -300}, {900, 60}, {0.5f, 1}), "",
                                       UiStyle::SmallSize, UiStyle::TextMuted);
     caption.setBacking(UiStyle::TextPlate);  // it lies over the background picture
@@ -502,10 +518,12 @@ void buildWheelScene(Engine& e) {
                                   UiStyle::On, UiStyle::Text, UiStyle::SmallSize + 4);
     ButtonControl& nations = button(e, "ButtonNation", &modeGroup, at({160, -580}, {290, 90}, {0.5f, 1}), "Nations",
                                     UiStyle::Off, UiStyle::Text, UiStyle::SmallSize + 4);
+    SpawnPlayer& spawn = *wheel.spawn;
     clubs.addClickHandler([&spawn] { spawn.CreatePlayerClub(); });
     nations.addClickHandler([&spawn] { spawn.CreatePlayerNation(); });
     UIImage* clubsImg = clubs.object().get<UIImage>();
     UIImage* nationsImg = nations.object().get<UIImage>();
+    GameState& state = GameState::of(e);
     modeGroup.add<FrameTicker>([clubsImg, nationsImg, &state](float) {
         Color c = state.playerIsClub ? UiStyle::On : UiStyle::Off;
         Color n = state.playerIsClub ? UiStyle::Off : UiStyle::On;
@@ -514,11 +532,19 @@ void buildWheelScene(Engine& e) {
     });
     // The pointer, drawn on the canvas; UIController puts its tip at anchorKim's height.
     SceneObject& kimUI = pointerImage(e, "kimUI", &modeGroup, Sprite(PointerSprite));
-    ui.anchorKim = &anchorKim;
-    ui.kimUI = kimUI.get<UIRect>();
+    core.ui->anchorKim = wheel.anchorKim;
+    core.ui->kimUI = kimUI.get<UIRect>();
+    out.result = &result;
+    out.modeGroup = &modeGroup;
+    out.kimUI = &kimUI;
+    return out;
+}
 
-    // ---- canvas: the force meter and the spin button on the wheel's hub ----
-    SceneObject& timer = rectObject(e, "timer", &canvasObj, at({0, 0}, {330, 330}, {0.5f, hubY}));
+// The force meter and the default wheel's spin button on the wheel's hub; returns the button.
+SceneObject& buildDefaultHub(Engine& e, const SceneCore& core, const DefaultWheelWorld& wheel) {
+    UIController& ui = *core.ui;
+    const float hubY = viewportY(WheelCentreY);
+    SceneObject& timer = rectObject(e, "timer", core.canvas, at({0, 0}, {330, 330}, {0.5f, hubY}));
     UIImageDef timerImg;
     timerImg.sprite = Sprite(ShapePainter::DiscKey);
     timerImg.tint = UiStyle::Accent;
@@ -530,28 +556,31 @@ void buildWheelScene(Engine& e) {
     ui.timer = &timer;
     ui.hubDiscs.push_back({timer.get<UIRect>(), TimerDiameter});
 
-    const SpinHub hub = spinHub(e, "SpinButtonDefault", &canvasObj, hubY, HubSize, "SpinningTex", "");
+    const SpinHub hub = spinHub(e, "SpinButtonDefault", core.canvas, hubY, HubSize, "SpinningTex", "");
     SceneObject& spinBtn = *hub.object;
     ButtonControl& spinCtl = *hub.control;
     hub.caption->object().add<SpinningTex>();
     ui.hubDiscs.push_back({spinBtn.get<UIRect>(), HubDiameter});
-    ui.spawnPlayer = &spawn;
+    ui.spawnPlayer = wheel.spawn;
     // The release freezes the meter before the click spins with its value.
+    Controller& controller = *wheel.controller;
     spinCtl.addPressHandler([&ui] { ui.SetForceTouch(); });
     spinCtl.addReleaseHandler([&ui] { ui.ResetForceTouch(); });
     spinCtl.addClickHandler([&controller] { controller.getTouch(); });
     spinCtl.bindKey(Key::Space);
     spinCtl.bindKey(Key::Return);
+    return spinBtn;
+}
 
-    visible.imageResultDefaut = &result;
-    visible.SpinButtonDefault = &spinBtn;
-    visible.ModeButtonController = &modeGroup;
-    visible.WheelControllerDefault = &wheel;
-    visible.kimDefault = &kimDefault;
-
-    // ---- the custom wheel, in its own layer under the popups ----
-    SceneObject& customLayer = rectObject(e, "CustomLayer", &canvasObj, stretch());
-    const CustomWheelObjects custom = buildCustomWheel(e, CustomWheelSlots{&world, &customLayer, cam.get<Camera>()});
+// The custom wheel, in its own layer under the popups, wired into the mode switch and the
+// screen fit; the add-group popup's button takes the user to the editor to fill it again.
+CustomWheelObjects buildCustomPart(Engine& e, const SceneCore& core, SceneObject& world) {
+    UIController& ui = *core.ui;
+    VisibleManager& visible = *core.visible;
+    ScenesController& scenes = *core.scenes;
+    SceneObject& customLayer = rectObject(e, "CustomLayer", core.canvas, stretch());
+    const CustomWheelObjects custom =
+        buildCustomWheel(e, CustomWheelSlots{&world, &customLayer, core.camera->get<Camera>()});
     visible.imageResultCustom = custom.imageResult;
     visible.GroupButtonController = custom.groupButtonController;
     visible.SpinButtonCustom = custom.spinButton;
@@ -566,7 +595,6 @@ void buildWheelScene(Engine& e) {
     ui.panelGroupButton = custom.panelGroupButton;
     ui.lastStanding = custom.lastStanding;
     ui.restoreWheelButton = custom.restoreWheelButton;
-    // The add-group popup's button takes the user to the editor to fill the wheel again.
     if (custom.addGroupButton2)
         if (auto* add = custom.addGroupButton2->get<ButtonControl>())
             add->addClickHandler([&ui, &scenes] {
@@ -584,26 +612,27 @@ void buildWheelScene(Engine& e) {
             spinCustom->bindKey(Key::Space);
             spinCustom->bindKey(Key::Return);
         }
+    return custom;
+}
 
-    // ---- the winner's moment: the lit sector on each wheel, the card and the confetti ----
-    auto glowFor = [&e, &world](const std::string& name, SceneObject* turning, float radius) {
-        SceneObject& o = e.createObject(name, &world);
-        WinGlow& glow = o.add<WinGlow>();
-        glow.wheel = turning;
-        glow.radius = radius;
-        glow.hubRadius = 0.5f * HubDiameter;
-        glow.ListenForResults();
-        o.setActive(false);
-        return &glow;
-    };
-    controller.winGlow = glowFor("WinGlowDefault", &wheel, WheelRadius);
-    WheelController* customController = custom.wheel ? custom.wheel->get<WheelController>() : nullptr;
-    if (customController)
-        customController->winGlow = glowFor("WinGlowCustom", custom.wheel, CustomWheelValues::WheelRadius);
+// The lit sector on a wheel: a world object that follows `turning` (hidden until a result).
+WinGlow* winGlow(Engine& e, SceneObject& world, const std::string& name, SceneObject* turning, float radius) {
+    SceneObject& o = e.createObject(name, &world);
+    WinGlow& glow = o.add<WinGlow>();
+    glow.wheel = turning;
+    glow.radius = radius;
+    glow.hubRadius = 0.5f * HubDiameter;
+    glow.ListenForResults();
+    o.setActive(false);
+    return &glow;
+}
 
-    // Over the wheel's lower half, clear of the hub and of the lit sector under the pointer.
+// The winner card over the wheel's lower half, clear of the hub and of the lit sector under
+// the pointer, and the confetti thrown from the pointer `kimUI`.
+WinnerCard& buildWinnerCard(Engine& e, const SceneCore& core, SceneObject& kimUI) {
+    const float hubY = viewportY(WheelCentreY);
     const Vec2 cardPlace{0, -(0.5f * HubSize + 30 + 0.5f * WinnerCardSize.y)};
-    SceneObject& card = rectObject(e, "WinnerCard", &canvasObj, at(cardPlace, WinnerCardSize, {0.5f, hubY}));
+    SceneObject& card = rectObject(e, "WinnerCard", core.canvas, at(cardPlace, WinnerCardSize, {0.5f, hubY}));
     rounded(card, UiStyle::Panel, UiStyle::CornerRadius, false);
     card.add<AnimationFlags>("Open");
     SceneObject& cardCrest = rectObject(e, "WinnerCrest", &card, at({-WinnerCardSize.x / 2 + 150, 0}, {220, 220}));
@@ -620,16 +649,30 @@ void buildWheelScene(Engine& e) {
     winnerCard.teamName = &winnerName;
     winnerCard.kicker = &kicker;
     winnerCard.placeAtFit1 = cardPlace;
-    SceneObject& confetti = rectObject(e, "Confetti", &canvasObj, stretch());
+    SceneObject& confetti = rectObject(e, "Confetti", core.canvas, stretch());
     winnerCard.confetti = &confetti.add<ConfettiBurst>();
     winnerCard.pointer = kimUI.get<UIImage>();
-    controller.winnerCard = &winnerCard;
-    if (customController) customController->winnerCard = &winnerCard;
+    return winnerCard;
+}
 
-    // ---- canvas: popups (above the wheels' controls) ----
+// The winner's moment: the lit sector on each wheel, the card and the confetti.
+void buildWinMoment(Engine& e, const SceneCore& core, SceneObject& world, const DefaultWheelWorld& wheel,
+                    const CustomWheelObjects& custom, SceneObject& kimUI) {
+    wheel.controller->winGlow = winGlow(e, world, "WinGlowDefault", wheel.wheel, WheelRadius);
+    WheelController* customController = custom.wheel ? custom.wheel->get<WheelController>() : nullptr;
+    if (customController)
+        customController->winGlow = winGlow(e, world, "WinGlowCustom", custom.wheel, CustomWheelValues::WheelRadius);
+    WinnerCard& winnerCard = buildWinnerCard(e, core, kimUI);
+    wheel.controller->winnerCard = &winnerCard;
+    if (customController) customController->winnerCard = &winnerCard;
+}
+
+// The settings popup: the three switches and the keys.
+void buildSettingsPopup(Engine& e, const SceneCore& core) {
+    UIController& ui = *core.ui;
     SceneObject* settingRoot = nullptr;
-    SceneObject& settings = popup(e, "settingPopUp", &canvasObj, {900, 900}, "Settings", &settingRoot);
-    soundKey.soundSwitch = &settingRow(e, &settings, "Sound", "Sound", "Ticks and the win jingle", 230);
+    SceneObject& settings = popup(e, "settingPopUp", core.canvas, {900, 900}, "Settings", &settingRoot);
+    core.soundKey->soundSwitch = &settingRow(e, &settings, "Sound", "Sound", "Ticks and the win jingle", 230);
     settingRow(e, &settings, "FightMode", "Fight mode", "Custom wheel: winners leave it", 70);
     settingRow(e, &settings, "AutoForce", "Random force", "Off: hold Spin to charge the force", -90);
     textObject(e, "settingKeys", &settings, at({0, -232}, {820, 50}),
@@ -641,39 +684,52 @@ void buildWheelScene(Engine& e) {
     settingRoot->add<Popup>([&ui] { ui.CloseSettingMode(); });
     settingRoot->setActive(false);
     ui.settingPopUp = settingRoot;
+}
 
+// One card of the background popup: background `i`'s picture and title, and the tick shown
+// while it is the chosen one. Returns the card's picture; its mark goes to `mark`.
+UIImage& backgroundCard(Engine& e, SceneObject& panel, Background& background, int i, SceneObject*& markOut) {
+    float x = i % 2 == 0 ? -200.0f : 200.0f, y = i < 2 ? 260.0f : -130.0f;
+    const std::string name = "ChangeBg" + std::to_string(i + 1);
+    SceneObject& choice = rectObject(e, name, &panel, at({x, y}, {330, 360}));
+    UIImage& card = rounded(choice, UiStyle::Off);
+    ButtonControl& ctl = choice.add<ButtonControl>();
+    SceneObject& thumb = rectObject(e, name + "Picture", &choice, at({0, 30}, {170, 250}));
+    UIImageDef td;
+    td.sprite = Sprite(BackgroundPictures::key(i));
+    td.blocksTaps = false;
+    thumb.add<UIImage>(td);
+    textObject(e, name + "Text", &choice, at({0, -135}, {300, 56}), BackgroundPictures::title(i), UiStyle::SmallSize,
+               UiStyle::Text);
+    // The mark of the current choice: a tick in the card's corner.
+    SceneObject& mark = rectObject(e, name + "Mark", &choice, pinned({1, 1}, {-12, -12}, {72, 72}));
+    UIImageDef md;
+    md.sprite = Sprite(ShapePainter::DiscKey);
+    md.tint = UiStyle::Accent;
+    md.blocksTaps = false;
+    mark.add<UIImage>(md);
+    textObject(e, name + "MarkText", &mark, stretch(), "\u2713", UiStyle::SmallSize, UiStyle::Background,
+               FontFace::Bold);
+    markOut = &mark;
+    void (Background::*pick)() = i == 0 ? &Background::ChangeBg1 : i == 1 ? &Background::ChangeBg2
+                                 : i == 2                         ? &Background::ChangeBg3
+                                                                  : &Background::ChangeBg4;
+    ctl.addClickHandler([&background, pick] { (background.*pick)(); });
+    return card;
+}
+
+// The background popup: two rows of cards under the title and the Done button below them,
+// each with room to spare.
+void buildBackgroundPopup(Engine& e, const SceneCore& core) {
+    UIController& ui = *core.ui;
     SceneObject* bgRoot = nullptr;
-    // Two rows of cards under the title and the Done button below them, each with room to spare.
-    SceneObject& bgPanel = popup(e, "backgroundSetting", &canvasObj, {900, 1180}, "Background", &bgRoot);
+    SceneObject& bgPanel = popup(e, "backgroundSetting", core.canvas, {900, 1180}, "Background", &bgRoot);
     std::vector<UIImage*> cards;
     std::vector<SceneObject*> marks;
     for (int i = 0; i < BackgroundPictures::Count; ++i) {
-        float x = i % 2 == 0 ? -200.0f : 200.0f, y = i < 2 ? 260.0f : -130.0f;
-        const std::string name = "ChangeBg" + std::to_string(i + 1);
-        SceneObject& choice = rectObject(e, name, &bgPanel, at({x, y}, {330, 360}));
-        cards.push_back(&rounded(choice, UiStyle::Off));
-        ButtonControl& ctl = choice.add<ButtonControl>();
-        SceneObject& thumb = rectObject(e, name + "Picture", &choice, at({0, 30}, {170, 250}));
-        UIImageDef td;
-        td.sprite = Sprite(BackgroundPictures::key(i));
-        td.blocksTaps = false;
-        thumb.add<UIImage>(td);
-        textObject(e, name + "Text", &choice, at({0, -135}, {300, 56}), BackgroundPictures::title(i),
-                   UiStyle::SmallSize, UiStyle::Text);
-        // The mark of the current choice: a tick in the card's corner.
-        SceneObject& mark = rectObject(e, name + "Mark", &choice, pinned({1, 1}, {-12, -12}, {72, 72}));
-        UIImageDef md;
-        md.sprite = Sprite(ShapePainter::DiscKey);
-        md.tint = UiStyle::Accent;
-        md.blocksTaps = false;
-        mark.add<UIImage>(md);
-        textObject(e, name + "MarkText", &mark, stretch(), "\u2713", UiStyle::SmallSize, UiStyle::Background,
-                   FontFace::Bold);
-        marks.push_back(&mark);
-        void (Background::*pick)() = i == 0 ? &Background::ChangeBg1 : i == 1 ? &Background::ChangeBg2
-                                     : i == 2                         ? &Background::ChangeBg3
-                                                                      : &Background::ChangeBg4;
-        ctl.addClickHandler([&background, pick] { (background.*pick)(); });
+        SceneObject* mark = nullptr;
+        cards.push_back(&backgroundCard(e, bgPanel, *core.background, i, mark));
+        marks.push_back(mark);
     }
     // The stored choice is the shown one; while the popup is open its card is selected.
     bgPanel.add<FrameTicker>([&e, cards, marks](float) {
@@ -691,15 +747,17 @@ void buildWheelScene(Engine& e) {
     bgRoot->add<Popup>([&ui] { ui.CloseBgSetting(); });
     bgRoot->setActive(false);
     ui.backgroundSetting = bgRoot;
+}
 
-    // The rating prompt: every start of this scene counts.
+// The rating prompt: every start of this scene counts.
+void buildRatePopup(Engine& e, const SceneCore& core, const AppConfig& config) {
     SceneObject* rateRoot = nullptr;
-    SceneObject& ratePanel = popup(e, "ratePopup", &canvasObj, {900, 700}, "Enjoying Razuvad?", &rateRoot);
+    SceneObject& ratePanel = popup(e, "ratePopup", core.canvas, {900, 700}, "Enjoying Razuvad?", &rateRoot);
     textObject(e, "ratePopupText", &ratePanel, at({0, 120}, {780, 120}), "\u2605\u2605\u2605\u2605\u2605",
                UiStyle::TitleSize + 20, UiStyle::Accent);
     textObject(e, "ratePopupHint", &ratePanel, at({0, 10}, {780, 60}), "A rating helps other fans find the wheel",
                UiStyle::SmallSize, UiStyle::TextMuted);
-    RatePopup& rate = e.createObject("RatePopup", &canvasObj).add<RatePopup>();
+    RatePopup& rate = e.createObject("RatePopup", core.canvas).add<RatePopup>();
     rate.linkStore = config.linkStore;
     rate.ratePopup = rateRoot;
     button(e, "ButtonRate", &ratePanel, at({0, -120}, {600, UiStyle::ButtonHeight}), "Rate now", UiStyle::Accent,
@@ -711,9 +769,11 @@ void buildWheelScene(Engine& e) {
         .addClickHandler([&rate] { rate.OnAndroidTextSharingClick(); });
     rateRoot->add<Popup>([&rate] { rate.clickButtonLater(); });
     rateRoot->setActive(false);
+}
 
-    // The exit panel, opened by holding the back key; last, so it is above everything.
-    SceneObject& exitObj = rectObject(e, "ExitPanel", &canvasObj, stretch());
+// The exit panel, opened by holding the back key; built last, so it is above everything.
+void buildExitPanel(Engine& e, const SceneCore& core) {
+    SceneObject& exitObj = rectObject(e, "ExitPanel", core.canvas, stretch());
     UIImageDef exitVeil;
     exitVeil.tint = Color{8, 11, 15, 210};
     exitObj.add<UIImage>(exitVeil);
@@ -733,10 +793,44 @@ void buildWheelScene(Engine& e) {
                UiStyle::Text, FontFace::Bold);
     // where the host has nothing to quit to (a browser tab opened on the app) Stay stands alone
     const bool canQuit = e.options().canQuit;
-    ButtonControl& quit = button(e, "ButtonExit", &exitBox, at({-200, -110}, {340, UiStyle::ButtonHeight}), "Quit", UiStyle::On);
+    ButtonControl& quit =
+        button(e, "ButtonExit", &exitBox, at({-200, -110}, {340, UiStyle::ButtonHeight}), "Quit", UiStyle::On);
     quit.addClickHandler([&exitPanel] { exitPanel.Exit(); });
     quit.object().setActive(canQuit);
-    button(e, "ButtonStay", &exitBox, at({canQuit ? 200.0f : 0.0f, -110}, {340, UiStyle::ButtonHeight}), "Stay", UiStyle::Accent,
-           UiStyle::Background)
+    button(e, "ButtonStay", &exitBox, at({canQuit ? 200.0f : 0.0f, -110}, {340, UiStyle::ButtonHeight}), "Stay",
+           UiStyle::Accent, UiStyle::Background)
         .addClickHandler([&exitPanel] { exitPanel.ClosePanel(); });
+}
+
+}  // namespace
+
+void buildWheelScene(Engine& e) {
+    const AppConfig config = AppConfig::load(e.files(), e.log());
+    const Catalogue::LoadResult& cat = Catalogue::standard();
+    if (!cat.ok) e.log().write("catalogue: " + cat.error);
+    const Catalogue* catalogue = cat.ok ? cat.catalogue.get() : nullptr;
+    registerPictures(e, catalogue);
+    const SectorNames clubNames = sectorNames(true);  // started before the rest of the scene is built
+
+    const SceneCore core = buildCore(e, config, catalogue);
+    SceneObject& world = e.createObject("World");
+    const DefaultWheelWorld wheel = buildDefaultWheelWorld(e, world, catalogue, clubNames);
+    buildTopBar(e, core, config);
+    buildModeButtons(e, core);
+    const DefaultResultRow row = buildDefaultResultRow(e, core, wheel);
+    SceneObject& spinButton = buildDefaultHub(e, core, wheel);
+    VisibleManager& visible = *core.visible;
+    visible.imageResultDefaut = row.result;
+    visible.SpinButtonDefault = &spinButton;
+    visible.ModeButtonController = row.modeGroup;
+    visible.WheelControllerDefault = wheel.wheel;
+    visible.kimDefault = wheel.kimDefault;
+
+    const CustomWheelObjects custom = buildCustomPart(e, core, world);
+    buildWinMoment(e, core, world, wheel, custom, *row.kimUI);
+    // Popups above the wheels' controls, the exit panel above everything.
+    buildSettingsPopup(e, core);
+    buildBackgroundPopup(e, core);
+    buildRatePopup(e, core, config);
+    buildExitPanel(e, core);
 }

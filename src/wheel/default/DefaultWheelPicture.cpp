@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/draw/SpriteLibrary.h"
 #include "wheel/default/DefaultWheelTable.h"
 
 namespace rz {
@@ -141,6 +142,17 @@ Image DefaultWheelPicture::paint(int size) {
         }
     }
     return img;
+}
+
+int DefaultWheelPicture::discTexels(float pixels) {
+    return std::clamp(static_cast<int>(std::ceil(pixels / DiscTexelStep)) * DiscTexelStep, 256, 2048);
+}
+
+bool DefaultWheelPicture::registerDisc(SpriteLibrary& sprites, float pixels) {
+    if (sprites.has(DiscKey)) return false;
+    const int texels = discTexels(pixels);
+    sprites.addPainted(DiscKey, [texels] { return paint(texels); });
+    return true;
 }
 
 }  // namespace rz

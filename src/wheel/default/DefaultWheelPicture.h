@@ -11,8 +11,12 @@
 
 namespace rz {
 
+class SpriteLibrary;
+
 class DefaultWheelPicture {
 public:
+    static constexpr const char* DiscKey = "wheel/default-disc";
+    static constexpr int DiscTexelStep = 64;
     struct Span {
         float from;  // rotation degrees where the row starts being shown
         float to;    // where it stops (above 360 for the row across 0)
@@ -32,6 +36,12 @@ public:
 
     // A square picture of the 21 sectors with borders and a rim, transparent outside.
     static Image paint(int size);
+    // The disc's picture size for a disc shown `pixels` across: about that size, in steps of
+    // DiscTexelStep, 256 to 2048 (a 1024 disc on a 540 x 960 screen cost a visible start-up pause).
+    static int discTexels(float pixels);
+    // Registers the disc under DiscKey, painted at discTexels(pixels) when first needed; a
+    // library that has it keeps it. True when it was registered now.
+    static bool registerDisc(SpriteLibrary& sprites, float pixels);
     // Which row's colour the texel at picture angle a (degrees) carries.
     static int rowAtPictureAngle(float a);
 };

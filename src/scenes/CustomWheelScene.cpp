@@ -105,15 +105,10 @@ Sprite selectedUnderHighlight(Engine& e) {
     return Sprite(Key);
 }
 
-}  // namespace
+// ---- the custom wheel's parts, in the order they are built ---------------------------------
 
-CustomWheelObjects buildCustomWheel(Engine& e, const CustomWheelSlots& where) {
-    CustomWheelObjects out;
-    const std::vector<Sprite> slicePictures = SlicePicturePainter::registerAll(e.sprites());
-    ShapePainter::registerDefaults(e.sprites());
-    const float hubY = viewportY(WheelCentreY);
-
-    // ---- world: the turning wheel ----
+// The turning wheel: body, WheelController, the cached picture of all it carries.
+WheelController& buildWheelBody(Engine& e, const CustomWheelSlots& where) {
     SceneObject& wheel = e.createObject("WheelControllerCustom", where.world);
     wheel.setLocalPosition({0, WheelCentreY, 0});
     BodyDef body;
@@ -126,9 +121,12 @@ CustomWheelObjects buildCustomWheel(Engine& e, const CustomWheelSlots& where) {
     controller.timeColMax = CustomWheelValues::TimeColMax;
     // The wheel and all it carries are drawn once and then turned as one picture.
     wheel.add<CachedGroup>();
+    return controller;
+}
 
-    // The ready-drawn 1 to 4 slice pictures, below the pie mesh, with the wheel's rim
-    // around them; both follow the screen fit through CircleController's scale.
+// The ready-drawn 1 to 4 slice pictures, below the pie mesh, with the wheel's rim around
+// them; both follow the screen fit through CircleController's scale.
+void buildSlicePictures(Engine& e, SceneObject& wheel, const std::vector<Sprite>& slicePictures) {
     SceneObject& circle = e.createObject("CircleController", &wheel);
     circle.setLocalScale({WheelRadius, WheelRadius, 1});
     SpriteDisplayDef circleDef;
@@ -145,10 +143,12 @@ CustomWheelObjects buildCustomWheel(Engine& e, const CustomWheelSlots& where) {
     rimDef.tint = UiStyle::Panel;
     rimDef.drawOrder = -3;
     rim.add<SpriteDisplay>(rimDef);
+}
 
-    // The pie object: its mesh begins sector 0 at 90 degrees of its own frame, so it is
-    // turned by -90 inside the wheel to put team i at i * 360 / n of the wheel's frame, where
-    // the names, logos, pegs and the result test have it.
+// The pie object: its mesh begins sector 0 at 90 degrees of its own frame, so it is turned by
+// -90 inside the wheel to put team i at i * 360 / n of the wheel's frame, where the names,
+// logos, pegs and the result test have it. The tick pegs on the rim follow it.
+PieChartMeshContrller& buildPie(Engine& e, SceneObject& wheel) {
     SceneObject& pie = e.createObject("pieChartCtrl", &wheel);
     pie.setLocalRotation({0, 0, -90});
     pie.setLocalScale({PieScale, PieScale, 1});
@@ -162,15 +162,23 @@ CustomWheelObjects buildCustomWheel(Engine& e, const CustomWheelSlots& where) {
     SceneObject& pegs = e.createObject("CheckPegs", &wheel);
     CheckPegs& pegCtl = pegs.add<CheckPegs>();
     pegCtl.rimRadius = WheelRadius * PegRadius;
+    return pieCtl;
+}
 
-    // The pointer's two tick colliders, at the rim under the pointer's tip.
+// The pointer's two tick colliders, at the rim under the pointer's tip; returns their
+// anchor ("anchorKimCustom"), whose parent is "kimCustom".
+SceneObject& buildPointerColliders(Engine& e, const CustomWheelSlots& where, WheelController& controller) {
     SceneObject& kim = e.createObject("kimCustom", where.world);
     SceneObject& anchor = e.createObject("anchorKimCustom", &kim);
     anchor.setLocalPosition({0, WheelCentreY + WheelRadius * PegRadius, 0});
     tickColliders(e, anchor, "Custom", controller.Kim1, controller.Kim2);
+    return anchor;
+}
 
-    // ---- canvas: the result ----
-    SceneObject& result = rectObject(e, "imageResult", where.canvas, at({-300, ResultTop}, {ResultSize, ResultSize}, {0.5f, 1}));
+// The result: the winner's logo with its name beside it.
+SceneObject& buildResult(Engine& e, const CustomWheelSlots& where, WheelController& controller) {
+    SceneObject& result =
+        rectObject(e, "imageResult", where.canvas, at({-300, ResultTop}, {ResultSize, ResultSize}, {0.5f, 1}));
     SpriteDisplayDef resultDef;
     resultDef.sprite = Sprite(PlaceholderSprite);
     resultDef.size = {ResultSize, ResultSize};
@@ -184,8 +192,19 @@ CustomWheelObjects buildCustomWheel(Engine& e, const CustomWheelSlots& where) {
         const GameState& s = GameState::of(e);
         return s.WheelModeScenes * 10 + s.buttonStateInManual;
     });
+    return result;
+}
 
-    // ---- canvas: the wheel-slot buttons and the pointer ----
+// The four wheel-slot buttons (ButtonController highlights the shown slot, ButtonSaveManage
+// builds its wheel) and the pointer drawn among them.
+struct SlotButtons {
+    SceneObject* group = nullptr;  // "GroupButtonController"
+    ButtonSaveManage* manage = nullptr;
+    UIRect* kimUI = nullptr;       // "kimUICustom"
+};
+
+SlotButtons buildSlotButtons(Engine& e, const CustomWheelSlots& where, SceneObject& wheel,
+                             PieChartMeshContrller& pieCtl) {
     SceneObject& group = rectObject(e, "GroupButtonController", where.canvas, stretch());
     ButtonController& slots = group.add<ButtonController>();
     ButtonSaveManage& manage = e.createObject("buttonSaveManager", where.canvas).add<ButtonSaveManage>();
@@ -221,14 +240,17 @@ CustomWheelObjects buildCustomWheel(Engine& e, const CustomWheelSlots& where) {
     manage.buttonSave3 = slotButtons[2];
     manage.buttonSave4 = slotButtons[3];
     manage.pieController = &pieCtl;
-    manage.pieChartCtrl = &pie;
+    manage.pieChartCtrl = &pieCtl.object();
     manage.ojectOfPieChart = &wheel;
 
     SceneObject& kimUI = pointerImage(e, "kimUICustom", &group, Sprite(PointerSprite));
+    return {&group, &manage, kimUI.get<UIRect>()};
+}
 
-    // ---- canvas: the spin button on the hub ----
+// The spin button on the hub.
+SceneObject& buildSpinButton(Engine& e, const CustomWheelSlots& where, WheelController& controller) {
+    const float hubY = viewportY(WheelCentreY);
     const SpinHub hub = spinHub(e, "SpinButtonCustom", where.canvas, hubY, HubSize, "SpinTextWheelScene", "Spin");
-    SceneObject& spin = *hub.object;
     ButtonControl& spinCtl = *hub.control;
     hub.caption->object().add<SpinTextWheelScene>();
     // The release freezes the force meter before the click spins with its value.
@@ -239,8 +261,12 @@ CustomWheelObjects buildCustomWheel(Engine& e, const CustomWheelSlots& where) {
         if (UIController* ui = GameState::of(e).registered.uiController) ui->ResetForceTouch();
     });
     spinCtl.addClickHandler([&controller] { controller.getTouch(); });
+    return *hub.object;
+}
 
-    // ---- canvas: the empty-wheel alert over the wheel ----
+// The empty-wheel alert over the wheel.
+SceneObject& buildEmptyAlert(Engine& e, const CustomWheelSlots& where) {
+    const float hubY = viewportY(WheelCentreY);
     SceneObject& alert = rectObject(e, "alertPopup", where.canvas, at({0, 0}, {820, 330}, {0.5f, hubY}));
     rounded(alert, Color{UiStyle::Panel.r, UiStyle::Panel.g, UiStyle::Panel.b, 235});
     textObject(e, "alertPopupTitle", &alert, at({0, 60}, {740, 90}), "This wheel is empty", UiStyle::TitleSize,
@@ -248,13 +274,22 @@ CustomWheelObjects buildCustomWheel(Engine& e, const CustomWheelSlots& where) {
     textObject(e, "alertPopupHint", &alert, at({0, -60}, {740, 110}), "Pick its teams with \u270E at the top",
                UiStyle::SmallSize, UiStyle::TextMuted);
     alert.setActive(false);
-    controller.alertPopup = &alert;
-    pieCtl.alertPopup = &alert;
-    manage.alertPopup = &alert;
+    return alert;
+}
 
-    // ---- canvas: the add-group popup, shown when fight mode has taken the last team ----
-    // "Play again" (shown when the fight kept its start) sits under "Add teams".
-    // Above them, the team the fight ended with is crowned ("Last one standing: ...").
+// The add-group popup, shown when fight mode has taken the last team; "Play again" (shown
+// when the fight kept its start) sits under "Add teams". Both buttons stay over the wheel.
+// Above them, the team the fight ended with is crowned ("Last one standing: ...").
+struct AddGroupPopup {
+    SceneObject* panel = nullptr;         // "panelGroupButton"
+    UITextLabel* lastStanding = nullptr;  // "panelGroupButtonWinner"
+    SceneObject* add = nullptr;           // "addGroupButton2"
+    SceneObject* again = nullptr;         // "RestoreWheelButton"
+};
+
+AddGroupPopup buildAddGroupPopup(Engine& e, const CustomWheelSlots& where, SceneObject& wheel,
+                                 WheelController& controller) {
+    const float hubY = viewportY(WheelCentreY);
     SceneObject& panel = rectObject(e, "panelGroupButton", where.canvas, at({0, 20}, {820, 590}, {0.5f, hubY}));
     rounded(panel, Color{UiStyle::Panel.r, UiStyle::Panel.g, UiStyle::Panel.b, 240});
     textObject(e, "panelGroupButtonTitle", &panel, at({0, 230}, {740, 90}), "Every team is out!", UiStyle::TitleSize,
@@ -280,20 +315,42 @@ CustomWheelObjects buildCustomWheel(Engine& e, const CustomWheelSlots& where) {
                                   "Play again", UiStyle::On, UiStyle::Text, UiStyle::BodySize);
     overWheel(again, {0, -(UiStyle::ButtonHeight + 30)});
     again.addClickHandler([&controller] { controller.RestoreWheel(); });
+    return {&panel, &lastStanding, &add.object(), &again.object()};
+}
 
+}  // namespace
+
+CustomWheelObjects buildCustomWheel(Engine& e, const CustomWheelSlots& where) {
+    const std::vector<Sprite> slicePictures = SlicePicturePainter::registerAll(e.sprites());
+    ShapePainter::registerDefaults(e.sprites());
+    WheelController& controller = buildWheelBody(e, where);
+    SceneObject& wheel = controller.object();
+    buildSlicePictures(e, wheel, slicePictures);
+    PieChartMeshContrller& pieCtl = buildPie(e, wheel);
+    SceneObject& anchor = buildPointerColliders(e, where, controller);
+    SceneObject& result = buildResult(e, where, controller);
+    const SlotButtons slots = buildSlotButtons(e, where, wheel, pieCtl);
+    SceneObject& spin = buildSpinButton(e, where, controller);
+    SceneObject& alert = buildEmptyAlert(e, where);
+    controller.alertPopup = &alert;
+    pieCtl.alertPopup = &alert;
+    slots.manage->alertPopup = &alert;
+    const AddGroupPopup addGroup = buildAddGroupPopup(e, where, wheel, controller);
+
+    CustomWheelObjects out;
     out.wheel = &wheel;
-    out.pie = &pie;
+    out.pie = &pieCtl.object();
     out.imageResult = &result;
-    out.groupButtonController = &group;
+    out.groupButtonController = slots.group;
     out.spinButton = &spin;
-    out.buttonSaveManager = &manage.object();
-    out.kimCustom = &kim;
+    out.buttonSaveManager = &slots.manage->object();
+    out.kimCustom = anchor.parent();
     out.anchorKimCustom = &anchor;
-    out.kimUICustom = kimUI.get<UIRect>();
+    out.kimUICustom = slots.kimUI;
     out.alertPopup = &alert;
-    out.addGroupButton2 = &add.object();
-    out.panelGroupButton = &panel;
-    out.lastStanding = &lastStanding;
-    out.restoreWheelButton = &again.object();
+    out.addGroupButton2 = addGroup.add;
+    out.panelGroupButton = addGroup.panel;
+    out.lastStanding = addGroup.lastStanding;
+    out.restoreWheelButton = addGroup.again;
     return out;
 }

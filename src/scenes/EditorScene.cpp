@@ -174,39 +174,45 @@ ObjectTemplate pickedButtonTemplate(const Sizes& s) {
             }};
 }
 
-}  // namespace
+// ---- the editor's parts, in the order they are built ----------------------------------------
+// Each part makes its objects and returns those that later parts wire up; the order of the
+// parts is the order of creation (first-frame steps, and later canvas parts draw above).
 
-void buildEditorScene(Engine& e) {
-    Sizes s;
-    s.u = std::min(static_cast<float>(e.screenWidth()) / Canvas::ReferenceSize.x,
-                   static_cast<float>(e.screenHeight()) / Canvas::ReferenceSize.y);
-    if (!(s.u > 0)) s.u = 0.5f;
-
-    // The catalogue holder comes first: the panels resolve team numbers through it.
+// The catalogue holder comes first: the panels resolve team numbers through it.
+EditorListTeamController& buildCatalogueHolder(Engine& e, const Catalogue::LoadResult& loaded) {
     SceneObject& holder = e.createObject(ListTeamController::ObjectName);
     EditorListTeamController& teamsList = holder.add<EditorListTeamController>();
-    const Catalogue::LoadResult& loaded = Catalogue::standard();
     if (loaded.ok) {
         loaded.catalogue->registerSprites(e.sprites());
         teamsList.fillFrom(*loaded.catalogue);
     } else {
         e.log().write("editor: catalogue not loaded: " + loaded.error);
     }
+    return teamsList;
+}
 
-    SceneObject& scenes = e.createObject("ScenesController");
-    ScenesController& navigation = scenes.add<ScenesController>();
-
+// The canvas, counting in screen pixels, with the background over all of it.
+SceneObject& buildCanvas(Engine& e) {
     SceneObject& canvasObject = e.createObject("Canvas");
     canvasObject.add<Canvas>(Canvas::ScaleRule::ConstantPixels);
-    UIRect* canvasRect = canvasObject.get<UIRect>();
     SceneObject& background = rectObject(e, "Background", &canvasObject, stretch());
-    {
-        UIImageDef d;
-        d.tint = UiStyle::Background;
-        background.add<UIImage>(d);
-    }
+    UIImageDef d;
+    d.tint = UiStyle::Background;
+    background.add<UIImage>(d);
+    return canvasObject;
+}
 
-    // Top: the two ways back to the wheel, the group selector, the search.
+// Top: the two ways back to the wheel, the group selector, the search.
+struct TopBar {
+    ButtonControl* groupOpener = nullptr;  // "SelectGroup"
+    UITextLabel* groupLabel = nullptr;     // "groupButtonText"
+    SceneObject* search = nullptr;         // "inputTeamName"
+    InputField* field = nullptr;
+    ButtonControl* searchButton = nullptr;
+};
+
+TopBar buildTopBar(Engine& e, SceneObject& canvasObject, ScenesController& navigation, const Sizes& s) {
+    TopBar out;
     SceneObject& top = rectObject(e, "TopBar", &canvasObject, stretch());
     ButtonControl& toDefault = textButton(e, "ButtonDefaultWheel", &top, fromTop(0, s(24), s(28), s(300), s(120)),
                                           "\u2039 Default", UiStyle::Off, UiStyle::Text, s);
@@ -214,9 +220,8 @@ void buildEditorScene(Engine& e) {
     ButtonControl& toCustom = textButton(e, "ButtonCustomWheel", &top, fromTop(1, -s(24), s(28), s(300), s(120)),
                                          "Spin \u203A", UiStyle::Accent, UiStyle::Background, s);
     toCustom.addClickHandler([&navigation] { navigation.LoadCustomFromOption(); });
-    UITextLabel* groupLabel = nullptr;
-    ButtonControl& opener = textButton(e, "SelectGroup", &top, fromTop(0.5f, 0, s(28), s(384), s(120)), "Group 1",
-                                       UiStyle::On, UiStyle::Text, s, &groupLabel, "groupButtonText");
+    out.groupOpener = &textButton(e, "SelectGroup", &top, fromTop(0.5f, 0, s(28), s(384), s(120)), "Group 1",
+                                  UiStyle::On, UiStyle::Text, s, &out.groupLabel, "groupButtonText");
 
     SceneObject& search = rectObject(e, "inputTeamName", &top, topBand(s(24), s(288), s(172), s(116)));
     rounded(search, UiStyle::Off, s);
@@ -224,85 +229,139 @@ void buildEditorScene(Engine& e) {
     fieldDef.placeholder = "Search teams";
     fieldDef.fontSize = s(UiStyle::SmallSize + 4);
     fieldDef.padding = s(UiStyle::Padding);
-    InputField& field = search.add<InputField>(fieldDef);
-    ButtonControl& searchButton = textButton(e, "SearchButton", &top, fromTop(1, -s(24), s(172), s(240), s(116)),
-                                             "Search", UiStyle::On, UiStyle::Text, s);
+    out.search = &search;
+    out.field = &search.add<InputField>(fieldDef);
+    out.searchButton = &textButton(e, "SearchButton", &top, fromTop(1, -s(24), s(172), s(240), s(116)), "Search",
+                                   UiStyle::On, UiStyle::Text, s);
+    return out;
+}
 
-    // The two halves, each exactly half the screen wide; their scroll views sit inside.
-    SceneObject& leftHalf = rectObject(e, "LeftPanel", &canvasObject, UIRectDef{{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
-    SceneObject& rightHalf = rectObject(e, "RightPanel", &canvasObject, UIRectDef{{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+// The two halves, each exactly half the screen wide, with their titles and the mark shown
+// beside the right one's while the edited slot's list is not in its file (a save failed).
+struct Halves {
+    SceneObject* left = nullptr;   // "LeftPanel"
+    SceneObject* right = nullptr;  // "RightPanel"
+    UITextLabel* leftTitle = nullptr;
+    SceneObject* notSaved = nullptr;  // "NotSavedMark"
+};
+
+Halves buildHalves(Engine& e, SceneObject& canvasObject, const Sizes& s) {
+    Halves out;
+    SceneObject& leftHalf =
+        rectObject(e, "LeftPanel", &canvasObject, UIRectDef{{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    SceneObject& rightHalf =
+        rectObject(e, "RightPanel", &canvasObject, UIRectDef{{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     SceneObject& divider = e.createObject("DivideScreenFor2Panel");
     auto& divide = divider.add<DivideScreenFor2Panel>();
     divide.leftPanel = leftHalf.get<UIRect>();
     divide.rightPanel = rightHalf.get<UIRect>();
 
     SceneObject& leftTitle = rectObject(e, "LeftTitle", &leftHalf, topBand(s(32), s(12), s(300), s(60)));
-    UITextLabel& leftTitleLabel = label(leftTitle, LeftListStatus::LeaguesTitle, s(UiStyle::SmallSize - 4),
-                                        UiStyle::TextMuted, FontFace::Bold, HAlign::Left, s);
+    out.leftTitle = &label(leftTitle, LeftListStatus::LeaguesTitle, s(UiStyle::SmallSize - 4), UiStyle::TextMuted,
+                           FontFace::Bold, HAlign::Left, s);
     SceneObject& rightTitle = rectObject(e, "RightTitle", &rightHalf, topBand(s(20), s(24), s(300), s(60)));
     label(rightTitle, "On the wheel", s(UiStyle::SmallSize - 4), UiStyle::TextMuted, FontFace::Bold, HAlign::Left, s);
-    // Beside the title while the edited slot's list is not in its file (a save failed).
     SceneObject& notSaved = rectObject(e, "NotSavedMark", &rightHalf, topBand(s(20), s(24), s(300), s(60)));
     label(notSaved, "not saved", s(UiStyle::SmallSize - 4), UiStyle::Accent, FontFace::Bold, HAlign::Right, s);
     notSaved.setActive(false);
+    out.left = &leftHalf;
+    out.right = &rightHalf;
+    out.notSaved = &notSaved;
+    return out;
+}
 
+// The two lists: the left one's scroll view with its content "panelLeft" and the back button
+// under it (shown only on a team list or search), the right one's with "Panel Right".
+struct Lists {
+    SceneObject* leftView = nullptr;  // "ScrollViewLeft"
+    ScrollView* leftScroll = nullptr;
+    SceneObject* panelLeft = nullptr;
+    SceneObject* back = nullptr;  // "backButton"
+    ButtonControl* backControl = nullptr;
+    SceneObject* rightView = nullptr;  // "ScrollViewRight"
+    SceneObject* panelRight = nullptr;  // "Panel Right"
+};
+
+Lists buildLists(Engine& e, const Halves& halves, UIRect* canvasRect, const Sizes& s) {
+    Lists out;
     const ScrollViewDef listDef{s(16), s(8), s(120), 0.1f};
-    SceneObject& leftView = rectObject(e, "ScrollViewLeft", &leftHalf, stretch({s(24), 0}, {-s(12), -s(TopArea)}));
+    SceneObject& leftView = rectObject(e, "ScrollViewLeft", halves.left, stretch({s(24), 0}, {-s(12), -s(TopArea)}));
     ScrollView& leftScroll = leftView.add<ScrollView>(listDef);
     SceneObject& panelLeft = rectObject(e, "panelLeft", &leftView, UIRectDef{});
     leftScroll.setContent(&panelLeft);
 
-    SceneObject& back = rectObject(e, "backButton", &leftHalf,
+    SceneObject& back = rectObject(e, "backButton", halves.left,
                                    UIRectDef{{0, 0}, {1, 0}, {0.5f, 0}, {(s(24) - s(12)) / 2, BackButtonMargin},
                                              {-(s(24) + s(12)), BackButtonHeight}});
     rounded(back, UiStyle::Highlight, s);
-    ButtonControl& backControl = back.add<ButtonControl>();
-    {
-        SceneObject& t = rectObject(e, "backButton Text", &back, stretch());
-        label(t, "\u2039 Leagues", s(UiStyle::SmallSize + 2), UiStyle::Text, FontFace::Bold, HAlign::Center, s);
-    }
+    out.backControl = &back.add<ButtonControl>();
+    SceneObject& backText = rectObject(e, "backButton Text", &back, stretch());
+    label(backText, "\u2039 Leagues", s(UiStyle::SmallSize + 2), UiStyle::Text, FontFace::Bold, HAlign::Center, s);
     back.add<BackButton>().canvasRect = canvasRect;
     back.setActive(false);
 
-    SceneObject& rightView = rectObject(e, "ScrollViewRight", &rightHalf, stretch({s(12), 0}, {-s(24), -s(TopArea)}));
+    SceneObject& rightView =
+        rectObject(e, "ScrollViewRight", halves.right, stretch({s(12), 0}, {-s(24), -s(TopArea)}));
     ScrollView& rightScroll = rightView.add<ScrollView>(listDef);
     SceneObject& panelRightObject = rectObject(e, PanelRight::ObjectName, &rightView, UIRectDef{});
     rightScroll.setContent(&panelRightObject);
+    out.leftView = &leftView;
+    out.leftScroll = &leftScroll;
+    out.panelLeft = &panelLeft;
+    out.back = &back;
+    out.rightView = &rightView;
+    out.panelRight = &panelRightObject;
+    return out;
+}
 
-    // Behaviours of the two lists.
-    ScrollViewLeft& leftLayout = leftView.add<ScrollViewLeft>();
-    leftLayout.panelLeft = &panelLeft;
-    leftLayout.buttonBack = &back;
+// The behaviours of the two lists: the left one's layout, the picked-team panel and its
+// saving, the team lists' references, the league list.
+struct ListBehaviours {
+    ScrollViewLeft* leftLayout = nullptr;
+    PanelRight* saver = nullptr;
+    ListSeasonController* leagues = nullptr;
+};
+
+ListBehaviours buildListBehaviours(Engine& e, const Lists& lists, const Halves& halves, UIRect* canvasRect,
+                                   EditorListTeamController& teamsList, const Catalogue::LoadResult& loaded,
+                                   const Sizes& s) {
+    ScrollViewLeft& leftLayout = lists.leftView->add<ScrollViewLeft>();
+    leftLayout.panelLeft = lists.panelLeft;
+    leftLayout.buttonBack = lists.back;
     leftLayout.canvasRect = canvasRect;
-    rightView.add<ScrollViewRight>().canvasRect = canvasRect;
+    lists.rightView->add<ScrollViewRight>().canvasRect = canvasRect;
 
-    ListPickedTeamContoller& picked = panelRightObject.add<ListPickedTeamContoller>();
+    ListPickedTeamContoller& picked = lists.panelRight->add<ListPickedTeamContoller>();
     picked.buttonPickedTeamPrefaps = pickedButtonTemplate(s);
-    picked.panelRight = &panelRightObject;
+    picked.panelRight = lists.panelRight;
     picked.listTeamController = &teamsList;
-    PanelRight& saver = panelRightObject.add<PanelRight>();
+    PanelRight& saver = lists.panelRight->add<PanelRight>();
     saver.listPickedTeamScripts = &picked;
-    saver.notSavedMark = &notSaved;
+    saver.notSavedMark = halves.notSaved;
 
-    teamsList.panelLeft = &panelLeft;
+    teamsList.panelLeft = lists.panelLeft;
     teamsList.buttonListTeam = teamButtonTemplate(s);
-    teamsList.inputTeamName = &search;
     teamsList._scrollViewLeft = &leftLayout;
-    teamsList.backButton = &backControl;
+    teamsList.backButton = lists.backControl;
     teamsList.panelRight = &saver;
     teamsList.lPTController = &picked;
 
     SceneObject& seasonsObject = e.createObject("ListSeasonController");
     ListSeasonController& leagues = seasonsObject.add<ListSeasonController>();
     if (loaded.ok) leagues.listSeason = loaded.catalogue->listSeason();
-    leagues.panelLeft = &panelLeft;
+    leagues.panelLeft = lists.panelLeft;
     leagues.buttonListSeason = leagueButtonTemplate(s);
     leagues._scrollViewLeft = &leftLayout;
     leagues._listTeamController = &teamsList;
-    leagues.backButton = &backControl;
+    leagues.backButton = lists.backControl;
+    return {&leftLayout, &saver, &leagues};
+}
 
-    // What the left list holds, told above it; a notice in place of an empty search result.
-    SceneObject& notice = rectObject(e, "EmptyResult", &leftHalf, topBand(s(24), s(12), s(TopArea + 24), s(300)));
+// What the left list holds, told above it; a notice in place of an empty search result, whose
+// button goes back to the league list. Returns that button.
+ButtonControl& buildLeftStatus(Engine& e, const Halves& halves, const Lists& lists, ListSeasonController& leagues,
+                               EditorListTeamController& teamsList, const Sizes& s) {
+    SceneObject& notice = rectObject(e, "EmptyResult", halves.left, topBand(s(24), s(12), s(TopArea + 24), s(300)));
     rounded(notice, UiStyle::Panel, s, false);
     SceneObject& noticeText = rectObject(e, "EmptyResultText", &notice, topBand(s(24), s(24), s(24), s(140)));
     UITextLabel& noticeLabel =
@@ -311,20 +370,23 @@ void buildEditorScene(Engine& e) {
     ButtonControl& noticeBack = textButton(e, "EmptyResultLeagues", &notice, topBand(s(48), s(48), s(180), s(96)),
                                            "\u2039 Leagues", UiStyle::Highlight, UiStyle::Text, s);
     notice.setActive(false);
-    LeftListStatus& status = leftHalf.add<LeftListStatus>();
-    status.header = &leftTitleLabel;
+    LeftListStatus& status = halves.left->add<LeftListStatus>();
+    status.header = halves.leftTitle;
     status.emptyNotice = &notice;
     status.emptyNoticeText = &noticeLabel;
     status.noticeLeagues = &noticeBack.object();
-    status.backButton = &backControl;
-    status.view = &leftScroll;
+    status.backButton = lists.backControl;
+    status.view = lists.leftScroll;
     leagues.status = &status;
     teamsList.leftListStatus = &status;
-    panelLeft.add<PickedMarks>().panelLeft = &panelLeft;
+    lists.panelLeft->add<PickedMarks>().panelLeft = lists.panelLeft;
+    return noticeBack;
+}
 
-    // Over the top of the right list: a tap on a team found the edited wheel full.
+// Over the top of the right list: a tap on a team found the edited wheel full.
+FullWheelNotice& buildFullWheelNotice(Engine& e, const Halves& halves, const Sizes& s) {
     SceneObject& full =
-        rectObject(e, FullWheelNotice::ObjectName, &rightHalf, topBand(s(12), s(24), s(TopArea + 12), s(240)));
+        rectObject(e, FullWheelNotice::ObjectName, halves.right, topBand(s(12), s(24), s(TopArea + 12), s(240)));
     rounded(full, UiStyle::Highlight, s, false);
     SceneObject& fullText = rectObject(e, "FullWheelNoticeText", &full, stretch({s(24), s(12)}, {-s(24), -s(12)}));
     UITextLabel& fullLabel =
@@ -334,34 +396,37 @@ void buildEditorScene(Engine& e) {
     fullNotice.notice = &full;
     fullNotice.text = &fullLabel;
     full.setActive(false);
-    teamsList.fullWheelNotice = &fullNotice;
+    return fullNotice;
+}
 
-    // Back to the league list.
-    auto backToLeagues = [&leftLayout, &leagues] {
-        leftLayout.DestroyChildPanelLeft();
-        leftLayout.invisibleBackButton();
-        leftLayout.BakToNormalHeigh();
-        leagues.AddAllSeasonToList();
+// Where the platform moves files to and from the user's own (the browser), the edited
+// wheel's file can be downloaded as it is saved, or replaced by an uploaded one.
+void addFileTransfer(Engine& e, SceneObject& card, const Sizes& s) {
+    card.get<UIRect>()->setSizeDelta({s(720), s(1150)});
+    auto slotFile = [&e] {
+        const std::int32_t group = GameState::of(e).selectedGroup;
+        return SavedWheelFile::fileNameOfSlot(group >= 1 && group <= 4 ? group : 1);
     };
-    backControl.addClickHandler(backToLeagues);
-    noticeBack.addClickHandler(backToLeagues);
+    ButtonControl& exportButton = textButton(e, "ExportWheel", &card, topBand(s(72), s(72), s(818), s(132)),
+                                             "Export wheel", UiStyle::Off, UiStyle::Text, s);
+    exportButton.addClickHandler([&e, slotFile] { e.services().exportFile(e.files().path(slotFile()), slotFile()); });
+    ButtonControl& importButton = textButton(e, "ImportWheel", &card, topBand(s(72), s(72), s(974), s(132)),
+                                             "Import wheel", UiStyle::Off, UiStyle::Text, s);
+    importButton.addClickHandler([&e, slotFile] { e.services().importFile(e.files().path(slotFile())); });
+}
 
-    // The search runs when editing ends (Return, or the field losing focus) and from its button.
-    field.addEndEditHandler([&teamsList](const std::string&) { teamsList.SearchWithTeamName(); });
-    searchButton.addClickHandler([&teamsList] { teamsList.SearchWithTeamName(); });
-
-    // The group selector: a veil over the screen with the four wheel slots.
+// The group selector: a veil over the screen with the four wheel slots; a choice refills the
+// picked-team panel from the chosen slot.
+void buildGroupSelector(Engine& e, SceneObject& canvasObject, const TopBar& top, PanelRight& saver, const Sizes& s) {
     SceneObject& groups = rectObject(e, "SelectGroupPanel", &canvasObject, stretch());
-    {
-        UIImageDef veil;
-        veil.tint = Color{UiStyle::Background.r, UiStyle::Background.g, UiStyle::Background.b, 200};
-        groups.add<UIImage>(veil);
-    }
+    UIImageDef veil;
+    veil.tint = Color{UiStyle::Background.r, UiStyle::Background.g, UiStyle::Background.b, 200};
+    groups.add<UIImage>(veil);
     SelectGroupPanel& selector = groups.add<SelectGroupPanel>();
-    selector.groupButtonText = &groupLabel->object();
-    opener.addClickHandler([&selector] { selector.SelectGroup(); });
-    SceneObject& card = rectObject(e, "SelectGroupCard", &groups, UIRectDef{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                                                            {0, 0}, {s(720), s(840)}});
+    selector.groupButtonText = &top.groupLabel->object();
+    top.groupOpener->addClickHandler([&selector] { selector.SelectGroup(); });
+    SceneObject& card = rectObject(e, "SelectGroupCard", &groups,
+                                   UIRectDef{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {s(720), s(840)}});
     rounded(card, UiStyle::Panel, s);
     SceneObject& cardTitle = rectObject(e, "SelectGroupTitle", &card, topBand(s(48), s(48), s(40), s(100)));
     label(cardTitle, "Edit which wheel?", s(UiStyle::BodySize), UiStyle::Text, FontFace::Bold, HAlign::Center, s);
@@ -379,26 +444,51 @@ void buildEditorScene(Engine& e) {
             saver.ChangePanelRightBasedOnDropdown();
         });
     }
-    // Where the platform moves files to and from the user's own (the browser), the edited
-    // wheel's file can be downloaded as it is saved, or replaced by an uploaded one.
-    if (e.services().canTransferFiles()) {
-        card.get<UIRect>()->setSizeDelta({s(720), s(1150)});
-        auto slotFile = [&e] {
-            const std::int32_t group = GameState::of(e).selectedGroup;
-            return SavedWheelFile::fileNameOfSlot(group >= 1 && group <= 4 ? group : 1);
-        };
-        ButtonControl& exportButton = textButton(e, "ExportWheel", &card, topBand(s(72), s(72), s(818), s(132)),
-                                                 "Export wheel", UiStyle::Off, UiStyle::Text, s);
-        exportButton.addClickHandler([&e, slotFile] { e.services().exportFile(e.files().path(slotFile()), slotFile()); });
-        ButtonControl& importButton = textButton(e, "ImportWheel", &card, topBand(s(72), s(72), s(974), s(132)),
-                                                 "Import wheel", UiStyle::Off, UiStyle::Text, s);
-        importButton.addClickHandler([&e, slotFile] { e.services().importFile(e.files().path(slotFile())); });
-    }
+    if (e.services().canTransferFiles()) addFileTransfer(e, card, s);
     groups.add<Popup>([&groups] { groups.setActive(false); });
     groups.setActive(false);
+}
 
+}  // namespace
+
+void buildEditorScene(Engine& e) {
+    Sizes s;
+    s.u = std::min(static_cast<float>(e.screenWidth()) / Canvas::ReferenceSize.x,
+                   static_cast<float>(e.screenHeight()) / Canvas::ReferenceSize.y);
+    if (!(s.u > 0)) s.u = 0.5f;
+    const Catalogue::LoadResult& loaded = Catalogue::standard();
+    EditorListTeamController& teamsList = buildCatalogueHolder(e, loaded);
+    SceneObject& scenes = e.createObject("ScenesController");
+    ScenesController& navigation = scenes.add<ScenesController>();
+    SceneObject& canvasObject = buildCanvas(e);
+    UIRect* canvasRect = canvasObject.get<UIRect>();
+
+    const TopBar top = buildTopBar(e, canvasObject, navigation, s);
+    const Halves halves = buildHalves(e, canvasObject, s);
+    const Lists lists = buildLists(e, halves, canvasRect, s);
+    const ListBehaviours behaviours = buildListBehaviours(e, lists, halves, canvasRect, teamsList, loaded, s);
+    teamsList.inputTeamName = top.search;
+    ButtonControl& noticeBack = buildLeftStatus(e, halves, lists, *behaviours.leagues, teamsList, s);
+    teamsList.fullWheelNotice = &buildFullWheelNotice(e, halves, s);
+
+    // Back to the league list.
+    ScrollViewLeft& leftLayout = *behaviours.leftLayout;
+    ListSeasonController& leagues = *behaviours.leagues;
+    auto backToLeagues = [&leftLayout, &leagues] {
+        leftLayout.DestroyChildPanelLeft();
+        leftLayout.invisibleBackButton();
+        leftLayout.BakToNormalHeigh();
+        leagues.AddAllSeasonToList();
+    };
+    lists.backControl->addClickHandler(backToLeagues);
+    noticeBack.addClickHandler(backToLeagues);
+    // The search runs when editing ends (Return, or the field losing focus) and from its button.
+    top.field->addEndEditHandler([&teamsList](const std::string&) { teamsList.SearchWithTeamName(); });
+    top.searchButton->addClickHandler([&teamsList] { teamsList.SearchWithTeamName(); });
+
+    buildGroupSelector(e, canvasObject, top, *behaviours.saver, s);
     EditorBack& backKey = scenes.add<EditorBack>();
-    backKey.backControls = {&backControl, &noticeBack};
+    backKey.backControls = {lists.backControl, &noticeBack};
     backKey.navigation = &navigation;
     scenes.add<SoundKey>();
 }

@@ -43,6 +43,7 @@ run: build
 
 test: native-deps
 	./tools/check-layers.sh
+	./tools/check-function-length.sh
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS)

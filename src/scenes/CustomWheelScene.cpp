@@ -235,6 +235,10 @@ SlotButtons buildSlotButtons(Engine& e, const CustomWheelSlots& where, SceneObje
     slots.returnedToSlot1 = [&e] {
         if (ButtonSaveManage* saves = GameState::of(e).registered.buttonSaveManage) saves->CreateWheel1();
     };
+    // A slot chosen is a wheel to spin: the add-group popup closes.
+    slots.beforeHighlight = [&e] {
+        if (UIController* ui = GameState::of(e).registered.uiController) ui->CloseAddGroupButton();
+    };
     manage.buttonSave1 = slotButtons[0];
     manage.buttonSave2 = slotButtons[1];
     manage.buttonSave3 = slotButtons[2];

@@ -55,6 +55,7 @@
 #include "wheel/screen/LinearTimer.h"
 #include "wheel/default/SpawnPlayer.h"
 #include "wheel/default/SpinningTex.h"
+#include "wheel/custom/CircleController.h"
 #include "wheel/custom/PieChartMeshContrller.h"
 #include "wheel/screen/UIController.h"
 #include "wheel/custom/WheelController.h"
@@ -561,7 +562,6 @@ SceneObject& buildDefaultHub(Engine& e, const SceneCore& core, const DefaultWhee
     ButtonControl& spinCtl = *hub.control;
     hub.caption->object().add<SpinningTex>();
     ui.hubDiscs.push_back({spinBtn.get<UIRect>(), HubDiameter});
-    ui.spawnPlayer = wheel.spawn;
     // The release freezes the meter before the click spins with its value.
     Controller& controller = *wheel.controller;
     spinCtl.addPressHandler([&ui] { ui.SetForceTouch(); });
@@ -613,6 +613,19 @@ CustomWheelObjects buildCustomPart(Engine& e, const SceneCore& core, SceneObject
             spinCustom->bindKey(Key::Return);
         }
     return custom;
+}
+
+// What follows a new screen fit once the wheels are built, in this order: the custom wheel's
+// pie and slice pictures (the registered ones) and the default wheel's picture.
+void followScreenFit(Engine& e, UIController& ui, SpawnPlayer& spawn) {
+    GameState& state = GameState::of(e);
+    ui.rescaled.push_back([&state] {
+        if (PieChartMeshContrller* pie = state.registered.pieChart) pie->Rescale();
+    });
+    ui.rescaled.push_back([&state] {
+        if (CircleController* circle = state.registered.circleController) circle->Rescale();
+    });
+    ui.rescaled.push_back([&spawn] { spawn.Rescale(); });
 }
 
 // The lit sector on a wheel: a world object that follows `turning` (hidden until a result).
@@ -827,6 +840,7 @@ void buildWheelScene(Engine& e) {
     visible.kimDefault = wheel.kimDefault;
 
     const CustomWheelObjects custom = buildCustomPart(e, core, world);
+    followScreenFit(e, *core.ui, *wheel.spawn);
     buildWinMoment(e, core, world, wheel, custom, *row.kimUI);
     // Popups above the wheels' controls, the exit panel above everything.
     buildSettingsPopup(e, core);

@@ -15,11 +15,7 @@
 #include "shell/VisibleManager.h"
 #include "state/GameState.h"
 #include "state/StartWheel.h"
-#include "wheel/custom/CircleController.h"
-#include "wheel/custom/PieChartMeshContrller.h"
-#include "wheel/default/SpawnPlayer.h"
 #include "wheel/screen/WinnerCard.h"
-#include "wheel/slots/ButtonController.h"
 
 namespace rz {
 
@@ -97,9 +93,8 @@ void UIController::fit(bool rescale) {
     placePointer(anchorKim, anchorBaseY_, kimUI, pointerX0_);
     placePointer(anchorKimCustom, anchorCustomBaseY_, kimUICustom, pointerX0_);
     if (!rescale) return;
-    if (PieChartMeshContrller* pie = GameState::of(engine()).registered.pieChart) pie->Rescale();
-    if (CircleController* circle = GameState::of(engine()).registered.circleController) circle->Rescale();
-    if (spawnPlayer) spawnPlayer->Rescale();
+    for (const auto& rescale : rescaled)
+        if (rescale) rescale();
 }
 
 void UIController::placePointer(SceneObject* anchor, float baseY, UIRect* pointer, float x0) {

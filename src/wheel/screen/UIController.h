@@ -5,6 +5,7 @@
 // The scene set-up creates it after Variable and before the wheels, whose first-frame
 // steps read the screen fit.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,6 @@ namespace rz {
 
 class Engine;
 class SceneObject;
-class SpawnPlayer;
 class UIRect;
 class UITextLabel;
 
@@ -61,7 +61,10 @@ public:
         float diameter;
     };
     std::vector<HubDisc> hubDiscs;
-    SpawnPlayer* spawnPlayer = nullptr;  // the default wheel's picture, rescaled with the wheels
+    // Called in order after the screen fit changed with the wheels already built: each part of
+    // a wheel that follows scaleObject (pie, slice pictures, the default picture) scales again.
+    // Set by the scene, which knows the wheels; this class knows none of them.
+    std::vector<std::function<void()>> rescaled;
 
     void onCreate() override;
     void onFirstFrame() override;

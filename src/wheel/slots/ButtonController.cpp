@@ -3,7 +3,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UIImage.h"
 #include "state/GameState.h"
-#include "wheel/screen/UIController.h"
 
 namespace rz {
 
@@ -25,7 +24,7 @@ void ButtonController::HighLightButton3() { highlight(3); }
 void ButtonController::HighLightButton4() { highlight(4); }
 
 void ButtonController::highlight(int n) {
-    if (UIController* ui = GameState::of(engine()).registered.uiController) ui->CloseAddGroupButton();
+    if (beforeHighlight) beforeHighlight();
     SceneObject* buttons[] = {button1, button2, button3, button4};
     for (int k = 1; k <= 4; ++k) {
         SceneObject* b = buttons[k - 1];

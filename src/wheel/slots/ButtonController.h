@@ -25,6 +25,9 @@ public:
     // frame, so the scene can show saved wheel 1 as well (the wheel shown and the saved wheel
     // the result test reads must agree).
     std::function<void()> returnedToSlot1;
+    // Called before every highlight (the scene closes the add-group popup there: a slot chosen
+    // is a wheel to spin, not one to fill).
+    std::function<void()> beforeHighlight;
 
     void onFirstFrame() override;
     void onEnabled() override;

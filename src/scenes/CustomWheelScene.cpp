@@ -116,9 +116,9 @@ WheelController& buildWheelBody(Engine& e, const CustomWheelSlots& where) {
     body.angularDrag = 0.8f;
     wheel.add<RigidBody2D>(body);
     WheelController& controller = wheel.add<WheelController>();
-    controller.SoundSpin = WheelSounds::tick(e.sounds());
+    controller.ticks.SoundSpin = WheelSounds::tick(e.sounds());
     controller.soundWin = WheelSounds::win(e.sounds());
-    controller.timeColMax = CustomWheelValues::TimeColMax;
+    controller.ticks.timeColMax = CustomWheelValues::TimeColMax;
     // The wheel and all it carries are drawn once and then turned as one picture.
     wheel.add<CachedGroup>();
     return controller;
@@ -171,7 +171,7 @@ SceneObject& buildPointerColliders(Engine& e, const CustomWheelSlots& where, Whe
     SceneObject& kim = e.createObject("kimCustom", where.world);
     SceneObject& anchor = e.createObject("anchorKimCustom", &kim);
     anchor.setLocalPosition({0, WheelCentreY + WheelRadius * PegRadius, 0});
-    tickColliders(e, anchor, "Custom", controller.Kim1, controller.Kim2);
+    tickColliders(e, anchor, "Custom", controller.ticks.Kim1, controller.ticks.Kim2);
     return anchor;
 }
 

@@ -390,9 +390,9 @@ DefaultWheelWorld buildDefaultWheelWorld(Engine& e, SceneObject& world, const Ca
     body.angularDrag = DefaultDrag;
     wheel.add<RigidBody2D>(body);
     Controller& controller = wheel.add<Controller>();
-    controller.SoundSpin = WheelSounds::tick(e.sounds());
+    controller.ticks.SoundSpin = WheelSounds::tick(e.sounds());
     controller.soundWin = WheelSounds::win(e.sounds());
-    controller.timeColMax = TimeColMax;
+    controller.ticks.timeColMax = TimeColMax;
     SpawnPlayer& spawn = wheel.add<SpawnPlayer>();
     out.logos = defaultLogos(catalogue, e.log());
     spawn.playerClub = wheelPicture("playerClub", true, out.logos, clubNames);
@@ -401,7 +401,7 @@ DefaultWheelWorld buildDefaultWheelWorld(Engine& e, SceneObject& world, const Ca
     SceneObject& kimDefault = e.createObject("kimDefault", &world);
     SceneObject& anchorKim = e.createObject("anchorKim", &kimDefault);
     anchorKim.setLocalPosition({0, WheelCentreY + WheelRadius * PegRadius, 0});
-    tickColliders(e, anchorKim, "", controller.Kim1, controller.Kim2);
+    tickColliders(e, anchorKim, "", controller.ticks.Kim1, controller.ticks.Kim2);
     out.wheel = &wheel;
     out.controller = &controller;
     out.spawn = &spawn;

@@ -1,4 +1,4 @@
-// The custom wheel's ticks: the timed loop of the first spin, pointer contacts after
+// The wheels' ticks (TickSounds): the timed loop of the first spin, pointer contacts after
 // timeColMax, one loop tick on later spins, and silence with sound off.
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "platform/audio/SoundLibrary.h"
 #include "platform/audio/SoundManager.h"
 #include "state/GameState.h"
+#include "wheel/default/Controller.h"
 #include "wheel/screen/CheckSound.h"
 #include "wheel/screen/UIController.h"
 #include "wheel/screen/WheelSounds.h"
@@ -21,9 +22,9 @@ protected:
     void nameClips() {
         const rz::Sound loop = engine->sounds().add(rz::SoundClip{"loop", std::vector<std::int16_t>(64, 100)});
         const rz::Sound contact = engine->sounds().add(rz::SoundClip{"contact", std::vector<std::int16_t>(64, 100)});
-        controller().SoundSpin = loop;
-        controller().Kim1->SoundSpin = contact;
-        controller().Kim2->SoundSpin = contact;
+        controller().ticks.SoundSpin = loop;
+        controller().ticks.Kim1->SoundSpin = contact;
+        controller().ticks.Kim2->SoundSpin = contact;
     }
     std::vector<double> timesOf(const std::string& clip, double from = 0) const {
         std::vector<double> out;
@@ -43,7 +44,7 @@ TEST_F(CustomWheelTicks, TheFirstSpinTicksByTheLoopThenByThePointerLaterSpinsByT
     writeTeams(1, 12, 70);
     start();
     nameClips();
-    ASSERT_FLOAT_EQ(controller().timeColMax, 0.25f);
+    ASSERT_FLOAT_EQ(controller().ticks.timeColMax, 0.25f);
     const double tap1 = engine->clock().time();
     spinWith(200);
     EXPECT_EQ(timesOf("loop").size(), 1u) << "a tick at the tap";
@@ -54,15 +55,15 @@ TEST_F(CustomWheelTicks, TheFirstSpinTicksByTheLoopThenByThePointerLaterSpinsByT
     for (double t : loop1) EXPECT_LE(t, tap1 + 0.25 + 2.0 / 60);
     ASSERT_GT(contact1.size(), 3u);
     EXPECT_GE(contact1.front(), tap1 + 0.25 - 1e-9) << "contacts are silent while the loop ticks";
-    EXPECT_TRUE(controller().enChangeSoundMode);
+    EXPECT_TRUE(controller().ticks.enChangeSoundMode);
 
     run("frames 5\n");
     const double tap2 = engine->clock().time();
     spinWith(200);
     EXPECT_EQ(timesOf("loop", tap2).size(), 1u);
     run("frames 1\n");
-    EXPECT_TRUE(controller().Kim1->CanPlaySound) << "contacts tick from the next frame";
-    EXPECT_TRUE(controller().Kim2->CanPlaySound);
+    EXPECT_TRUE(controller().ticks.Kim1->CanPlaySound) << "contacts tick from the next frame";
+    EXPECT_TRUE(controller().ticks.Kim2->CanPlaySound);
     run("rest WheelControllerCustom 60\n");
     EXPECT_EQ(timesOf("loop", tap2).size(), 1u);
     EXPECT_GT(timesOf("contact", tap2).size(), 3u);
@@ -74,8 +75,8 @@ TEST_F(CustomWheelTicks, WithSoundOffNothingPlays) {
     run("tap SpinButtonCustom\nrest WheelControllerCustom 60\nframes 2\n");
     EXPECT_NE(textOf("textNameClub"), "");
     EXPECT_TRUE(engine->sound().plays().empty());
-    EXPECT_FALSE(controller()._IsPlayLoop);
-    EXPECT_FALSE(controller().inCountDown);
+    EXPECT_FALSE(controller().ticks._IsPlayLoop);
+    EXPECT_FALSE(controller().ticks.inCountDown);
 }
 
 TEST_F(CustomWheelTicks, AResultBeforeTheCountdownEndsLeavesTheLoopTicking) {
@@ -83,16 +84,44 @@ TEST_F(CustomWheelTicks, AResultBeforeTheCountdownEndsLeavesTheLoopTicking) {
     writeTeams(1, 3, 70);
     start();
     nameClips();
-    controller().timeColMax = 0.5f;
+    controller().ticks.timeColMax = 0.5f;
     run("tap SpinButtonCustom\n");
     body().setAngularVelocity(0);  // the wheel stops at once: the result comes before 0.5 s
     run("frames 2\n");
     EXPECT_NE(textOf("textNameClub"), "");
-    EXPECT_FALSE(controller().inCountDown) << "the result stopped the countdown";
+    EXPECT_FALSE(controller().ticks.inCountDown) << "the result stopped the countdown";
     run("seconds 1.6\n");
     EXPECT_GE(timesOf("loop").size(), 4u) << "the loop goes on every timeColMax at rest";
     EXPECT_TRUE(timesOf("contact").empty());
-    EXPECT_FALSE(controller().enChangeSoundMode);
+    EXPECT_FALSE(controller().ticks.enChangeSoundMode);
+}
+
+// The default wheel's controller holds the same tick sounds, wired to its own pointer: the loop
+// for the first timeColMax seconds of the first spin, then the pegs on that pointer.
+TEST_F(CustomWheelTicks, TheDefaultWheelHandsOverFromItsLoopToItsPointerTheSameWay) {
+    setPref("SoundState", 1);
+    setPref("AutoRotateState", 1);
+    engine = rztest::startWheelScene(rztest::testOptions(dir), 0);
+    rz::Controller& wheel = *engine->findAnyByName("WheelControllerDefault")->get<rz::Controller>();
+    ASSERT_NE(wheel.ticks.Kim1, nullptr);
+    ASSERT_NE(wheel.ticks.Kim2, nullptr);
+    EXPECT_NE(wheel.ticks.Kim1, controller().ticks.Kim1) << "each wheel has its own pointer";
+    const rz::Sound loop = engine->sounds().add(rz::SoundClip{"loop", std::vector<std::int16_t>(64, 100)});
+    const rz::Sound contact = engine->sounds().add(rz::SoundClip{"contact", std::vector<std::int16_t>(64, 100)});
+    wheel.ticks.SoundSpin = loop;
+    wheel.ticks.Kim1->SoundSpin = contact;
+    wheel.ticks.Kim2->SoundSpin = contact;
+    run("frames 5\n");
+    const double tap = engine->clock().time();
+    state().spinForce = 200;
+    run("tap SpinButtonDefault\nrest WheelControllerDefault 60\n");
+    const auto loops = timesOf("loop"), contacts = timesOf("contact");
+    ASSERT_GE(loops.size(), 1u);
+    EXPECT_LE(loops.size(), 2u);
+    for (double t : loops) EXPECT_LE(t, tap + 0.25 + 2.0 / 60);
+    ASSERT_GT(contacts.size(), 3u);
+    EXPECT_GE(contacts.front(), tap + 0.25 - 1e-9);
+    EXPECT_FALSE(wheel.ticks.inCountDown) << "the result stopped the countdown";
 }
 
 // Ticks come only from a spin: pegs that a build, a switch of picture, slot or mode, or a return

@@ -12,7 +12,6 @@
 #include "platform/ui/UITextLabel.h"
 #include "state/GameState.h"
 #include "wheel/slots/ButtonSaveManage.h"
-#include "wheel/screen/CheckSound.h"
 #include "wheel/custom/PieChartMeshContrller.h"
 #include "wheel/custom/SliceTest.h"
 #include "wheel/screen/UIController.h"
@@ -43,7 +42,7 @@ void WheelController::getTouch() {
     if (!myBody || myBody->angularVelocity() > 0) return;
     friction = 0.8f;
     myBody->setAngularDrag(friction);
-    if (GameState::of(engine()).soundState == 1) startRoutine(DelayToCheckSound());
+    if (GameState::of(engine()).soundState == 1) ticks.Start(*this);
     myBody->addTorqueImpulse(UIController::ForceOfSpin(engine()));
     getResultFlag = true;
     if (winGlow) winGlow->Hide();
@@ -52,10 +51,7 @@ void WheelController::getTouch() {
 
 void WheelController::onFrame() {
     ShowTheResults();
-    if (inCountDown) {
-        timeCountDown -= static_cast<float>(engine().clock().deltaTime());
-        if (timeCountDown <= 0) enChangeSoundMode = true;
-    }
+    ticks.CountDown(engine().clock().deltaTime());
 }
 
 void WheelController::ShowTheResults() {
@@ -79,7 +75,7 @@ void WheelController::ShowLogoAndText(SavedWheel& arr) {
         // result: the spin ends quietly and the saved wheel stays as it is.
         getResultFlag = false;
         if (found.outcome == TeamLookup::Outcome::Error) return;
-        inCountDown = false;
+        ticks.StopCountDown();
         GameState& state = GameState::of(engine());
         WheelResult result;
         result.wheel = WheelResult::Wheel::Custom;
@@ -144,26 +140,6 @@ void WheelController::ShowSavedWheel(const SavedWheel& list) {
     }
     // The alert is hidden after a removal in every slot.
     if (alertPopup) alertPopup->setActive(false);
-}
-
-Routine WheelController::DelayToCheckSound() {
-    inCountDown = true;
-    timeCountDown = timeColMax;
-    startRoutine(PlaySoundLoop());
-    co_await WaitUntil([this] { return enChangeSoundMode; });
-    _IsPlayLoop = false;
-    if (Kim1) Kim1->CanPlaySound = true;
-    if (Kim2) Kim2->CanPlaySound = true;
-}
-
-Routine WheelController::PlaySoundLoop() {
-    _IsPlayLoop = true;
-    if (Kim1) Kim1->CanPlaySound = false;
-    if (Kim2) Kim2->CanPlaySound = false;
-    while (_IsPlayLoop) {
-        engine().sound().play(SoundSpin);
-        co_await WaitSeconds(timeColMax);
-    }
 }
 
 }  // namespace rz

@@ -4,18 +4,18 @@
 // (GameState::results). It listens to its own results: the win sound, the team's logo and
 // name in the result row and, in fight mode, the removal of the team from the saved wheel
 // (GameState::removeWinner, which also saves and keeps the fight's start) and the rebuilt
-// wheel. Tick sounds: a timed loop for the first timeColMax seconds of the first spin,
-// pointer contacts (CheckSound) after that.
+// wheel. Tick sounds (TickSounds): a timed loop for the first timeColMax seconds of the
+// first spin, pointer contacts (CheckSound) after that.
 #pragma once
 #include <cstdint>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"
 #include "platform/audio/Sound.h"
+#include "wheel/screen/TickSounds.h"
 
 namespace rz {
 
-class CheckSound;
 class RigidBody2D;
 class SavedWheel;
 class SceneObject;
@@ -31,16 +31,9 @@ public:
     bool getResultFlag = false;
     SceneObject* imageResult = nullptr;  // carries the sprite display of the winner's logo
     UITextLabel* textNameClub = nullptr;
-    Sound SoundSpin;
+    TickSounds ticks;  // the pointer's tick loop and contact ticks (SoundSpin, Kim1, Kim2, timeColMax)
     Sound soundWin;
-    CheckSound* Kim1 = nullptr;
-    CheckSound* Kim2 = nullptr;
-    float timeColMax = 0.25f;
-    bool inCountDown = false;
-    float timeCountDown = 0;
-    bool enChangeSoundMode = false;
     float friction = 0.8f;
-    bool _IsPlayLoop = false;
     // The winner's moment (scene): the lit slice and the winner card; a spin puts them away.
     WinGlow* winGlow = nullptr;
     WinnerCard* winnerCard = nullptr;
@@ -61,8 +54,6 @@ private:
     void ShowLogoAndText(SavedWheel& arr);  // finds and announces the result
     void PlayWinSound();
     void ShowResultRow(const WheelResult& result);
-    Routine DelayToCheckSound();
-    Routine PlaySoundLoop();
     // Turns the wheel back to 0 and rebuilds its slices, labels and logos for `list`.
     void ShowSavedWheel(const SavedWheel& list);
 };

@@ -9,7 +9,6 @@
 #include "platform/ui/UITextLabel.h"
 #include "state/GameState.h"
 #include "wheel/default/ChangeLogo.h"
-#include "wheel/screen/CheckSound.h"
 #include "wheel/default/DefaultWheelPicture.h"
 #include "wheel/default/DefaultWheelTable.h"
 #include "wheel/default/SpawnPlayer.h"
@@ -45,7 +44,7 @@ void Controller::getTouch() {
     if (!myBody || myBody->angularVelocity() > 0) return;
     GameState& state = GameState::of(engine());
     if (SpinningTex* label = state.registered.spinningTex) label->Spinning();
-    if (state.soundState == 1) startRoutine(DelayToCheckSound());
+    if (state.soundState == 1) ticks.Start(*this);
     myBody->addTorqueImpulse(UIController::ForceOfSpin(engine()));
     isClicked = true;
     startRoutine(DlyGetTouch());
@@ -58,16 +57,13 @@ void Controller::onFrame() {
     const float w = myBody->angularVelocity();
     if (isClicked && w <= 0) ShowResult();
     if (w <= 0) isClicked = false;
-    if (inCountDown) {
-        timeCountDown -= engine().clock().deltaTime();
-        if (timeCountDown <= 0) enChangeSoundMode = true;
-    }
+    ticks.CountDown(engine().clock().deltaTime());
 }
 
 void Controller::ShowResult() {
     GameState& state = GameState::of(engine());
     const bool club = state.playerIsClub;
-    inCountDown = false;
+    ticks.StopCountDown();
     if (SpinningTex* label = state.registered.spinningTex) label->Spin();
     float x = std::fmod(object().worldRotationZ(), 360.0f);
     if (x < 0) x += 360.0f;
@@ -106,26 +102,6 @@ Routine Controller::DlyGetTouch() {
     GameState::of(engine()).isTouch = true;
     co_await WaitSeconds(0.2);
     GameState::of(engine()).isTouch = false;
-}
-
-Routine Controller::DelayToCheckSound() {
-    inCountDown = true;
-    timeCountDown = timeColMax;
-    startRoutine(PlaySoundLoop());
-    co_await WaitUntil([this] { return enChangeSoundMode; });
-    _IsPlayLoop = false;
-    if (Kim1) Kim1->CanPlaySound = true;
-    if (Kim2) Kim2->CanPlaySound = true;
-}
-
-Routine Controller::PlaySoundLoop() {
-    _IsPlayLoop = true;
-    if (Kim1) Kim1->CanPlaySound = false;
-    if (Kim2) Kim2->CanPlaySound = false;
-    while (_IsPlayLoop) {
-        engine().sound().play(SoundSpin);
-        co_await WaitSeconds(timeColMax);
-    }
 }
 
 }  // namespace rz

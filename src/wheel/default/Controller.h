@@ -1,4 +1,4 @@
-// The default wheel's spin, tick sounds and result. Sits on the wheel's turning object with
+// The default wheel's spin, tick sounds (TickSounds) and result. Sits on the wheel's turning object with
 // its 2D rigid body; a tap on the default spin button calls getTouch. When the body is no
 // longer turning forward the result table (DefaultWheelTable) gives the team under the
 // pointer for the shown picture (club or nation), announced once (GameState::results). It
@@ -8,10 +8,10 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"
 #include "platform/audio/Sound.h"
+#include "wheel/screen/TickSounds.h"
 
 namespace rz {
 
-class CheckSound;
 class RigidBody2D;
 class SceneObject;
 class WinGlow;
@@ -24,15 +24,8 @@ public:
     bool isClicked = false;
     SceneObject* imageResult = nullptr;  // carries ChangeLogo and the logo's display
     SceneObject* textResult = nullptr;   // carries the winner's name label
-    Sound SoundSpin;
+    TickSounds ticks;  // the pointer's tick loop and contact ticks (SoundSpin, Kim1, Kim2, timeColMax)
     Sound soundWin;
-    CheckSound* Kim1 = nullptr;
-    CheckSound* Kim2 = nullptr;
-    float timeColMax = 0.25f;
-    bool inCountDown = false;
-    float timeCountDown = 0;
-    bool enChangeSoundMode = false;
-    bool _IsPlayLoop = false;
     // The winner's moment (scene): the lit sector and the winner card; a spin puts them away.
     WinGlow* winGlow = nullptr;
     WinnerCard* winnerCard = nullptr;
@@ -49,8 +42,6 @@ private:
     void PlayWinSound();
     void ShowResultRow(const WheelResult& result);
     Routine DlyGetTouch();
-    Routine DelayToCheckSound();
-    Routine PlaySoundLoop();
 };
 
 }  // namespace rz

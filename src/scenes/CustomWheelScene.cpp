@@ -248,6 +248,7 @@ SlotButtons buildSlotButtons(Engine& e, const CustomWheelSlots& where, SceneObje
     manage.ojectOfPieChart = &wheel;
 
     SceneObject& kimUI = pointerImage(e, "kimUICustom", &group, Sprite(PointerSprite));
+    pointerName(e, kimUI, wheel, true);
     return {&group, &manage, kimUI.get<UIRect>()};
 }
 

@@ -13,6 +13,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UITextLabel.h"
 #include "wheel/screen/CheckSound.h"
+#include "wheel/screen/PointerName.h"
 #include "wheel/screen/WheelSounds.h"
 
 using namespace rz;
@@ -123,6 +124,16 @@ SceneObject& pointerImage(Engine& e, const std::string& name, SceneObject* paren
     img.blocksTaps = false;
     pointer.add<UIImage>(img);
     return pointer;
+}
+
+UITextLabel& pointerName(Engine& e, SceneObject& pointer, const SceneObject& turning, bool customWheel) {
+    // Above the pointer's top, as wide as a phone's screen allows; long names shrink to fit.
+    UITextLabel& text = textObject(e, "PointerName", &pointer, at({0, 34}, {900, 54}, {0.5f, 1}), "",
+                                   UiStyle::SmallSize, UiStyle::Text, FontFace::Bold);
+    PointerName& name = text.object().add<PointerName>();
+    name.wheel = customWheel ? PointerName::Wheel::Custom : PointerName::Wheel::Default;
+    name.turning = &turning;
+    return text;
 }
 
 void tickColliders(Engine& e, SceneObject& anchor, const std::string& suffix, CheckSound*& kim1, CheckSound*& kim2) {

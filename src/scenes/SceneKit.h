@@ -69,6 +69,11 @@ SpinHub spinHub(rz::Engine& e, const std::string& name, rz::SceneObject* parent,
 rz::SceneObject& pointerImage(rz::Engine& e, const std::string& name, rz::SceneObject* parent,
                               const rz::Sprite& sprite);
 
+// The label just above the pointer `pointer` naming the team under it on the wheel whose
+// turning object is `turning` (object "PointerName", a child of the pointer, so it follows it).
+rz::UITextLabel& pointerName(rz::Engine& e, rz::SceneObject& pointer, const rz::SceneObject& turning,
+                             bool customWheel);
+
 // Before a wheel's first result: its picture `result` shows nothing (not an empty frame) and a
 // friendly hint `text` lies across the result row, object NAME, while `nameLabel` shows no name.
 // A winner belongs to the wheel it came from: when `shownWheel` (the mode and the wheel on the

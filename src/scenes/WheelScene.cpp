@@ -533,6 +533,7 @@ DefaultResultRow buildDefaultResultRow(Engine& e, const SceneCore& core, const D
     });
     // The pointer, drawn on the canvas; UIController puts its tip at anchorKim's height.
     SceneObject& kimUI = pointerImage(e, "kimUI", &modeGroup, Sprite(PointerSprite));
+    pointerName(e, kimUI, *wheel.wheel, false);
     core.ui->anchorKim = wheel.anchorKim;
     core.ui->kimUI = kimUI.get<UIRect>();
     out.result = &result;

@@ -12,6 +12,12 @@ double SliceTest::middle(std::int32_t i, std::int32_t count) {
     return (static_cast<double>(i) + 0.5) * 360.0 / static_cast<double>(count);
 }
 
+float SliceTest::wheelAngle(float rotationZ) {
+    float g = std::fmod(rotationZ, 360.0f);
+    if (g < 0) g += 360.0f;
+    return g;
+}
+
 std::int32_t SliceTest::sliceAt(float g, std::int32_t count) {
     if (count <= 0) return -1;
     // The pointer's direction in the wheel's frame; 90 - g is exact in double.

@@ -15,6 +15,9 @@ public:
     static double border(std::int32_t k, std::int32_t count);
     // The middle of slice i: where its name and logo stand.
     static double middle(std::int32_t i, std::int32_t count);
+    // A wheel's rotation (its turning object's world rotation about z, any number of turns)
+    // as the result tests read it: 0 to under 360.
+    static float wheelAngle(float rotationZ);
     // The slice under the pointer at rotation g (0 for one slice; -1 for no slices).
     static std::int32_t sliceAt(float g, std::int32_t count);
     static bool underPointer(float g, std::int32_t i, std::int32_t count);

@@ -63,8 +63,7 @@ void WheelController::ShowTheResults() {
 }
 
 void WheelController::ShowLogoAndText(SavedWheel& arr) {
-    float g = std::fmod(object().worldRotationZ(), 360.0f);
-    if (g < 0) g += 360.0f;
+    const float g = SliceTest::wheelAngle(object().worldRotationZ());
     const auto count = static_cast<std::int32_t>(arr.size());
     for (std::int32_t i = 0; i < count; ++i) {
         if (!SliceTest::underPointer(g, i, count)) continue;

@@ -13,6 +13,7 @@
 #include "wheel/default/DefaultWheelTable.h"
 #include "wheel/default/SpawnPlayer.h"
 #include "wheel/default/SpinningTex.h"
+#include "wheel/custom/SliceTest.h"
 #include "wheel/screen/UIController.h"
 #include "wheel/screen/WinGlow.h"
 #include "wheel/screen/WinnerCard.h"
@@ -65,8 +66,7 @@ void Controller::ShowResult() {
     const bool club = state.playerIsClub;
     ticks.StopCountDown();
     if (SpinningTex* label = state.registered.spinningTex) label->Spin();
-    float x = std::fmod(object().worldRotationZ(), 360.0f);
-    if (x < 0) x += 360.0f;
+    const float x = SliceTest::wheelAngle(object().worldRotationZ());
     // The table's rows cover the whole turn, so a stopped wheel always names a team.
     const int shown = DefaultWheelTable::rowAt(x);
     if (shown < 0) return;

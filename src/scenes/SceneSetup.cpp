@@ -5,6 +5,7 @@
 #include "scenes/EditorScene.h"
 #include "scenes/WheelScene.h"
 #include "shell/AppConfig.h"
+#include "state/History.h"
 #include "state/SavedWheelFile.h"
 #include "state/StartWheel.h"
 
@@ -16,6 +17,7 @@ void registerScenes(rz::Engine& engine) {
         engine.files().claim(rz::StartWheel::fileNameOfSlot(slot));
     }
     engine.files().claim(rz::AppConfig::FileName);
+    engine.files().claim(rz::History::FileName);
     engine.registerScene(0, buildWheelScene);
     engine.registerScene(1, buildEditorScene);
 }

@@ -31,6 +31,7 @@
 #include "platform/ui/UITextLabel.h"
 #include "platform/ui/UiStyle.h"
 #include "scenes/CustomWheelScene.h"
+#include "scenes/HistoryScene.h"
 #include "scenes/SceneKit.h"
 #include "shell/AdsManager.h"
 #include "shell/AppConfig.h"
@@ -446,7 +447,7 @@ void buildTopBar(Engine& e, const SceneCore& core, const AppConfig& config) {
 }
 
 // The two wheel-mode buttons under the top bar.
-void buildModeButtons(Engine& e, const SceneCore& core) {
+SceneObject& buildModeButtons(Engine& e, const SceneCore& core) {
     UIController& ui = *core.ui;
     VisibleManager& visible = *core.visible;
     ScenesController& scenes = *core.scenes;
@@ -483,6 +484,7 @@ void buildModeButtons(Engine& e, const SceneCore& core) {
     // on a move to where the user already is.
     GameState& state = GameState::of(e);
     modes.add<FrameTicker>([&defaultMode, &state](float) { defaultMode.setEnabled(state.WheelModeScenes != 0); });
+    return modes;
 }
 
 // The default wheel's result row, its caption, the club and nation choice and its pointer.
@@ -830,7 +832,7 @@ void buildWheelScene(Engine& e) {
     SceneObject& world = e.createObject("World");
     const DefaultWheelWorld wheel = buildDefaultWheelWorld(e, world, catalogue, clubNames);
     buildTopBar(e, core, config);
-    buildModeButtons(e, core);
+    SceneObject& modes = buildModeButtons(e, core);
     const DefaultResultRow row = buildDefaultResultRow(e, core, wheel);
     SceneObject& spinButton = buildDefaultHub(e, core, wheel);
     VisibleManager& visible = *core.visible;
@@ -844,6 +846,7 @@ void buildWheelScene(Engine& e) {
     followScreenFit(e, *core.ui, *wheel.spawn);
     buildWinMoment(e, core, world, wheel, custom, *row.kimUI);
     // Popups above the wheels' controls, the exit panel above everything.
+    buildHistory(e, *core.canvas, modes);
     buildSettingsPopup(e, core);
     buildBackgroundPopup(e, core);
     buildRatePopup(e, core, config);

@@ -68,6 +68,7 @@ void GameState::StartUpLoad(PreferencesStore& prefs) {
     soundState = setting(PreferenceKeys::SoundState);
     fightModeState = setting(PreferenceKeys::FightModeState);
     autoRotateState = setting(PreferenceKeys::AutoRotateState);
+    history.load();
 }
 
 GameState::Removal GameState::removeWinner(int k, std::int32_t number) {

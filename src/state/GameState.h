@@ -14,6 +14,7 @@
 #include "platform/core/GameContext.h"
 #include "platform/core/Signal.h"
 #include "platform/draw/Sprite.h"
+#include "state/History.h"
 #include "state/SavedWheel.h"
 #include "state/WheelResult.h"
 
@@ -38,7 +39,7 @@ class WheelController;
 
 class GameState : public GameContext {
 public:
-    GameState(Files& files, DebugLog& log) : files_(files), log_(log) {}
+    GameState(Files& files, DebugLog& log) : history(files, log), files_(files), log_(log) {}
 
     // The engine's state, made (empty, as at process start) the first time it is asked for.
     static GameState& of(Engine& engine);
@@ -89,6 +90,10 @@ public:
         ButtonSaveManage* buttonSaveManage = nullptr;
     } registered;
 
+    // The latest results of both wheels (history.json), loaded by the start-up load; every
+    // announced result that names a team is added by Variable.
+    History history;
+
     // Announced once per spin that comes to rest on a team, by the wheel that spun.
     Signal<WheelResult> results;
 
@@ -102,7 +107,8 @@ public:
     // The start-up load: each of arr1.bin .. arr4.bin replaces its list; a missing file is an
     // empty list, an undecodable or oversized one is an empty list for this run and is moved
     // aside (".unreadable") so the next save cannot destroy what may still be recovered. Then
-    // the three settings from the preferences store (missing key: 0). Never stops part-way.
+    // the three settings from the preferences store (missing key: 0), then the history. Never
+    // stops part-way.
     void StartUpLoad(PreferencesStore& prefs);
 
     // Fight mode's removal of a winner from slot k: the first element whose team number is

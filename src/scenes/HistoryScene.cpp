@@ -1,0 +1,48 @@
+#include "scenes/HistoryScene.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/ButtonControl.h"
+#include "platform/ui/Popup.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/UIImage.h"
+#include "scenes/SceneKit.h"
+#include "shell/HistoryPopup.h"
+
+using namespace rz;
+using namespace SceneKit;
+
+void buildHistory(Engine& e, SceneObject& canvas, SceneObject& modeRow) {
+    // The popup: a veil over the screen, a panel with the title, the list, and two buttons.
+    SceneObject& root = rectObject(e, "HistoryPopup", &canvas, stretch());
+    UIImageDef veil;
+    veil.tint = Color{8, 11, 15, 200};
+    root.add<UIImage>(veil);
+    SceneObject& panel = rectObject(e, "HistoryPopupPanel", &root, at({0, 0}, {960, 1500}));
+    rounded(panel, UiStyle::Panel);
+    textObject(e, "HistoryPopupTitle", &panel, topBand(UiStyle::Padding, UiStyle::Padding, 40, 90), "History",
+               UiStyle::TitleSize, UiStyle::Text, FontFace::Bold);
+    SceneObject& view = rectObject(e, "HistoryList", &panel, stretch({40, 220}, {-40, -160}));
+    ScrollView& scroll = view.add<ScrollView>(ScrollViewDef{12, 0, 120, 0.1f});
+    SceneObject& content = rectObject(e, "HistoryListContent", &view, UIRectDef{});
+    scroll.setContent(&content);
+    SceneObject& empty = rectObject(e, "HistoryEmpty", &panel, at({0, 100}, {800, 60}));
+    SceneKit::label(empty, "No spins yet: every result shows up here", UiStyle::SmallSize, UiStyle::TextMuted);
+
+    HistoryPopup& history = root.add<HistoryPopup>();
+    history.content = &content;
+    history.emptyNote = &empty;
+    button(e, "ClearHistoryButton", &panel, at({-220, 110}, {400, UiStyle::ButtonHeight}, {0.5f, 0}), "Clear history",
+           UiStyle::Off)
+        .addClickHandler([&history] { history.ClearHistory(); });
+    button(e, "CloseHistory", &panel, at({220, 110}, {400, UiStyle::ButtonHeight}, {0.5f, 0}), "Done",
+           UiStyle::Accent, UiStyle::Background)
+        .addClickHandler([&history] { history.Close(); });
+    root.add<Popup>([&history] { history.Close(); });
+    root.setActive(false);
+
+    // The button that opens it, right of the wheel-mode buttons.
+    button(e, "HistoryButton", &modeRow, at({470, 0}, {120, 100}), "\u21BA", UiStyle::Off, UiStyle::Text,
+           UiStyle::BodySize)
+        .addClickHandler([&history] { history.Open(); });
+}

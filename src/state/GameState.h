@@ -91,7 +91,8 @@ public:
     } registered;
 
     // The latest results of both wheels (history.json), loaded by the start-up load; every
-    // announced result that names a team is added by Variable.
+    // announced result that names a team is added by Variable, which writes it in its next
+    // each-frame step.
     History history;
 
     // Announced once per spin that comes to rest on a team, by the wheel that spun.

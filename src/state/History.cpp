@@ -68,6 +68,7 @@ bool History::decode(const std::string& text, std::deque<Entry>& out) {
 void History::load() {
     entries_.clear();
     saved_ = true;
+    failing_ = false;
     files_.claim(FileName);
     if (!files_.exists(FileName)) return;
     const FileResult r = files_.read(FileName, MaxFileBytes);
@@ -85,7 +86,7 @@ void History::load() {
 void History::add(Entry e) {
     entries_.push_back(std::move(e));
     while (entries_.size() > MaxEntries) entries_.pop_front();
-    save();
+    saved_ = false;  // written by the next retrySave, after the result's other listeners
 }
 
 void History::clear() {
@@ -107,7 +108,8 @@ int History::countOf(const std::string& team) const {
 void History::save() {
     const std::string text = encode(entries_);
     const FileResult r = files_.writeAtomic(FileName, std::vector<unsigned char>(text.begin(), text.end()));
-    if (!r.ok && saved_) log_.write("history not saved: " + r.error + "; trying again");
+    if (!r.ok && !failing_) log_.write("history not saved: " + r.error + "; trying again");
+    failing_ = !r.ok;
     saved_ = r.ok;
 }
 

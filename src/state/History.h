@@ -1,7 +1,7 @@
 // The results of past spins on both wheels, the latest 200, for the history popup: which
 // team, on which wheel ("Clubs", "Nations" or "Wheel N") and when. Owned by the game state,
 // loaded at start-up from history.json in the data directory and written after every result
-// (once per result, never per frame) like every other file: atomically, through Files, so
+// (once per result, in the frame after it, never per frame) like every other file: atomically, through Files, so
 // in the browser it goes to the same storage as the saved wheels. A damaged or foreign file
 // is kept aside (".unreadable") and history starts empty; a failed write is tried again.
 #pragma once
@@ -38,10 +38,12 @@ public:
     // A result as the history keeps it (results that name no team are not kept).
     static bool keeps(const WheelResult& r);
     static Entry entryOf(const WheelResult& r, std::int64_t time);
-    // Adds the newest entry (dropping the oldest past MaxEntries) and saves.
+    // Adds the newest entry (dropping the oldest past MaxEntries); the next retrySave writes
+    // it, so the result's own saves (fight mode's) come first.
     void add(Entry e);
+    // Empties the history and writes it at once.
     void clear();
-    // Writes the entries when the last save failed; true when the file holds them.
+    // Writes the entries when the file does not hold them yet; true when it does.
     bool retrySave();
     bool saved() const { return saved_; }
 
@@ -60,6 +62,7 @@ private:
     DebugLog& log_;
     std::deque<Entry> entries_;
     bool saved_ = true;
+    bool failing_ = false;  // the last write failed (logged once until one lands)
 };
 
 }  // namespace rz

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/core/Signal.h"
+#include "platform/services/FileFaults.h"
+#include "platform/services/Files.h"
 #include "platform/script/ObjectDump.h"
 #include "shell/WheelSceneFixture.h"
 #include "state/GameState.h"
@@ -120,6 +122,23 @@ TEST_F(History, KeepsTheLatestTwoHundred) {
     EXPECT_EQ(read.front().team, "Team 1") << "the oldest went";
     EXPECT_EQ(read.back().team, team);
     EXPECT_EQ(read.back().wheel, "Clubs");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(History, AFailedWriteIsTriedAgainUntilItLands) {
+    start();
+    engine->files().faults().failAt = rz::FileFaults::Stage::Create;
+    engine->files().faults().remaining = 3;
+    const std::string team = spinDefault();
+    EXPECT_TRUE(engine->log().contains("history not saved"));
+    run("frames 5\n");
+    std::deque<rz::History::Entry> read;
+    ASSERT_TRUE(rz::History::decode(slurp(file()), read));
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].team, team);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@
 #include "platform/backend/HeadlessDisplay.h"
 #include "platform/draw/MeshDisplay.h"
 #include "platform/draw/MeshHolder.h"
-#include "platform/draw/Renderer.h"
+#include "platform/backend/Renderer.h"
 #include "platform/core/SceneObject.h"
 #include "platform/draw/ShapePainter.h"
 #include "platform/draw/SpriteDisplay.h"

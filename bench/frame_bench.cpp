@@ -22,7 +22,7 @@
 #include "platform/core/Engine.h"
 #include "platform/services/Files.h"
 #include "platform/input/Input.h"
-#include "platform/ui/PointerTarget.h"
+#include "platform/input/PointerTarget.h"
 #include "platform/services/PreferencesStore.h"
 #include "platform/physics/RigidBody2D.h"
 #include "platform/core/SceneObject.h"

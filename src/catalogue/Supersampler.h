@@ -4,7 +4,7 @@
 #pragma once
 #include <functional>
 
-#include "platform/draw/Image.h"
+#include "platform/core/Image.h"
 
 namespace rz {
 

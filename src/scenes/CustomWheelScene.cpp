@@ -9,6 +9,7 @@
 #include "platform/draw/CachedGroup.h"
 #include "platform/draw/Camera.h"
 #include "platform/core/Engine.h"
+#include "platform/draw/SpriteLibrary.h"
 #include "platform/draw/MeshDisplay.h"
 #include "platform/draw/MeshHolder.h"
 #include "platform/physics/RigidBody2D.h"

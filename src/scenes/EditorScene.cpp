@@ -23,6 +23,7 @@
 #include "platform/ui/ButtonControl.h"
 #include "platform/ui/Canvas.h"
 #include "platform/core/Engine.h"
+#include "platform/services/Files.h"
 #include "platform/ui/InputField.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/ScrollView.h"

@@ -5,6 +5,7 @@
 
 #include "platform/ui/ButtonControl.h"
 #include "platform/core/Engine.h"
+#include "platform/draw/SpriteLibrary.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/FrameTicker.h"
 #include "platform/draw/ShapePainter.h"

@@ -16,6 +16,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/core/DebugLog.h"
 #include "platform/core/Engine.h"
+#include "platform/draw/SpriteLibrary.h"
+#include "platform/services/PreferencesStore.h"
 #include "platform/core/FrameTicker.h"
 #include "platform/physics/RigidBody2D.h"
 #include "platform/core/SceneObject.h"

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/draw/SpriteDisplay.h"
+#include "platform/services/PreferencesStore.h"
 #include "state/GameState.h"
 #include "state/PreferenceKeys.h"
 

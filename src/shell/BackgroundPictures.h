@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "platform/draw/Image.h"
+#include "platform/core/Image.h"
 
 namespace rz {
 

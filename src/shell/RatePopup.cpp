@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/services/PreferencesStore.h"
 #include "platform/services/Services.h"
 #include "shell/TextShare.h"
 #include "state/PreferenceKeys.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/EditorFixture.h"
+#include "platform/services/Files.h"
 
 namespace {
 

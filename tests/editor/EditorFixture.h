@@ -15,6 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/script/ScriptDriver.h"
+#include "platform/services/Files.h"
 #include "platform/ui/UITextLabel.h"
 #include "scenes/EditorScene.h"
 #include "scenes/SceneSetup.h"

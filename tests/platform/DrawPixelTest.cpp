@@ -11,7 +11,7 @@
 #include "platform/draw/Camera.h"
 #include "platform/draw/MeshDisplay.h"
 #include "platform/draw/MeshHolder.h"
-#include "platform/draw/Renderer.h"
+#include "platform/backend/Renderer.h"
 #include "platform/draw/SpriteDisplay.h"
 #include "platform/draw/TextMesh.h"
 #include "platform/ui/UITextLabel.h"

@@ -3,10 +3,11 @@
 // unused, and looking like the nine separately drawn pieces.
 #include <gtest/gtest.h>
 
-#include "platform/draw/Renderer.h"
+#include "platform/backend/Renderer.h"
 #include "platform/draw/ShapePainter.h"
 #include "platform/ui/UIImage.h"
 #include "UiScene.h"
+#include "platform/draw/SpriteLibrary.h"
 
 using namespace rz;
 using rztest::UiScene;

@@ -8,6 +8,7 @@
 #include "platform/draw/Camera.h"
 #include "platform/draw/SpriteDisplay.h"
 #include "UiScene.h"
+#include "platform/draw/SpriteLibrary.h"
 
 using namespace rz;
 using rztest::near;

@@ -7,7 +7,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/ui/PointerTarget.h"
+#include "platform/input/PointerTarget.h"
 #include "platform/core/SceneObject.h"
 #include "support/EngineFixture.h"
 

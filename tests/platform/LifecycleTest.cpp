@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/DisplayBackend.h"
+#include "platform/core/DisplayBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"

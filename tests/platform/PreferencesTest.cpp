@@ -9,6 +9,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/services/Files.h"
+#include "platform/services/PreferencesStore.h"
 #include "support/EngineFixture.h"
 
 namespace {

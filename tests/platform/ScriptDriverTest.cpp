@@ -9,7 +9,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
-#include "platform/ui/PointerTarget.h"
+#include "platform/input/PointerTarget.h"
 #include "platform/physics/RigidBody2D.h"
 #include "platform/core/SceneObject.h"
 #include "platform/script/ScriptDriver.h"

@@ -2,7 +2,7 @@
 // inertia, and returns to its start when reset.
 #include <gtest/gtest.h>
 
-#include "platform/draw/Renderer.h"
+#include "platform/backend/Renderer.h"
 #include "platform/ui/ScrollView.h"
 #include "UiScene.h"
 

@@ -22,6 +22,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/services/Files.h"
+#include "platform/services/PreferencesStore.h"
 #include "robustness/support/SaveFaults.h"
 #include "state/GameState.h"
 #include "state/PreferenceKeys.h"

@@ -22,6 +22,8 @@
 #include "catalogue/Catalogue.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/services/Files.h"
+#include "platform/services/PreferencesStore.h"
 #include "robustness/support/ChildProcess.h"
 #include "robustness/support/FileAccessRights.h"
 #include "state/GameState.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/backend/DisplayBackend.h"
+#include "platform/core/DisplayBackend.h"
 #include "platform/backend/HeadlessDisplay.h"
 #include "platform/input/Input.h"
 #include "platform/physics/RigidBody2D.h"

@@ -14,7 +14,7 @@
 #include "platform/script/ObjectDump.h"
 #include "platform/ui/ButtonControl.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/PointerTarget.h"
+#include "platform/input/PointerTarget.h"
 #include "platform/ui/Popup.h"
 #include "platform/ui/ScrollView.h"
 #include "scenes/SceneSetup.h"

@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "platform/core/Engine.h"
+#include "platform/services/FileFaults.h"
+#include "platform/services/Files.h"
 #include "state/SavedWheelCodec.h"
 #include "state/SavedWheelFile.h"
 #include "support/EngineFixture.h"

@@ -8,6 +8,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/services/PreferencesStore.h"
 #include "state/GameState.h"
 #include "state/PreferenceKeys.h"
 #include "state/SavedWheelCodec.h"

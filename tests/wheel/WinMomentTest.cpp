@@ -12,7 +12,7 @@
 
 #include "CustomWheelFixture.h"
 #include "platform/backend/HeadlessDisplay.h"
-#include "platform/draw/Renderer.h"
+#include "platform/backend/Renderer.h"
 #include "platform/ui/AnimationFlags.h"
 #include "platform/draw/MeshDisplay.h"
 #include "platform/ui/ConfettiBurst.h"

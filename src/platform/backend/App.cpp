@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "platform/backend/internal/AppOptions.h"
-#include "platform/backend/DisplayBackend.h"
+#include "platform/core/DisplayBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/backend/HeadlessDisplay.h"
 #include "platform/input/Input.h"

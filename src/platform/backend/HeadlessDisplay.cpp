@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "platform/core/Engine.h"
-#include "platform/draw/Renderer.h"
+#include "platform/backend/Renderer.h"
 
 namespace rz {
 

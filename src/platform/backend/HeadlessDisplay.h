@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/core/Color.h"
-#include "platform/backend/DisplayBackend.h"
+#include "platform/core/DisplayBackend.h"
 
 struct SDL_Surface;
 struct SDL_Renderer;

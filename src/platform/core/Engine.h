@@ -51,19 +51,22 @@
 #include "platform/core/Clock.h"
 #include "platform/core/DebugLog.h"
 #include "platform/core/EngineOptions.h"
-#include "platform/services/Files.h"
 #include "platform/core/ObjectTemplate.h"
-#include "platform/services/PreferencesStore.h"
 #include "platform/core/Random.h"
 #include "platform/core/RoutineScheduler.h"
-#include "platform/audio/SoundLibrary.h"
-#include "platform/draw/SpriteLibrary.h"
-#include "platform/text/TextCase.h"
 
 namespace rz {
 
+// The subsystems are only named here: a file that uses one includes its header. Making them,
+// the frame order (runFrame) and the hit test, which drive them, are defined on the engine's
+// top floor (platform/backend/EngineFrame.cpp), so nothing in core includes a floor above it.
 class SceneObject;
 class Behaviour;
+class Files;
+class PreferencesStore;
+class TextCase;
+class SpriteLibrary;
+class SoundLibrary;
 class PhysicsWorld;
 class SoundManager;
 class Input;
@@ -118,11 +121,11 @@ public:
     Clock& clock() { return clock_; }
     Random& random() { return random_; }
     DebugLog& log() { return log_; }
-    Files& files() { return files_; }
-    PreferencesStore& prefs() { return prefs_; }
-    const TextCase& textCase() const { return textCase_; }
-    SpriteLibrary& sprites() { return sprites_; }
-    SoundLibrary& sounds() { return sounds_; }
+    Files& files() { return *files_; }
+    PreferencesStore& prefs() { return *prefs_; }
+    const TextCase& textCase() const { return *textCase_; }
+    SpriteLibrary& sprites() { return *sprites_; }
+    SoundLibrary& sounds() { return *sounds_; }
     RoutineScheduler& routines() { return routines_; }
     PhysicsWorld& physics() { return *physics_; }
     SoundManager& sound() { return *sound_; }
@@ -180,11 +183,11 @@ private:
     Clock clock_;
     Random random_;
     DebugLog log_;
-    Files files_;
-    PreferencesStore prefs_;
-    TextCase textCase_;
-    SpriteLibrary sprites_;
-    SoundLibrary sounds_;  // before sound_: the player's chunks go before the samples they read
+    std::unique_ptr<Files> files_;
+    std::unique_ptr<PreferencesStore> prefs_;
+    std::unique_ptr<TextCase> textCase_;
+    std::unique_ptr<SpriteLibrary> sprites_;
+    std::unique_ptr<SoundLibrary> sounds_;  // before sound_: the player's chunks go before the samples they read
     RoutineScheduler routines_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<SoundManager> sound_;

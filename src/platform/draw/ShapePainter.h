@@ -2,7 +2,7 @@
 // discs, white with anti-aliased edges so a tint colours them. Registered as sprites by
 // registerDefaults; rounded rectangles are drawn nine-sliced so corners keep their radius.
 #pragma once
-#include "platform/draw/Image.h"
+#include "platform/core/Image.h"
 
 namespace rz {
 

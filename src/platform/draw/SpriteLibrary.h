@@ -9,7 +9,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/draw/Image.h"
+#include "platform/core/Image.h"
 #include "platform/draw/Sprite.h"
 
 namespace rz {

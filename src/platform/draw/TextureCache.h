@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/text/FontFace.h"
-#include "platform/draw/Image.h"
+#include "platform/core/Image.h"
 #include "platform/text/TextAlign.h"
 
 struct SDL_Renderer;

@@ -1,8 +1,7 @@
 #include "platform/input/Input.h"
 
 #include "platform/core/Engine.h"
-#include "platform/ui/PointerTarget.h"
-#include "platform/ui/Popup.h"
+#include "platform/input/PointerTarget.h"
 #include "platform/core/SceneObject.h"
 
 namespace rz {
@@ -29,7 +28,7 @@ void Input::forget(PointerTarget* t) {
 
 void Input::keyToBindings(Engine& engine, Key k, bool down) {
     if (down) {
-        if (Popup::topmost(engine, false)) return;  // a popup is modal
+        if (modal_.anyOpen && modal_.anyOpen()) return;  // a popup is modal
         PointerTarget* best = nullptr;
         for (PointerTarget* t : engine.pointerTargets())
             if (t->boundTo(k) && t->object().shownInHierarchy() && t->interactable() &&
@@ -70,12 +69,10 @@ void Input::dispatch(Engine& engine) {
             focused_->onKey(k.key);
         } else {
             if (held_.count(k.key) || spent_.count(k.key)) continue;  // a repeat
-            if (k.key == Key::Back)
-                if (Popup* p = Popup::topmost(engine, true)) {
-                    p->close();
-                    spent_.insert(k.key);
-                    continue;
-                }
+            if (k.key == Key::Back && modal_.closeTopmostForBack && modal_.closeTopmostForBack()) {
+                spent_.insert(k.key);
+                continue;
+            }
             down_.insert(k.key);
             held_.insert(k.key);
             keyToBindings(engine, k.key, true);

@@ -7,11 +7,13 @@
 // else until it is let go; a reader that acted on a press consumes it the same way, so a key
 // still held after a change of scene does not act again there. Keys bound to controls press
 // and release them (PointerTarget).
+// Popups are not input's own: whoever owns them hands input a modal blocker.
 #pragma once
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/input/Key.h"
@@ -56,6 +58,15 @@ public:
     void setFocus(PointerTarget* t);
     void forget(PointerTarget* t);  // a target is going away
 
+    // What the keys must respect of the popups: whether one is open (keys bound to controls
+    // then press nothing), and closing the topmost one the back key closes (true when one was
+    // closed: the back key is then spent). Without a blocker nothing is modal.
+    struct ModalBlocker {
+        std::function<bool()> anyOpen;
+        std::function<bool()> closeTopmostForBack;
+    };
+    void setModalBlocker(ModalBlocker blocker) { modal_ = std::move(blocker); }
+
 private:
     struct KeyEvent {
         Key key;
@@ -73,6 +84,7 @@ private:
     PointerTarget* pressed_ = nullptr;
     PointerTarget* focused_ = nullptr;
     TextEntry textEntry_;
+    ModalBlocker modal_;
 };
 
 }  // namespace rz

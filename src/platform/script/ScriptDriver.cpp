@@ -9,11 +9,11 @@
 #include <optional>
 #include <sstream>
 
-#include "platform/backend/DisplayBackend.h"
+#include "platform/core/DisplayBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/script/ObjectDump.h"
-#include "platform/ui/PointerTarget.h"
+#include "platform/input/PointerTarget.h"
 #include "platform/physics/RigidBody2D.h"
 #include "platform/core/SceneObject.h"
 #include "platform/audio/SoundManager.h"

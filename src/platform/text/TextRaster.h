@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-#include "platform/draw/Image.h"
+#include "platform/core/Image.h"
 #include "platform/text/FontFace.h"
 
 namespace rz {

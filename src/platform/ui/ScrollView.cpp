@@ -85,6 +85,14 @@ std::uint64_t ScrollView::rowsSignature() const {
     return h;
 }
 
+void ScrollView::layoutShown(SceneObject& root) {
+    for (SceneObject* c : root.children()) {
+        if (!c->shownInHierarchy() || c->removalPending()) continue;
+        if (ScrollView* view = c->get<ScrollView>()) view->layout();
+        layoutShown(*c);
+    }
+}
+
 void ScrollView::layout() {
     if (!content_) return;
     if (content_ == laidOutContent_ && rowsSignature() == rowsSignature_) {

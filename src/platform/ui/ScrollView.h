@@ -43,6 +43,9 @@ public:
     // rectangles changed since the last pass: scrolling moves the content, not the rows, so
     // a scrolling frame only keeps the scroll position in range.
     void layout();
+    // The layout pass before a frame is drawn: every shown scroll view under `root` that is not
+    // on its way out, outer ones before those inside them.
+    static void layoutShown(SceneObject& root);
     // Passes that placed the rows (for tests: unchanged frames add none).
     unsigned long long layoutPasses() const { return layoutPasses_; }
     void tick(float dt);

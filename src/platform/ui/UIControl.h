@@ -3,7 +3,7 @@
 // of its scroll views, above the world and ordered by canvas sort order. Wheel turns that land
 // on a control inside a scroll view scroll the view.
 #pragma once
-#include "platform/ui/PointerTarget.h"
+#include "platform/input/PointerTarget.h"
 
 namespace rz {
 

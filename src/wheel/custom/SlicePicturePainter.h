@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/draw/Image.h"
+#include "platform/core/Image.h"
 #include "platform/draw/Sprite.h"
 
 namespace rz {

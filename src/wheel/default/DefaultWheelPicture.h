@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/Color.h"
-#include "platform/draw/Image.h"
+#include "platform/core/Image.h"
 
 namespace rz {
 

@@ -2,7 +2,7 @@
 // tip points down at the rim) and the faint ring that stands where a winner's logo will show.
 // Registered by the wheel scene set-up; the custom wheel's part uses the same keys.
 #pragma once
-#include "platform/draw/Image.h"
+#include "platform/core/Image.h"
 
 namespace rz {
 

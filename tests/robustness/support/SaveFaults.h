@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/services/Files.h"
 #include "robustness/support/FileAccessRights.h"
 #include "robustness/support/SmallDisk.h"
 

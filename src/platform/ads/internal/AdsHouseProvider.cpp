@@ -7,6 +7,7 @@
 #include "platform/ads/internal/AdsHouseBanner.h"
 #include "platform/ads/internal/AdsHouseInterstitial.h"
 #include "platform/core/Engine.h"
+#include "platform/draw/SpriteLibrary.h"
 
 namespace rz {
 

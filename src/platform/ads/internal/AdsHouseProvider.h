@@ -2,7 +2,7 @@
 // painted by code and loaded after a short delay. Registers its pictures as sprites.
 #pragma once
 #include "platform/ads/AdsProvider.h"
-#include "platform/draw/Image.h"
+#include "platform/core/Image.h"
 
 namespace rz {
 

@@ -4,7 +4,7 @@
 #include <SDL_image.h>
 
 #include "platform/core/Engine.h"
-#include "platform/draw/Renderer.h"
+#include "platform/backend/Renderer.h"
 
 namespace rz {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/backend/DisplayBackend.h"
+#include "platform/core/DisplayBackend.h"
 #include "platform/backend/internal/EventPump.h"
 
 struct SDL_Window;

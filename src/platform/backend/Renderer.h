@@ -3,6 +3,8 @@
 // canvas by sort order, its UI in hierarchy order (later is on top, as in hit testing), with
 // scroll views clipping their content. Cached groups are drawn from their texture, which is
 // redrawn only when the group's contents change. Shared by the window and the headless display.
+// A frame starts with the layout pass of the scroll views (ScrollView::layoutShown); after it
+// the scene is only read.
 #pragma once
 #include <cstdint>
 #include <memory>

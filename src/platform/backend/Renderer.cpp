@@ -1,4 +1,4 @@
-#include "platform/draw/Renderer.h"
+#include "platform/backend/Renderer.h"
 
 #include <SDL.h>
 
@@ -44,6 +44,7 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::drawFrame(Engine& engine, bool mustDraw) {
+    ScrollView::layoutShown(engine.root());  // what is drawn below is only read
     Color bg = engine.mainCamera() ? engine.mainCamera()->background() : UiStyle::Background;
     std::vector<WorldItem> items;
     std::vector<const Canvas*> canvases;
@@ -361,7 +362,6 @@ void Renderer::walkUi(const SceneObject& o, const UiFrame& f, bool paint, std::u
             }
         }
     }
-    if (auto* sv = o.get<ScrollView>()) const_cast<ScrollView*>(sv)->layout();
     const UIRect* r = o.get<UIRect>();
     bool clip = r && r->clipsChildren();
     auto pixelBox = [](const Affine2& m, const Rect& local) {

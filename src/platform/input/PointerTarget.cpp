@@ -1,4 +1,4 @@
-#include "platform/ui/PointerTarget.h"
+#include "platform/input/PointerTarget.h"
 
 #include "platform/core/Engine.h"
 

@@ -13,7 +13,8 @@
 
 # Ground first; folders on one line share a floor.
 GAME_FLOORS='platform
-catalogue state
+catalogue
+state
 shell
 wheel
 editor

@@ -20,7 +20,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/LeagueTable.h"
 #include "catalogue/TeamNumber.h"
-#include "catalogue/WheelLink.h"
+#include "state/WheelLink.h"
 #include "platform/services/Files.h"
 #include "state/SavedWheel.h"
 #include "state/SavedWheelFile.h"

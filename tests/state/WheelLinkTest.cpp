@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/WheelLink.h"
+#include "state/WheelLink.h"
 #include "state/SavedWheel.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "catalogue/WheelLink.h"
+#include "state/WheelLink.h"
 
 #include <charconv>
 #include <optional>

@@ -83,7 +83,9 @@ void PanelRight::ChangePanelRightBasedOnDropdown() {
 
 void PanelRight::ShowMark() {
     if (!notSavedMark) return;
-    const bool show = !GameState::of(engine()).IsSaved(panelSlot_);
+    // Not saved until the list is in lasting storage (in the browser IndexedDB confirms a
+    // write after the file is in place).
+    const bool show = !GameState::of(engine()).IsStored(panelSlot_);
     if (notSavedMark->activeSelf() != show) notSavedMark->setActive(show);
 }
 

@@ -7,7 +7,8 @@
 // waiting is saved at once, to the slot it was made in, before the panel shows another slot
 // and before the panel goes (leaving the editor, quitting). A failed save leaves the slot
 // marked not saved in Variable, which tries it again until it lands; `notSavedMark` shows
-// while the edited slot is marked. Choosing another slot refills the panel.
+// while the edited slot is marked, or its file is not yet in lasting storage (the browser's
+// IndexedDB confirms a write after it). Choosing another slot refills the panel.
 #pragma once
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"

@@ -30,6 +30,10 @@ SavedWheel* GameState::slot(int k) {
 
 bool GameState::IsSaved(int k) const { return k < 1 || k > 4 || !notSaved[static_cast<std::size_t>(k - 1)]; }
 
+bool GameState::IsStored(int k) const {
+    return IsSaved(k) && (k < 1 || k > 4 || files_.isStored(SavedWheelFile::fileNameOfSlot(k)));
+}
+
 bool GameState::SaveSlot(int k) {
     const SavedWheel* list = slot(k);
     if (!list) return true;

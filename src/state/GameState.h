@@ -105,6 +105,9 @@ public:
     bool SaveSlot(int k);
     // Whether slot k's list is in its file (slots outside 1 .. 4: true).
     bool IsSaved(int k) const;
+    // Whether it is in lasting storage too: in the browser the page's IndexedDB write of the
+    // file has been confirmed (on the desktop the same as IsSaved).
+    bool IsStored(int k) const;
     // The start-up load: each of arr1.bin .. arr4.bin replaces its list; a missing file is an
     // empty list, an undecodable or oversized one is an empty list for this run and is moved
     // aside (".unreadable") so the next save cannot destroy what may still be recovered. Then

@@ -1,46 +1,140 @@
 // The page around the WebAssembly app: starts it on the full-screen canvas with its data folder
-// in IndexedDB, keeps that folder saved after every change, turns the browser's back gesture
+// in IndexedDB, stores each file of that folder there when the app replaces or removes it,
+// lets one tab of the origin own the data folder at a time, turns the browser's back gesture
 // into the back key and the app's Quit into going back to the page before it (razuvad.leave),
 // passes the user's reduced-motion wish on, and offers `window.razuvad` to scripts and tests:
 //   razuvad.run("tap SpinButtonDefault")  -> {ok, message}   (one script-driver line)
 //   razuvad.run("dump NAME")              -> {ok, message, json}
 //   razuvad.storeWheel(n, bytes)                               (puts arrN.bin in place)
 // and the app's own Export wheel / Import wheel (exportFile, importFile) and Share (share).
-//   razuvad.ready (a promise: the first frame is drawn), razuvad.saved() (a promise: the
-//   data folder is written to IndexedDB)
+//   razuvad.ready (a promise: the first frame is drawn), razuvad.saved() (a promise: every
+//   change of the data folder so far is confirmed by IndexedDB), razuvad.isStored(path)
+//   (whether that file's last change is), razuvad.owner (whether this tab owns the folder)
 (function () {
   'use strict';
   var DATA = '/data';
+  var LOCK = 'razuvad-data';            // the Web Lock the owning tab holds while it lives
+  var TAKE = 'razuvad-use-here';        // session flag: the reload after "Use here" takes the lock
+  var RETRY_MS = 500;                   // a failed IndexedDB write is tried again after this
   var readyResolve;
   var ready = new Promise(function (r) { readyResolve = r; });
-  var syncing = false, again = false, waiters = [];
 
-  // One write of the data folder to IndexedDB at a time; changes made meanwhile are written by
-  // one more pass when it ends.
-  function persist() {
-    if (syncing) { again = true; return; }
-    syncing = true;
-    FS.syncfs(false, function (err) {
-      syncing = false;
-      if (err) console.error('razuvad: saving the data folder failed', err);
-      if (again) { again = false; persist(); return; }
-      var w = waiters; waiters = [];
-      w.forEach(function (f) { f(!err); });
-    });
+  // ---- the data folder in IndexedDB --------------------------------------------------------
+  // Emscripten's IDBFS keeps one record per path (its database is named after the mount point)
+  // and reads them all into memory at start. After that the page never writes the folder as a
+  // whole: each save of the app ends in a rename onto the file's name, and that file alone
+  // is written (a removal deletes its record), so a tab can never delete or revert a file it
+  // did not change. A file's change counts as stored once IndexedDB has completed the write.
+  var db = null;
+  var owner = true;          // false once another tab took the folder: nothing more is written
+  var unconfirmed = {};      // path -> writes of it under way or waiting to be tried again
+  var waiters = [];
+
+  function inData(p) { return typeof p === 'string' && p.indexOf(DATA + '/') === 0; }
+  // What IDBFS keeps for a path (as its own sync would), or null: nothing to keep, delete it.
+  function entryOf(path) {
+    var stat;
+    try { stat = FS.stat(path); } catch (e) { return null; }
+    if (FS.isDir(stat.mode)) return { timestamp: stat.mtime, mode: stat.mode };
+    if (FS.isFile(stat.mode)) return { timestamp: stat.mtime, mode: stat.mode, contents: FS.readFile(path) };
+    return null;
   }
+  function settle(path) {
+    if (--unconfirmed[path] <= 0) delete unconfirmed[path];
+    if (Object.keys(unconfirmed).length) return;
+    var w = waiters; waiters = [];
+    w.forEach(function (f) { f(true); });
+  }
+  // Writes the paths as they are now, in one transaction; each is confirmed when it completes,
+  // or tried again (as it is by then) when it fails.
+  function write(paths) {
+    var finished = false;
+    function failed(e) {
+      if (finished) return;
+      finished = true;
+      console.warn('razuvad: storing ' + paths.join(', ') + ' failed; trying again', e && (e.name || e));
+      setTimeout(function () { if (owner) write(paths); }, RETRY_MS);
+    }
+    try {
+      var tx = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite', { durability: 'strict' });
+      var store = tx.objectStore(IDBFS.DB_STORE_NAME);
+      paths.forEach(function (p) {
+        var entry = entryOf(p);
+        if (entry) store.put(entry, p); else store.delete(p);
+      });
+      tx.oncomplete = function () {
+        if (finished) return;
+        finished = true;
+        paths.forEach(settle);
+      };
+      tx.onerror = function (e) { if (e && e.preventDefault) e.preventDefault(); failed(tx.error); };
+      tx.onabort = function () { failed(tx.error); };
+    } catch (e) {
+      failed(e);
+    }
+  }
+  function store(paths) {
+    paths = paths.filter(function (p) { return inData(p) && !isTemporary(p); });
+    if (!owner || !db || !paths.length) return;
+    paths.forEach(function (p) { unconfirmed[p] = (unconfirmed[p] || 0) + 1; });
+    write(paths);
+  }
+  function isStored(path) { return !unconfirmed[path]; }
   function saved() {
-    if (!syncing && !again) return Promise.resolve(true);
+    if (!Object.keys(unconfirmed).length) return Promise.resolve(true);
     return new Promise(function (r) { waiters.push(r); });
   }
 
-  // Every save of the app replaces its file by renaming a finished temporary file over it, and
-  // a file moved aside is renamed too: a rename in the data folder is the moment to persist.
+  // A rename onto a name of the folder is the moment a save lands (the app writes a temporary
+  // file and renames it over the old one; a file kept aside is renamed too): the new name is
+  // stored and the old one's record goes. An unlink removes the record.
   function watchDataFolder() {
     var rename = FS.rename, unlink = FS.unlink;
-    function inData(p) { return typeof p === 'string' && (p === DATA || p.indexOf(DATA + '/') === 0); }
-    FS.rename = function (from, to) { var r = rename.apply(FS, arguments); if (inData(to)) persist(); return r; };
-    FS.unlink = function (p) { var r = unlink.apply(FS, arguments); if (inData(p)) persist(); return r; };
+    FS.rename = function (from, to) {
+      var r = rename.apply(FS, arguments);
+      store([to, from]);
+      return r;
+    };
+    FS.unlink = function (p) { var r = unlink.apply(FS, arguments); store([p]); return r; };
   }
+  // The app's temporary files (".NAME.<16 hex digits>.tmp") are never stored, nor deleted.
+  function isTemporary(p) { return /\/\.[^\/]*\.tmp$/.test(p); }
+
+  // ---- one tab owns the data folder --------------------------------------------------------
+  // The owning tab holds a Web Lock for as long as it lives. Another tab of the origin does not
+  // start the app: it says so and offers "Use here", which reloads it to take the lock from the
+  // owner (a stolen lock stops the owner's app and its writes at once), so two tabs never edit
+  // at once and the tab that takes over reads what the other saved. Without Web Locks every
+  // tab runs, and the per-file writes above still keep each tab's files whole.
+  function takeOwnership(start) {
+    if (!navigator.locks || !navigator.locks.request) { start(); return; }
+    var take = false;
+    try { take = sessionStorage.getItem(TAKE) === '1'; sessionStorage.removeItem(TAKE); } catch (e) { /* none */ }
+    navigator.locks.request(LOCK, take ? { steal: true } : { ifAvailable: true }, function (lock) {
+      if (!lock) { elsewhere(); return; }
+      start();
+      return new Promise(function () {});  // held until the page goes
+    }).catch(function () {
+      // the lock was taken by another tab's "Use here"
+      owner = false;
+      if (Module.pauseMainLoop) Module.pauseMainLoop();
+      elsewhere();
+    });
+  }
+  function elsewhere() {
+    owner = false;
+    window.razuvad.owner = false;
+    var s = document.getElementById('status');
+    if (s) s.remove();
+    var panel = document.getElementById('elsewhere');
+    if (panel) panel.hidden = false;
+  }
+  function useHere() {
+    try { sessionStorage.setItem(TAKE, '1'); } catch (e) { /* the lock is asked for as usual */ }
+    location.reload();
+  }
+  var useHereButton = document.getElementById('use-here');
+  if (useHereButton) useHereButton.addEventListener('click', useHere);
 
   // How deep this tab's history was when the app first opened in it (kept across reloads): the
   // pages before that are where Quit goes back to. With none, the app offers no Quit.
@@ -68,10 +162,16 @@
       FS.mkdir(DATA);
       FS.mount(IDBFS, {}, DATA);
       addRunDependency('razuvad-data');
-      FS.syncfs(true, function (err) {
-        if (err) console.error('razuvad: reading the data folder failed', err);
-        watchDataFolder();
-        removeRunDependency('razuvad-data');
+      takeOwnership(function () {
+        FS.syncfs(true, function (err) {
+          if (err) console.error('razuvad: reading the data folder failed', err);
+          IDBFS.getDB(DATA, function (e, database) {
+            if (e) console.error('razuvad: the data folder cannot be stored', e);
+            db = database || null;
+            watchDataFolder();
+            removeRunDependency('razuvad-data');
+          });
+        });
       });
     }],
     onFirstFrame: function () {
@@ -152,9 +252,9 @@
   }
 
   window.razuvad = {
-    run: run, ready: ready, saved: saved, persist: persist, leave: leave,
+    run: run, ready: ready, saved: saved, isStored: isStored, owner: true, leave: leave,
     storeWheel: storeWheel, share: share,
-    exportFile: exportFile, importFile: importFile,
+    exportFile: exportFile, importFile: importFile, useHere: useHere,
     firstFrameAt: null
   };
 

@@ -77,7 +77,8 @@ protected:
         engine.reset();
         disk.reset();
     }
-    void startApp() {
+    // The app as it ships on the data directory, in its wheel scene.
+    void startWheelScene() {
         rz::EngineOptions o = rztest::testOptions(dir);
         o.dataDir = dataDir;
         o.ads = "none";
@@ -85,6 +86,10 @@ protected:
         registerScenes(*engine);
         engine->loadSceneNow(0);
         engine->runFrames(2);
+    }
+    // The same, in the editor.
+    void startApp() {
+        startWheelScene();
         run("scene 1");
         run("frames 2");
     }
@@ -188,13 +193,7 @@ TEST_P(AppSaveFaults, FightModeRemovalDuringTheFaultKeepsTheFileAndTheNextSpinSa
         rz::PreferencesStore prefs(files, log);
         ASSERT_TRUE(prefs.set("FightModeState", 1));
     }
-    rz::EngineOptions o = rztest::testOptions(dir);
-    o.dataDir = dataDir;
-    o.ads = "none";
-    engine = std::make_unique<rz::Engine>(o);
-    registerScenes(*engine);
-    engine->loadSceneNow(0);
-    engine->runFrames(2);
+    startWheelScene();
     ASSERT_EQ(state().fightModeState, 1);
     ASSERT_EQ(run("tap CustomButtonScenes\nframes 2\ntap buttonSave1\nframes 1"), "");
     const std::string oldBytes = slurp(dataDir + "/arr1.bin");
@@ -233,13 +232,8 @@ TEST_P(AppSaveFaults, ASettingFlippedDuringTheFaultIsWrittenOnceTheFaultIsGone) 
         SCOPED_TRACE(quitAtOnce ? "the app quits as the fault goes" : "the app runs on");
         engine.reset();
         fs::remove(dataDir + "/preferences.json");
-        rz::EngineOptions o = rztest::testOptions(dir);
-        o.dataDir = dataDir;
-        o.ads = "none";
-        engine = std::make_unique<rz::Engine>(o);
-        registerScenes(*engine);
-        engine->loadSceneNow(0);
-        ASSERT_EQ(run("frames 2\ntap ButtonSetting\nframes 1"), "");
+        startWheelScene();
+        ASSERT_EQ(run("tap ButtonSetting\nframes 1"), "");
         const std::string before = slurp(dataDir + "/preferences.json");  // the start counter is stored
         ASSERT_NE(before.find("playAppTime"), std::string::npos);
         bool pendingDuring = false;

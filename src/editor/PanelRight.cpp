@@ -38,10 +38,12 @@ bool PanelRight::SaveFromPanel(int k) {
     if (!wheel || !listPickedTeamScripts) return true;  // no slot selected, no panel: nothing to save
     wheel->Clear();
     for (const PickedEntries::Entry& entry : listPickedTeamScripts->entries().entries()) wheel->Add(entry.number);
-    const bool saved = GameState::of(engine()).SaveSlot(k);
-    // An edited wheel is the start of the next fight: the kept start of the last one ends.
+    // An edited wheel is the start of the next fight: the kept start of the last one ends, and
+    // before the edit is saved, so that a kill in between leaves no start rather than one
+    // that would bring back the wheel from before the edit.
     const FileResult ended = StartWheel::End(engine().files(), k);
     if (!ended.ok) engine().log().write(ended.error);
+    const bool saved = GameState::of(engine()).SaveSlot(k);
     ShowMark();
     return saved;
 }

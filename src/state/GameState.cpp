@@ -44,29 +44,30 @@ bool GameState::SaveSlot(int k) {
     return written.ok;
 }
 
+SavedWheelFile::ReadResult GameState::readWheelFile(const std::string& name, const std::string& outcome) {
+    SavedWheelFile::ReadResult r = SavedWheelFile::BinaryDeserialize(files_, name);
+    if (r.ok && r.wheel.size() > SavedWheel::MaxEntries) {
+        // Opening it would cost seconds per thousand entries, and the editor could not save
+        // it back whole: the file is kept aside untouched (razuvad-wheel dump still reads it).
+        r.ok = false;
+        r.error = "saved wheel " + files_.path(name) + " holds " + std::to_string(r.wheel.size()) +
+                  " entries, more than the " + std::to_string(SavedWheel::MaxEntries) + " a wheel holds";
+        r.wheel = SavedWheel{};
+    }
+    if (r.ok || r.missing) return r;  // a missing file is never-saved: nothing to report
+    const std::string aside = files_.keepAside(name);
+    if (aside.empty())
+        log_.write(r.error + "; " + outcome + "; the file could not be moved aside");
+    else
+        log_.write(r.error + "; " + outcome + "; the file was kept as " + aside);
+    return r;
+}
+
 void GameState::StartUpLoad(PreferencesStore& prefs) {
     for (int k = 1; k <= 4; ++k) {
-        const std::string name = SavedWheelFile::fileNameOfSlot(k);
-        SavedWheelFile::ReadResult r = SavedWheelFile::BinaryDeserialize(files_, name);
-        SavedWheel& list = *slot(k);
-        if (r.ok && r.wheel.size() > SavedWheel::MaxEntries) {
-            // Opening it would cost seconds per thousand entries, and the editor could not save
-            // it back whole: the file is kept aside untouched (razuvad-wheel dump still reads it).
-            r.ok = false;
-            r.error = "saved wheel " + files_.path(name) + " holds " + std::to_string(r.wheel.size()) +
-                      " entries, more than the " + std::to_string(SavedWheel::MaxEntries) + " a wheel holds";
-        }
-        if (r.ok) {
-            list = std::move(r.wheel);
-            continue;
-        }
-        list = SavedWheel{};
-        if (r.missing) continue;  // never saved: an empty wheel, nothing to report
-        const std::string aside = files_.keepAside(name);
-        if (aside.empty())
-            log_.write(r.error + "; slot " + std::to_string(k) + " starts empty; the file could not be moved aside");
-        else
-            log_.write(r.error + "; slot " + std::to_string(k) + " starts empty; the file was kept as " + aside);
+        SavedWheelFile::ReadResult r =
+            readWheelFile(SavedWheelFile::fileNameOfSlot(k), "slot " + std::to_string(k) + " starts empty");
+        *slot(k) = r.ok ? std::move(r.wheel) : SavedWheel{};
     }
     auto setting = [&](const char* key) { return PreferenceKeys::read(prefs, key, log_); };
     soundState = setting(PreferenceKeys::SoundState);
@@ -102,9 +103,16 @@ GameState::Removal GameState::removeWinner(int k, std::int32_t number) {
 bool GameState::restoreStart(int k) {
     SavedWheel* list = slot(k);
     if (!list) return false;
-    SavedWheelFile::ReadResult start = StartWheel::Read(files_, k);
+    // The kept start is read under the slot file's rules: one the slot could not hold is kept
+    // aside (so Play again is offered no more) and the slot stays as it is.
+    if (!StartWheel::IsKept(files_, k)) {
+        log_.write("nothing to play again on slot " + std::to_string(k) + ": no start is kept");
+        return false;
+    }
+    SavedWheelFile::ReadResult start =
+        readWheelFile(StartWheel::fileNameOfSlot(k), "slot " + std::to_string(k) + " stays as it is");
     if (!start.ok) {
-        log_.write("nothing to play again on slot " + std::to_string(k) + ": " + start.error);
+        if (start.missing) log_.write("nothing to play again on slot " + std::to_string(k) + ": " + start.error);
         return false;
     }
     *list = std::move(start.wheel);

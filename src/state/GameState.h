@@ -16,6 +16,7 @@
 #include "platform/draw/Sprite.h"
 #include "state/History.h"
 #include "state/SavedWheel.h"
+#include "state/SavedWheelFile.h"
 #include "state/WheelResult.h"
 
 namespace rz {
@@ -127,10 +128,17 @@ public:
     };
     Removal removeWinner(int k, std::int32_t number);
     // "Play again": slot k gets back the wheel its fight started from, and is saved. False
-    // (logged) when no start is kept or it cannot be read; the slot is then unchanged.
+    // (logged) when no start is kept (a regular file) or it cannot be read under the slot
+    // file's rules (then it is kept aside); the slot is then unchanged.
     bool restoreStart(int k);
 
 private:
+    // Reads a saved-wheel file under the slot files' rules: more than SavedWheel::MaxEntries
+    // entries, like a file that cannot be decoded, is an error, and such a file is moved aside
+    // (".unreadable") and logged with `outcome` (what happens instead). A missing file is an
+    // error with `missing` set, and nothing is logged.
+    SavedWheelFile::ReadResult readWheelFile(const std::string& name, const std::string& outcome);
+
     Files& files_;
     DebugLog& log_;
 };

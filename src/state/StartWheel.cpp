@@ -11,7 +11,9 @@ bool isSlot(int slot) { return slot >= 1 && slot <= 4; }
 
 std::string StartWheel::fileNameOfSlot(int slot) { return SavedWheelFile::fileNameOfSlot(slot) + ".start"; }
 
-bool StartWheel::IsKept(const Files& files, int slot) { return isSlot(slot) && files.exists(fileNameOfSlot(slot)); }
+bool StartWheel::IsKept(const Files& files, int slot) {
+    return isSlot(slot) && files.isRegularFile(fileNameOfSlot(slot));
+}
 
 FileResult StartWheel::KeepFirst(Files& files, int slot, const SavedWheel& list) {
     if (!isSlot(slot) || IsKept(files, slot)) return FileResult{true, {}, {}};

@@ -30,6 +30,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,6 +43,12 @@
 #include "state/GameState.h"
 #include "state/SavedWheel.h"
 #include "state/SavedWheelFile.h"
+#include "platform/core/Engine.h"
+#include "platform/script/ScriptDriver.h"
+#include "robustness/support/ChildProcess.h"
+#include "scenes/SceneSetup.h"
+#include "state/StartWheel.h"
+#include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -411,6 +418,75 @@ TEST(CrashSafety, AnUninterruptedBurstEndsInTheLastStateOfEverySlot) {
         EXPECT_EQ(got.wheel.items(), burst.states.at(k).back().value()) << "slot " << k;
         EXPECT_GE(burst.states.at(k).size(), 7u) << "slot " << k << " saved in the burst";
     }
+}
+
+// An edit in the editor of a slot whose fight kept its start, killed at every moment between
+// two changes of the data directory: the app runs in a child process that ends itself right
+// after the n-th change (a file put in place or removed), for n = 1, 2, ... until a run gets
+// through. A kill between two changes is a moment the inotify kills above hit only by luck.
+// Whatever the kill leaves, a start kept beside the slot is never older than the slot's
+// edit: once the edited wheel is in its file, no "Play again" can bring back the one before.
+TEST(CrashSafety, AKillAtAnyMomentOfAnEditLeavesNoStaleStartOfAFight) {
+    const auto& cat = *rz::Catalogue::standard().catalogue;
+    const auto& league = cat.leagues().front();
+    const auto& team = cat.byName(league.list)->listTeam.front();
+    const Items fight{"30", "1"}, started{"5", "30", "1"};
+    Items edited = fight;
+    edited.insert(edited.begin(), std::to_string(team.countTeam));
+    const std::string script = "frames 2\nscene 1\nframes 2\ntap " + quoted("League " + league.season.nameSeason) +
+                               "\ntap " + quoted("Team " + team.nameTeam) + "\nframes 5\n";
+    constexpr int Killed = 42;
+    int killPoints = 0;
+    bool editSeenWhole = false;
+    for (int killAt = 1; killAt < 200; ++killAt) {
+        SCOPED_TRACE("killed after change " + std::to_string(killAt));
+        rztest::TempDir dir;
+        {
+            rz::Files files(dir.path());
+            rz::SavedWheel slot, start;
+            for (const auto& t : fight) slot.Add(t);
+            for (const auto& t : started) start.Add(t);
+            ASSERT_TRUE(rz::SavedWheelFile::BinarySerialize(files, slot, "arr1.bin").ok);
+            ASSERT_TRUE(rz::SavedWheelFile::BinarySerialize(files, start, rz::StartWheel::fileNameOfSlot(1)).ok);
+        }
+        const rztest::ChildOutcome outcome = rztest::runInChild(
+            [&] {
+                rz::EngineOptions o = rztest::testOptions(dir);
+                o.ads = "none";
+                rz::Engine engine(o);
+                int changes = 0;
+                engine.files().faults().afterChange = [&](const std::string&) {
+                    if (++changes == killAt) ::_exit(Killed);
+                };
+                registerScenes(engine);
+                engine.loadSceneNow(0);
+                std::ostringstream out, err;
+                if (rz::ScriptDriver(engine, out, err).runText(script, "edit") != 0) {
+                    std::fprintf(stderr, "%s", err.str().c_str());
+                    return 1;
+                }
+                return 0;
+            },
+            4096);
+        ASSERT_TRUE(outcome.exited && (outcome.code == Killed || outcome.code == 0)) << outcome.describe();
+        rz::Files files(dir.path());
+        const auto slot = rz::SavedWheelFile::BinaryDeserialize(files, "arr1.bin");
+        ASSERT_TRUE(slot.ok) << slot.error;
+        ASSERT_TRUE(slot.wheel.items() == fight || slot.wheel.items() == edited) << "a list of neither moment";
+        const auto start = rz::StartWheel::Read(files, 1);
+        if (start.ok) {
+            EXPECT_EQ(start.wheel.items(), started);
+            EXPECT_EQ(slot.wheel.items(), fight) << "the edit is saved and a Play again would undo it";
+        } else {
+            EXPECT_TRUE(start.missing) << start.error;
+        }
+        if (slot.wheel.items() == edited) editSeenWhole = true;
+        if (outcome.code == 0) break;
+        ++killPoints;
+    }
+    EXPECT_GT(killPoints, 2) << "the kills reached into the edit";
+    EXPECT_TRUE(editSeenWhole) << "the runs got as far as the saved edit";
+    std::printf("stale start: %d kill points, none left a stale start\n", killPoints);
 }
 
 }  // namespace

@@ -56,6 +56,11 @@ bool Files::exists(const std::string& fileName) const {
     return ::lstat(path(fileName).c_str(), &st) == 0;
 }
 
+bool Files::isRegularFile(const std::string& fileName) const {
+    struct stat st;
+    return ::lstat(path(fileName).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 FileResult Files::remove(const std::string& fileName) {
     FileResult r;
     const std::string p = path(fileName);
@@ -71,6 +76,7 @@ FileResult Files::remove(const std::string& fileName) {
         return r;
     }
     r.ok = true;
+    if (faults_.afterChange) faults_.afterChange(fileName);
     return r;
 }
 
@@ -263,6 +269,7 @@ FileResult Files::writeAtomic(const std::string& fileName, const std::vector<uns
         ::close(dfd);
     }
     r.ok = true;
+    if (faults_.afterChange) faults_.afterChange(fileName);
     return r;
 }
 

@@ -38,6 +38,8 @@ public:
     FileResult read(const std::string& fileName, std::size_t maxBytes) const;
     FileResult writeAtomic(const std::string& fileName, const std::vector<unsigned char>& bytes);
     bool exists(const std::string& fileName) const;
+    // Whether a regular file is there (not a folder, FIFO or link).
+    bool isRegularFile(const std::string& fileName) const;
     // Removes a file; one that is not there counts as removed.
     FileResult remove(const std::string& fileName);
     // Declares a file name this app writes in the directory: its temporary files are the

@@ -122,7 +122,11 @@ void WheelController::DeleteElemenArr(const WheelResult& result) {
 void WheelController::RestoreWheel() {
     GameState& state = GameState::of(engine());
     const int slot = state.buttonStateInManual;
-    if (!state.restoreStart(slot)) return;
+    if (!state.restoreStart(slot)) {
+        // A start that could not be read is kept aside: the popup no longer offers it.
+        if (UIController* ui = state.registered.uiController) ui->OpenAddGroupButton();
+        return;
+    }
     if (UIController* ui = state.registered.uiController) ui->CloseAddGroupButton();
     getResultFlag = false;
     ShowSavedWheel(*state.slot(slot));

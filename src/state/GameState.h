@@ -5,7 +5,7 @@
 // the one registered instance of each class that has one, and the wheels' result
 // announcement. A new engine starts with a new state, so nothing carries over between apps
 // in one process. Fight mode's removal and "Play again" change the saved wheels here.
-// docs/names.md maps each class-wide name of the game to its field here.
+// docs/names.md maps each name the game's classes used to share to its field here.
 #pragma once
 #include <array>
 #include <cstdint>

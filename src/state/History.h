@@ -23,7 +23,7 @@ public:
     static constexpr std::size_t MaxFileBytes = 256 * 1024;
 
     struct Entry {
-        std::int32_t number = 0;  // custom wheels: the team number; ready-made: the logo entry
+        std::int32_t number = 0;  // the team number (ready-made wheels: the catalogue's, 0 if none)
         std::string team;         // the name shown
         std::string wheel;        // "Clubs", "Nations" or "Wheel N"
         std::int64_t time = 0;    // seconds since 1970, UTC

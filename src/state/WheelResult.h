@@ -18,12 +18,13 @@ struct WheelResult {
     Wheel wheel = Wheel::Custom;
     const SceneObject* turning = nullptr;  // the wheel's turning object
     int slot = 0;                          // custom: the saved wheel 1 .. 4 shown; 0 otherwise
-    // Custom: the slice's team number (also above 436, where no team is named). Ready-made
-    // wheels: the winner's entry in ChangeLogo's list (1 .. 42).
+    // The winner's team number: custom, the slice's (also above 436, where no team is named);
+    // ready-made wheels, the catalogue's number of the team the row names (0 if it lacks one).
     std::int32_t number = 0;
-    const teams* team = nullptr;  // custom: the catalogue's record, when the number names one
-    std::string name;             // the team's name as shown; "" when no team is named
+    const teams* team = nullptr;  // the catalogue's record, when there is one
+    std::string name;             // the team's name as the wheel shows it; "" when none is named
     Sprite logo;                  // its logo or flag
+    std::int32_t logoEntry = 0;   // ready-made wheels: the winner's entry in ChangeLogo's list (1 .. 42)
     // The winning sector, degrees counter-clockwise in the turning object's own frame.
     double sectorFrom = 0, sectorTo = 0;
     bool leaves = false;  // fight mode: the winner is taken off the saved wheel

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CustomWheelFixture.h"
+#include "catalogue/teams.h"
 #include "platform/core/Signal.h"
 #include "shell/WheelSceneFixture.h"
 #include "state/GameState.h"
@@ -105,7 +106,11 @@ TEST_F(DefaultWheelResult, ASpinAnnouncesTheRowOfTheShownPictureOnce) {
         EXPECT_EQ(r.turning, find("WheelControllerDefault"));
         EXPECT_EQ(r.slot, 0);
         EXPECT_EQ(r.name, want.name(c.club));
-        EXPECT_EQ(r.number, want.logo(c.club));
+        EXPECT_EQ(r.logoEntry, want.logo(c.club));
+        ASSERT_NE(r.team, nullptr) << "the catalogue's team of the row";
+        EXPECT_EQ(r.team->nameTeam, rz::DefaultWheelTable::catalogueNameOfLogo(want.logo(c.club)));
+        EXPECT_EQ(r.team->isNational, !c.club);
+        EXPECT_EQ(r.number, r.team->countTeam);
         EXPECT_FALSE(r.leaves);
         EXPECT_EQ(textOf("textResult"), r.name);
     }

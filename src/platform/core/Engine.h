@@ -155,7 +155,8 @@ public:
     bool lastFrameDrawn() const { return lastFrameDrawn_; }
     int framesSinceDrawn() const { return framesSinceDrawn_; }
 
-    // The game's own state (see GameContext.h): set by the game before its first scene, freed
+    // The game's own state (see GameContext.h): set once by the game, before any behaviour
+    // holds on to it (the objects' references into it would not survive a second one); freed
     // after the scene's objects. nullptr until set.
     GameContext* gameContext() const { return game_.get(); }
     void setGameContext(std::unique_ptr<GameContext> game);

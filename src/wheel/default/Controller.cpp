@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "catalogue/ListTeamController.h"
+#include "catalogue/TeamData.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/RigidBody2D.h"
 #include "platform/core/SceneObject.h"
@@ -76,8 +78,10 @@ void Controller::ShowResult() {
     WheelResult result;
     result.wheel = club ? WheelResult::Wheel::Clubs : WheelResult::Wheel::Nations;
     result.turning = &object();
-    result.number = row.logo(club);
+    result.logoEntry = row.logo(club);
     result.name = row.name(club);
+    result.team = catalogueTeam(result.logoEntry);
+    if (result.team) result.number = result.team->countTeam;
     const auto logo = static_cast<std::size_t>(row.logo(club));
     const ChangeLogo* logos = imageResult ? imageResult->get<ChangeLogo>() : nullptr;
     if (logos && logo < logos->sprite.size()) result.logo = logos->sprite[logo];
@@ -94,7 +98,21 @@ void Controller::ShowResultRow(const WheelResult& result) {
     if (textResult)
         if (auto* label = textResult->get<UITextLabel>()) label->setText(result.name);
     if (imageResult)
-        if (auto* logo = imageResult->get<ChangeLogo>()) logo->changeLogo(result.number);
+        if (auto* logo = imageResult->get<ChangeLogo>()) logo->changeLogo(result.logoEntry);
+}
+
+const teams* Controller::catalogueTeam(std::int32_t logoEntry) {
+    const ListTeamController* lists = ListTeamController::find(engine());
+    if (!lists) return nullptr;
+    // Entries 1 .. 21 are the nations, 22 .. 42 the clubs (DefaultWheelTable).
+    const std::string name = DefaultWheelTable::catalogueNameOfLogo(logoEntry);
+    const bool national = logoEntry <= DefaultWheelTable::LogoCount / 2;
+    for (const TeamData* list : lists->listsByRow()) {
+        if (!list) continue;
+        for (const teams& t : list->listTeam)
+            if (t.nameTeam == name && t.isNational == national) return &t;
+    }
+    return nullptr;
 }
 
 Routine Controller::DlyGetTouch() {

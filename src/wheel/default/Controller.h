@@ -17,6 +17,7 @@ class SceneObject;
 class WinGlow;
 class WinnerCard;
 struct WheelResult;
+struct teams;
 
 class Controller : public Behaviour {
 public:
@@ -41,6 +42,8 @@ private:
     void ShowResult();  // finds and announces the result
     void PlayWinSound();
     void ShowResultRow(const WheelResult& result);
+    // The catalogue's record of the team behind a logo entry, or nullptr.
+    const teams* catalogueTeam(std::int32_t logoEntry);
     Routine DlyGetTouch();
 };
 

@@ -1,24 +1,25 @@
-# The desktop build's SDL2, SDL2_ttf, SDL2_image and SDL2_mixer: static libraries built from
-# Debian's source packages by tools/build-libs.sh into RAZUVAD_NATIVE_DEPS/prefix (`make
-# native-deps` runs it; a configuration that finds them missing runs it too). Debian's shared
-# ones link some eighty libraries the app never uses, which the loader would map at every
-# start. Under the names the browser build uses, so the engine's link line is the same.
+# The desktop build's SDL2, SDL2_ttf, SDL2_image and SDL2_mixer, as the target PkgConfig::SDL2.
+#  - Default: Debian's shared libraries (libsdl2-dev, libsdl2-ttf-dev, libsdl2-image-dev,
+#    libsdl2-mixer-dev) through pkg-config, so their security fixes arrive with the system's
+#    updates. Configuring never fetches or builds anything.
+#  - RAZUVAD_STATIC_SDL=ON (`make release`): static copies built from Debian's pinned source
+#    packages by tools/build-libs.sh into RAZUVAD_NATIVE_DEPS/prefix beforehand. The loader
+#    then maps a handful of libraries at start instead of the eighty or so Debian's shared
+#    ones pull in. Configure only checks they are there.
+option(RAZUVAD_STATIC_SDL "link static SDL2 libraries built by tools/build-libs.sh native (make release)" OFF)
+if(NOT RAZUVAD_STATIC_SDL)
+  pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
+  return()
+endif()
+
 set(RAZUVAD_NATIVE_DEPS ${CMAKE_SOURCE_DIR}/build/native-deps CACHE PATH
-    "where tools/build-libs.sh builds the desktop libraries (the prefix is its prefix/ folder)")
+    "where tools/build-libs.sh built the static desktop libraries (the prefix is its prefix/ folder)")
 set(native_prefix ${RAZUVAD_NATIVE_DEPS}/prefix)
 set(native_libs SDL2_ttf SDL2_image SDL2_mixer SDL2)
 foreach(lib ${native_libs})
-  string(TOLOWER ${lib} stamp)
-  if(NOT EXISTS ${RAZUVAD_NATIVE_DEPS}/stamps/${stamp})
-    message(STATUS "building the desktop libraries into ${RAZUVAD_NATIVE_DEPS} (once)")
-    cmake_host_system_information(RESULT native_jobs QUERY NUMBER_OF_LOGICAL_CORES)
-    execute_process(COMMAND ${CMAKE_SOURCE_DIR}/tools/build-libs.sh native ${RAZUVAD_NATIVE_DEPS}
-                            ${native_jobs} ${CMAKE_SOURCE_DIR}/build/lib-src
-                    RESULT_VARIABLE native_status)
-    if(NOT native_status EQUAL 0)
-      message(FATAL_ERROR "tools/build-libs.sh native failed (logs: ${RAZUVAD_NATIVE_DEPS}/lib-build.*.log)")
-    endif()
-    break()
+  if(NOT EXISTS ${native_prefix}/lib/lib${lib}.a)
+    message(FATAL_ERROR "no static ${lib} in ${native_prefix}: build it first with `make release` "
+                        "(tools/build-libs.sh native ${RAZUVAD_NATIVE_DEPS} JOBS build/lib-src)")
   endif()
 endforeach()
 

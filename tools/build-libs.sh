@@ -1,21 +1,27 @@
 #!/bin/sh
-# The libraries the app links, built once from Debian's source packages, fetched with a private
-# apt set-up (the system's own apt configuration is left alone). Each library leaves a stamp in
-# OUT/stamps, so a second run only checks (a library whose options changed is built again).
+# The libraries built from Debian's source packages, each pinned to an exact version in
+# tools/web/versions. A package is fetched once into SOURCES with a private apt set-up (the
+# system's own apt configuration is left alone), checked against the pinned checksum of its
+# .dsc and the .dsc's checksums of every file, and unpacked with dpkg-source, so Debian's
+# patches are applied. Each library leaves a stamp in OUT/stamps naming the version and the
+# options it was built with; a second run only checks, a change of either builds it again.
 # Usage: build-libs.sh native|web OUT JOBS SOURCES
 #  - native: SDL2 (its X11, Wayland, ALSA and PulseAudio back-ends loaded with dlopen only when
 #    used), SDL2_ttf (the system's freetype and harfbuzz), SDL2_image (PNG with the system's
 #    libpng, and SVG) and SDL2_mixer (WAV only), static and position-independent, with the host
-#    compiler into OUT/prefix. Called by `make native-deps` and by the CMake configuration.
+#    compiler into OUT/prefix. Only `make release` uses them; other desktop builds link
+#    Debian's shared libraries.
 #  - web: SDL2, freetype, SDL2_ttf, SDL2_image (stb backend), SDL2_mixer (PCM only), Box2D and
 #    ICU's common library (stub data), static, with Emscripten into OUT/prefix (`make web`).
-# SOURCES holds the source packages and their unpacked trees; both builds can share it.
+# SOURCES holds the source packages and their unpacked trees (SOURCES/tree); both builds share
+# it, and a copy of it from another clone lets a machine without network build.
 set -eu
 TARGET=$1
 OUT=$(mkdir -p "$2" && cd "$2" && pwd)
 JOBS=${3:-2}
 SRC=$(mkdir -p "$4" && cd "$4" && pwd)
 HERE=$(cd "$(dirname "$0")" && pwd)
+VERSIONS=$HERE/web/versions
 PREFIX=$OUT/prefix
 mkdir -p "$PREFIX" "$OUT/stamps"
 case $TARGET in
@@ -34,13 +40,45 @@ web)
     exit 2 ;;
 esac
 
+fail() { echo "build-libs: $*" >&2; exit 1; }
+# pinned PKG FIELD: the pinned version (2) or .dsc checksum (3) of a source package
+pinned() {
+    v=$(awk -v p="$1" -v f="$2" '$1 == p { print $f }' "$VERSIONS")
+    [ -n "$v" ] || fail "$1 is not pinned in tools/web/versions"
+    echo "$v"
+}
+# dsc PKG: the path of the pinned version's .dsc (file names carry no epoch)
+dsc() { v=$(pinned "$1" 2); echo "$SRC/${1}_${v#*:}.dsc"; }
+sha256() { sha256sum <"$1" | cut -d' ' -f1; }
+# intact PKG: the .dsc is the pinned one and every file it lists is there with its size and
+# SHA-256
+intact() {
+    d=$(dsc "$1")
+    [ -f "$d" ] && [ "$(sha256 "$d")" = "$(pinned "$1" 3)" ] || return 1
+    sed -n '/^Checksums-Sha256:/,/^[^ ]/{/^ /p}' "$d" | {
+        n=0
+        while read -r sum size name; do
+            f=$SRC/$name
+            [ -f "$f" ] && [ "$(stat -c %s "$f")" = "$size" ] && [ "$(sha256 "$f")" = "$sum" ] || exit 1
+            n=$((n + 1))
+        done
+        [ $n -gt 0 ]
+    }
+}
+
 # ---- sources: apt-get source through a private deb-src list, only the packages not yet there --
+case $TARGET in
+web) needs="the browser build needs it once" ;;
+*) needs="the static desktop build (make release) needs it once" ;;
+esac
+OFFLINE="$needs; copy build/lib-src from another clone to build offline"
 fetch() {
     missing=""
     for p in $PACKAGES; do
-        ls "$SRC/${p}_"*.dsc >/dev/null 2>&1 || missing="$missing $p"
+        intact "$p" || missing="$missing $p=$(pinned "$p" 2)"
     done
     [ -n "$missing" ] || return 0
+    echo "$TARGET libraries: fetching$missing"
     apt_dir=$SRC/apt
     mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial" "$apt_dir/parts"
     # The machine's own Debian entries turned into source entries: deb822 files, then
@@ -58,35 +96,53 @@ fetch() {
     done
     opts="-o Dir::Etc::SourceList=$apt_dir/sources.list -o Dir::Etc::SourceParts=$apt_dir/parts
           -o Dir::State::Lists=$apt_dir/lists -o Dir::Cache::Archives=$apt_dir/archives -o Debug::NoLocking=1"
-    apt-get $opts -qq update
-    (cd "$SRC" && apt-get $opts -qq source --download-only $missing)
-}
-# unpack NAME PATTERN: the upstream tarball of a package, unpacked once into SRC/NAME
-unpack() {
-    if [ ! -d "$SRC/$1" ]; then
-        tarball=$(ls "$SRC"/$2 | head -1)
-        rm -rf "$SRC/$1.tmp"
-        mkdir -p "$SRC/$1.tmp"
-        tar -xf "$tarball" -C "$SRC/$1.tmp"
-        mv "$SRC/$1.tmp"/* "$SRC/$1"
-        rmdir "$SRC/$1.tmp"
+    log=$SRC/fetch.log
+    # apt-get update reports an unreachable archive only as a warning on some versions: the
+    # lists it leaves tell.
+    if ! apt-get $opts -q update >"$log" 2>&1 || grep -qE '^(W|E): (Failed to fetch|Some index files failed)' "$log"; then
+        grep -E '^(W|E):' "$log" | head -5 >&2
+        fail "cannot reach Debian's source archive: $OFFLINE"
     fi
-    echo "$SRC/$1"
+    # shellcheck disable=SC2086
+    if ! (cd "$SRC" && apt-get $opts -q source --download-only $missing) >>"$log" 2>&1; then
+        grep -E '^(W|E):' "$log" | tail -5 >&2
+        if grep -qE "Failed to fetch|Could not (resolve|connect)|Temporary failure" "$log"; then
+            fail "cannot reach Debian's source archive: $OFFLINE"
+        fi
+        fail "Debian's source archive does not have the versions pinned in tools/web/versions:$missing (log: $log)"
+    fi
+    for p in $PACKAGES; do
+        intact "$p" || fail "$p $(pinned "$p" 2): the fetched files do not match tools/web/versions and the .dsc's checksums ($(dsc "$p"))"
+    done
 }
-version_of() { ls "$SRC"/$1 | head -1 | sed 's/.*_\([^_]*\)\.orig.*/\1/; s/+dfsg.*//'; }
+# unpack PKG: the pinned version's tree with Debian's patches applied, unpacked once into
+# SRC/tree/PKG-VERSION; prints its path
+unpack() {
+    v=$(pinned "$1" 2)
+    tree=$SRC/tree/$1-${v#*:}
+    if [ ! -d "$tree" ]; then
+        mkdir -p "$SRC/tree"
+        rm -rf "$tree.tmp"
+        dpkg-source -q --no-copy -x "$(dsc "$1")" "$tree.tmp" >"$SRC/tree/$1.log" 2>&1 ||
+            { cat "$SRC/tree/$1.log" >&2; fail "dpkg-source could not unpack $1 $v"; }
+        mv "$tree.tmp" "$tree"
+    fi
+    echo "$tree"
+}
 
-# cmake_lib NAME SOURCE ARGS...: configure, build and install one CMake project (Release,
-# static) with the target's compiler and its common options
+# cmake_lib PKG SOURCE ARGS...: configure, build and install one CMake project (Release,
+# static) from the unpacked source package PKG with the target's compiler and its common options
 COMMON="$*"
 cmake_lib() {
     name=$1 src=$2
     shift 2
-    # The stamp holds the options it was built with: a change of them builds it again.
-    want="$COMMON $*"
+    # The stamp holds the pinned version and the options it was built with: a change of
+    # either builds it again.
+    want="$name $(pinned "$name" 2) | $COMMON $*"
     [ -f "$OUT/stamps/$name" ] && [ "$(cat "$OUT/stamps/$name")" = "$want" ] && return 0
-    echo "$TARGET libraries: building $name"
+    echo "$TARGET libraries: building $name $(pinned "$name" 2)"
     log=$OUT/lib-build.$name.log
-    rm -rf "$OUT/lib-build/$name"
+    rm -rf "$OUT/lib-build/$name" "$OUT/stamps/$name"
     $CMAKE -S "$src" -B "$OUT/lib-build/$name" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PREFIX" \
         -DCMAKE_PREFIX_PATH="$PREFIX" -DBUILD_SHARED_LIBS=OFF $COMMON "$@" \
         >"$log" 2>&1 || { tail -40 "$log"; exit 1; }
@@ -105,10 +161,10 @@ IMAGE_COMMON="-DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_
     -DSDL2IMAGE_SVG=ON"
 
 fetch
-sdl2=$(unpack sdl2 'libsdl2_*.orig.tar.*')
-sdl2_ttf=$(unpack sdl2_ttf 'libsdl2-ttf_*.orig.tar.*')
-sdl2_image=$(unpack sdl2_image 'libsdl2-image_*.orig.tar.*')
-sdl2_mixer=$(unpack sdl2_mixer 'libsdl2-mixer_*.orig.tar.*')
+sdl2=$(unpack libsdl2)
+sdl2_ttf=$(unpack libsdl2-ttf)
+sdl2_image=$(unpack libsdl2-image)
+sdl2_mixer=$(unpack libsdl2-mixer)
 if [ "$TARGET" = native ]; then
     # SDL's own defaults load every window-system and sound back-end with dlopen; the ones
     # the app has no use for (sound servers other than ALSA and PulseAudio, game controllers)
@@ -116,50 +172,35 @@ if [ "$TARGET" = native ]; then
     # D-Bus too (IBus and Fcitx input methods, screen-saver inhibition through the session
     # bus): SDL would open libdbus and seven libraries below it at every start of a subsystem
     # and connect to the session bus; X11's input method and screen-saver extension remain.
-    cmake_lib sdl2 "$sdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_STATIC_PIC=ON -DSDL_TEST=OFF \
+    cmake_lib libsdl2 "$sdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_STATIC_PIC=ON -DSDL_TEST=OFF \
         -DSDL_RPATH=OFF -DSDL_HIDAPI=OFF -DSDL_JACK=OFF -DSDL_PIPEWIRE=OFF -DSDL_SNDIO=OFF -DSDL_ESD=OFF \
         -DSDL_ARTS=OFF -DSDL_NAS=OFF -DSDL_OSS=OFF -DSDL_FUSIONSOUND=OFF -DSDL_DIRECTFB=OFF -DSDL_DBUS=OFF \
         -DSDL_IBUS=OFF
-    cmake_lib sdl2_ttf "$sdl2_ttf" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
-    cmake_lib sdl2_image "$sdl2_image" $IMAGE_COMMON -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_BMP=OFF \
+    cmake_lib libsdl2-ttf "$sdl2_ttf" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
+    cmake_lib libsdl2-image "$sdl2_image" $IMAGE_COMMON -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_BMP=OFF \
         -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF \
         -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
-    cmake_lib sdl2_mixer "$sdl2_mixer" $MIXER_WAV_ONLY
-    {
-        echo "SDL2 $(version_of 'libsdl2_*.orig.tar.*')"
-        echo "SDL2_ttf $(version_of 'libsdl2-ttf_*.orig.tar.*')"
-        echo "SDL2_image $(version_of 'libsdl2-image_*.orig.tar.*')"
-        echo "SDL2_mixer $(version_of 'libsdl2-mixer_*.orig.tar.*')"
-    } >"$PREFIX/versions.txt"
-    exit 0
+    cmake_lib libsdl2-mixer "$sdl2_mixer" $MIXER_WAV_ONLY
+else
+    cmake_lib libsdl2 "$sdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+    cmake_lib freetype "$(unpack freetype)" -DFT_DISABLE_HARFBUZZ=ON \
+        -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_ZLIB=ON
+    cmake_lib libsdl2-ttf "$sdl2_ttf" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+    cmake_lib libsdl2-image "$sdl2_image" $IMAGE_COMMON -DSDL2IMAGE_BACKEND_STB=ON
+    cmake_lib libsdl2-mixer "$sdl2_mixer" $MIXER_WAV_ONLY
+    cmake_lib box2d "$(unpack box2d)" -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_UNIT_TESTS=OFF
+    # ICU: only the common library (case mapping carries its own tables) with the stub data
+    # library, compiled by a small CMake project of our own instead of ICU's configure, which
+    # would need a native build of its tools first (its file's checksum is part of the stamp).
+    cmake_lib icu "$HERE/web/icu" -DICU_SOURCE="$(unpack icu)/source" \
+        -DRAZUVAD_ICU_PROJECT="$(sha256 "$HERE/web/icu/CMakeLists.txt")"
+    # nlohmann-json is header-only: the system's copy, next to the other headers.
+    if [ ! -f "$PREFIX/include/nlohmann/json.hpp" ]; then
+        json=$(find /usr/include -path '*nlohmann/json.hpp' | head -1)
+        [ -n "$json" ] || fail "nlohmann/json.hpp not found (nlohmann-json3-dev)"
+        mkdir -p "$PREFIX/include"
+        cp -r "$(dirname "$json")" "$PREFIX/include/"
+    fi
 fi
-
-cmake_lib sdl2 "$sdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
-cmake_lib freetype "$(unpack freetype 'freetype_*.orig.tar.*')" -DFT_DISABLE_HARFBUZZ=ON \
-    -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_ZLIB=ON
-cmake_lib sdl2_ttf "$sdl2_ttf" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
-cmake_lib sdl2_image "$sdl2_image" $IMAGE_COMMON -DSDL2IMAGE_BACKEND_STB=ON
-cmake_lib sdl2_mixer "$sdl2_mixer" $MIXER_WAV_ONLY
-cmake_lib box2d "$(unpack box2d 'box2d_*.orig.tar.*')" -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_UNIT_TESTS=OFF
-# ICU: only the common library (case mapping carries its own tables) with the stub data
-# library, compiled by a small CMake project of our own instead of ICU's configure, which
-# would need a native build of its tools first.
-icu=$(unpack icu 'icu_*.orig.tar.*')
-cmake_lib icu "$HERE/web/icu" -DICU_SOURCE="$icu/source"
-# nlohmann-json is header-only: the system's copy, next to the other headers.
-if [ ! -f "$PREFIX/include/nlohmann/json.hpp" ]; then
-    json=$(find /usr/include -path '*nlohmann/json.hpp' | head -1)
-    [ -n "$json" ] || { echo "build-libs: nlohmann/json.hpp not found (nlohmann-json3-dev)" >&2; exit 1; }
-    mkdir -p "$PREFIX/include"
-    cp -r "$(dirname "$json")" "$PREFIX/include/"
-fi
-
-{
-    echo "SDL2 $(version_of 'libsdl2_*.orig.tar.*')"
-    echo "SDL2_ttf $(version_of 'libsdl2-ttf_*.orig.tar.*')"
-    echo "SDL2_image $(version_of 'libsdl2-image_*.orig.tar.*')"
-    echo "SDL2_mixer $(version_of 'libsdl2-mixer_*.orig.tar.*')"
-    echo "freetype $(version_of 'freetype_*.orig.tar.*')"
-    echo "Box2D $(version_of 'box2d_*.orig.tar.*')"
-    echo "ICU $(version_of 'icu_*.orig.tar.*')"
-} >"$PREFIX/versions.txt"
+# What the prefix was built from: the pinned source packages.
+for p in $PACKAGES; do echo "$p $(pinned "$p" 2)"; done >"$PREFIX/versions.txt"

@@ -2,20 +2,26 @@
 # every suite through ctest, once normally and once under AddressSanitizer + UBSan, then the
 # browser tests (`make web-test`: builds the browser site with `make web` and drives it in Chromium).
 JOBS ?= $(shell nproc)
-# SDL2 and its satellites are built from Debian's source packages (make native-deps); the
-# packages from libfreetype-dev on are what that build needs: the system libraries SDL2_ttf and
-# SDL2_image link, and the headers of the window systems and sound servers SDL opens at run time.
+# What every desktop build needs from Debian: the compiler and CMake, Box2D, ICU and the JSON
+# library, the fonts and flag pictures the app shows, the test and benchmark frameworks, and
+# SDL2 with SDL2_ttf, SDL2_image and SDL2_mixer (Debian's shared libraries, through pkg-config).
 PACKAGES := cmake g++ pkg-config libbox2d-dev libicu-dev nlohmann-json3-dev iso-flags-png-320x240 \
             fonts-dejavu-core libgtest-dev libgmock-dev googletest libbenchmark-dev \
-            libfreetype-dev libharfbuzz-dev libpng-dev zlib1g-dev \
+            libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+# `make release` also builds static copies of the four SDL libraries from Debian's source
+# packages (dpkg-dev unpacks them with Debian's patches); the rest is what that build needs:
+# the system libraries SDL2_ttf and SDL2_image link, and the headers of the window systems and
+# sound servers SDL opens at run time.
+RELEASE_PACKAGES := dpkg-dev libfreetype-dev libharfbuzz-dev libpng-dev zlib1g-dev \
             libx11-dev libxext-dev libxcursor-dev libxi-dev libxfixes-dev libxrandr-dev libxss-dev \
             libxinerama-dev libwayland-dev libxkbcommon-dev libdecor-0-dev libegl-dev libgles-dev libgl-dev \
             libdrm-dev libgbm-dev libasound2-dev libpulse-dev libsamplerate0-dev libudev-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
-# The Debian source packages both library builds (desktop and browser) unpack and build from.
+# The Debian source packages (pinned in tools/web/versions) the browser build and `make
+# release` fetch once, check and unpack.
 LIB_SRC := $(CURDIR)/build/lib-src
 
-.PHONY: run test build deps native-deps bench fuzz clean web web-deps web-run web-test
+.PHONY: run test build release deps native-deps bench fuzz clean web web-deps web-run web-test
 
 # $(call install-missing,PACKAGES[,SHELL]): apt-get installs those of PACKAGES not installed yet;
 # SHELL, when given, may add more names to $$missing first.
@@ -28,20 +34,30 @@ endef
 deps:
 	$(call install-missing,$(PACKAGES))
 
-# native-deps: SDL2 (its X11, Wayland, ALSA and PulseAudio back-ends opened only when used),
-# SDL2_ttf, SDL2_image (PNG, SVG) and SDL2_mixer (WAV), static, into build/native-deps/prefix
-# (tools/build-libs.sh; a library already built is only checked). Every desktop build links them.
-native-deps: deps
-	./tools/build-libs.sh native $(CURDIR)/build/native-deps $(JOBS) $(LIB_SRC)
-
-build: native-deps
-	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
+build: deps
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DRAZUVAD_STATIC_SDL=OFF >/dev/null
 	cmake --build build/release -j $(JOBS) --target razuvad razuvad-wheel
 
 run: build
 	./build/release/razuvad $(ARGS)
 
-test: native-deps
+# native-deps: static SDL2 (its X11, Wayland, ALSA and PulseAudio back-ends opened only when
+# used), SDL2_ttf, SDL2_image (PNG, SVG) and SDL2_mixer (WAV) from Debian's pinned source
+# packages, into build/native-deps/prefix (tools/build-libs.sh; a library already built is only
+# checked). release: the app linked with them in build/release-static, which maps a handful of
+# libraries at start instead of the eighty or so of Debian's shared ones. Opt-in: security
+# fixes then need a rebuild here, not only `apt upgrade`.
+native-deps: deps
+	$(call install-missing,$(RELEASE_PACKAGES))
+	./tools/build-libs.sh native $(CURDIR)/build/native-deps $(JOBS) $(LIB_SRC)
+
+release: native-deps
+	cmake -S . -B build/release-static -DCMAKE_BUILD_TYPE=Release -DRAZUVAD_STATIC_SDL=ON \
+	  -DRAZUVAD_NATIVE_DEPS=$(CURDIR)/build/native-deps >/dev/null
+	cmake --build build/release-static -j $(JOBS) --target razuvad razuvad-wheel
+	@echo "built build/release-static/razuvad (static SDL2 from build/native-deps)"
+
+test: deps
 	./tools/check-layers.sh
 	./tools/check-function-length.sh
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -56,8 +72,8 @@ test: native-deps
 # bench: builds the app and the benchmark programs (bench/*.cpp) in Release, runs them all
 # and writes bench/REPORT.md. Only what the benchmarks run is built, not the tests. It also
 # builds the browser site (make web) for the browser benchmark in bench/browser.
-bench: native-deps web build/web-node/installed
-	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
+bench: deps web build/web-node/installed
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DRAZUVAD_STATIC_SDL=OFF >/dev/null
 	cmake --build build/release -j $(JOBS) --target razuvad razuvad-wheel benchmarks
 	./bench/report.sh build/release
 
@@ -72,7 +88,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := saved_wheel preferences preferences_file config
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
-fuzz: native-deps
+fuzz: deps
 	$(call install-missing,$(FUZZ_PACKAGES))
 	cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DRAZUVAD_FUZZ=ON -DRAZUVAD_WERROR=OFF >/dev/null
@@ -92,10 +108,12 @@ fuzz: native-deps
 
 # web: the same app for the browser, in build/web/ (index.html, razuvad.js, .wasm, .data, the
 # manifest, icon and offline worker). Installs Emscripten, Debian's chromium and node-acorn
-# when missing, builds the libraries from Debian's source packages once into build/web-deps
-# (tools/build-libs.sh; later runs reuse them) and links the app with emcc.
+# when missing, builds the libraries from Debian's pinned source packages (tools/web/versions,
+# fetched once into build/lib-src) into build/web-deps (tools/build-libs.sh; later runs only
+# check them) and links the app with emcc. Emscripten's cache is one for all clones of the
+# user, in ~/.cache/razuvad (tools/web/emenv.sh).
 # web-run serves build/web on 127.0.0.1:$(WEB_PORT); web-test runs the browser tests.
-WEB_PACKAGES := emscripten node-acorn chromium python3
+WEB_PACKAGES := emscripten node-acorn chromium python3 dpkg-dev
 WEB_PORT ?= 8000
 WEB_DEPS := $(CURDIR)/build/web-deps
 
@@ -104,7 +122,7 @@ web-deps: deps
 	./tools/build-libs.sh web $(WEB_DEPS) $(JOBS) $(LIB_SRC)
 
 web: web-deps
-	EM_OUT=$(WEB_DEPS); . tools/web/emenv.sh; \
+	. tools/web/emenv.sh; \
 	  emcmake cmake -S . -B build/web-cmake -DCMAKE_BUILD_TYPE=Release -DRAZUVAD_WEB_PREFIX=$(WEB_DEPS)/prefix \
 	    -DRAZUVAD_WEB_SITE=$(CURDIR)/build/web >/dev/null && \
 	  cmake --build build/web-cmake -j $(JOBS) --target razuvad
@@ -123,7 +141,7 @@ build/web-node/installed: tests/browser/package.json
 	cd build/web-node && npm install --no-audit --no-fund --loglevel=error
 	touch $@
 
-web-test: native-deps web build/web-node/installed
+web-test: deps web build/web-node/installed
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build build/test -j $(JOBS) --target razuvad razuvad-wheel
 	RAZUVAD_SITE=$(CURDIR)/build/web RAZUVAD_TOOL=$(CURDIR)/build/test/razuvad-wheel \

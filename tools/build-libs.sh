@@ -31,7 +31,6 @@ native)
     set -- -DCMAKE_POSITION_INDEPENDENT_CODE=ON -DCMAKE_INSTALL_LIBDIR=lib ;;
 web)
     PACKAGES="libsdl2 freetype libsdl2-ttf libsdl2-image libsdl2-mixer box2d icu"
-    EM_OUT=$OUT
     . "$HERE/web/emenv.sh"
     CMAKE="emcmake cmake"
     set -- -DCMAKE_FIND_ROOT_PATH="$PREFIX" ;;

@@ -21,19 +21,19 @@
 
 namespace rz {
 
-void App::attachDisplay(Engine& engine) {
+bool App::attachDisplay(Engine& engine) {
     ShapePainter::registerDefaults(engine.sprites());
     const EngineOptions& o = engine.options();
     if (engine.headless()) {
         engine.setDisplay(std::make_unique<HeadlessDisplay>(engine.sprites(), o.width, o.height));
-        return;
+        return true;
     }
     std::string error;
     std::unique_ptr<WindowDisplay> window = WindowDisplay::open(engine.sprites(), o.width, o.height, error);
     if (!window) {
         std::cerr << "razuvad: " << error << "\n";
         engine.requestQuit();
-        return;
+        return false;
     }
     engine.setDisplay(std::move(window));
     // SDL's text input: composed text arrives as text events (the browser replaces it)
@@ -43,6 +43,7 @@ void App::attachDisplay(Engine& engine) {
         else
             SDL_StopTextInput();
     });
+    return true;
 }
 
 int App::main(int argc, char** argv, const SceneRegistrar& registerScenes) {
@@ -66,8 +67,14 @@ int App::main(int argc, char** argv, const SceneRegistrar& registerScenes) {
 #ifdef __EMSCRIPTEN__
     if (opts.script.empty() && !opts.engine.headless) return WebHost::run(opts, registerScenes);
 #endif
+    if (!opts.engine.headless) {
+        if (const std::string missing = WindowDisplay::missingDisplay(); !missing.empty()) {
+            std::cerr << "razuvad: " << missing << "\n";
+            return 2;
+        }
+    }
     Engine engine(opts.engine);
-    attachDisplay(engine);
+    if (!attachDisplay(engine)) return 1;
     registerScenes(engine);
     engine.loadSceneNow(0);
 

@@ -11,8 +11,9 @@ class App {
 public:
     using SceneRegistrar = std::function<void(Engine&)>;
     static int main(int argc, char** argv, const SceneRegistrar& registerScenes);
-    // Makes the window or the off-screen display for the engine's options.
-    static void attachDisplay(Engine& engine);
+    // Makes the window or the off-screen display for the engine's options; false (the reason
+    // written to stderr) when the window cannot be opened.
+    static bool attachDisplay(Engine& engine);
 };
 
 }  // namespace rz

@@ -3,10 +3,35 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
+
 #include "platform/core/Engine.h"
 #include "platform/backend/Renderer.h"
 
 namespace rz {
+
+namespace {
+
+bool offscreenDriver(const std::string& name) { return name == "offscreen" || name == "dummy"; }
+
+bool envSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+}  // namespace
+
+std::string WindowDisplay::missingDisplay() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const std::string chosen = driver ? driver : "";
+    if (!chosen.empty() && chosen != "x11" && chosen != "wayland" && !offscreenDriver(chosen)) return "";
+    if (!envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY"))
+        return "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+               "use --headless --script FILE to run without one";
+#endif
+    return "";
+}
 
 std::unique_ptr<WindowDisplay> WindowDisplay::open(const SpriteLibrary& sprites, int width, int height,
                                                    std::string& error) {
@@ -18,6 +43,17 @@ std::unique_ptr<WindowDisplay> WindowDisplay::open(const SpriteLibrary& sprites,
         return nullptr;
     }
     d->videoInit_ = true;
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && offscreenDriver(driver)) {
+        // Asked for by name, or what SDL falls back to when no window system answers.
+        if (envSet("SDL_VIDEODRIVER"))
+            error = std::string("cannot open a window: SDL_VIDEODRIVER=") + driver +
+                    " shows nothing on screen (it is for --headless runs)";
+        else
+            error = "cannot open a window: no X11 or Wayland display answered (DISPLAY=" +
+                    std::string(envSet("DISPLAY") ? std::getenv("DISPLAY") : "") + ", WAYLAND_DISPLAY=" +
+                    std::string(envSet("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "") + ")";
+        return nullptr;
+    }
     d->window_ = SDL_CreateWindow("razuvad", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!d->window_) {

@@ -18,7 +18,11 @@ class SpriteLibrary;
 
 class WindowDisplay : public DisplayBackend {
 public:
-    // nullptr with a reason in `error` when no window can be opened.
+    // Why no window can be opened, known before trying (no X11 or Wayland display to talk to);
+    // empty when there is one, or when SDL_VIDEODRIVER names another window system.
+    static std::string missingDisplay();
+    // nullptr with a reason in `error` when no window can be opened, SDL's off-screen video
+    // drivers included: they show nothing, and are for headless runs only.
     static std::unique_ptr<WindowDisplay> open(const SpriteLibrary& sprites, int width, int height, std::string& error);
     ~WindowDisplay() override;
 

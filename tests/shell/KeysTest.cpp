@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "platform/core/DisplayBackend.h"
@@ -15,6 +16,7 @@
 #include "scenes/SceneSetup.h"
 #include "shell/WheelSceneFixture.h"
 #include "state/GameState.h"
+#include "support/CaseName.h"
 #include "wheel/screen/UIController.h"
 
 namespace {
@@ -167,7 +169,11 @@ TEST_P(KeysInState, DoWhatTheStateCallsFor) {
     press(c.key, c.heldFrames);
     c.expect(*this);
 }
-INSTANTIATE_TEST_SUITE_P(EachKeyInEachState, KeysInState, ::testing::Range(0, static_cast<int>(cases().size())));
+INSTANTIATE_TEST_SUITE_P(EachKeyInEachState, KeysInState, ::testing::Range(0, static_cast<int>(cases().size())),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                             const KeyCase c = cases()[static_cast<std::size_t>(i.param)];
+                             return rztest::caseName(std::string(c.key) + " with " + c.state);
+                         });
 
 TEST_F(Keys, BackClosesTheAdvertFirstAndTheGatedMoveFollows) {
     startApp("house", 0.25);
@@ -214,6 +220,7 @@ struct VeilCase {
     const char* popup;
     rz::Vec2 onPanel;  // a point of its panel, in pixels
 };
+void PrintTo(const VeilCase& c, std::ostream* os) { *os << c.opener; }
 class VeilTap : public Keys, public ::testing::WithParamInterface<VeilCase> {};
 
 TEST_P(VeilTap, ATapOnTheDimmedAreaClosesThePopupAndATapOnItsPanelDoesNot) {
@@ -234,6 +241,7 @@ TEST_P(VeilTap, ATapOnTheDimmedAreaClosesThePopupAndATapOnItsPanelDoesNot) {
 INSTANTIATE_TEST_SUITE_P(Popups, VeilTap,
                          ::testing::Values(VeilCase{"ButtonSetting", "settingPopUp", {270, 470}},
                                            VeilCase{"ButtonBackground", "backgroundSetting", {270, 470}},
-                                           VeilCase{"ButtonShare", "ShareChooser", {270, 650}}));
+                                           VeilCase{"ButtonShare", "ShareChooser", {270, 650}}),
+                         [](const ::testing::TestParamInfo<VeilCase>& i) { return std::string(i.param.opener); });
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
+#include <string>
 
 #include "platform/ui/AnimationFlags.h"
 #include "platform/input/Input.h"
@@ -136,10 +138,12 @@ TEST_F(RateShareExit, WithNothingToQuitToTheExitPanelOffersStayAlone) {
 }
 
 struct ConfigCase {
+    const char* name;
     const char* text;
     bool ok;
     const char* linkStore;
 };
+void PrintTo(const ConfigCase& c, std::ostream* os) { *os << c.name; }
 class AppConfigDecode : public ::testing::TestWithParam<ConfigCase> {};
 TEST_P(AppConfigDecode, ReadsTextsOverTheDefaults) {
     rz::AppConfig c;
@@ -150,13 +154,16 @@ TEST_P(AppConfigDecode, ReadsTextsOverTheDefaults) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Texts, AppConfigDecode,
-    ::testing::Values(ConfigCase{R"({"linkStore": "a"})", true, "a"},
-                      ConfigCase{R"({})", true, "https://play.google.com/store/apps/details?id=io.razuvad.wheel"},
-                      ConfigCase{R"({"linkStore": 5})", true,
+    ::testing::Values(ConfigCase{"StoreLinkGiven", R"({"linkStore": "a"})", true, "a"},
+                      ConfigCase{"EmptyObject", R"({})", true,
                                  "https://play.google.com/store/apps/details?id=io.razuvad.wheel"},
-                      ConfigCase{R"(["linkStore"])", false,
+                      ConfigCase{"StoreLinkNotAText", R"({"linkStore": 5})", true,
                                  "https://play.google.com/store/apps/details?id=io.razuvad.wheel"},
-                      ConfigCase{"{not json", false, "https://play.google.com/store/apps/details?id=io.razuvad.wheel"}));
+                      ConfigCase{"ArrayInsteadOfObject", R"(["linkStore"])", false,
+                                 "https://play.google.com/store/apps/details?id=io.razuvad.wheel"},
+                      ConfigCase{"NotJson", "{not json", false,
+                                 "https://play.google.com/store/apps/details?id=io.razuvad.wheel"}),
+    [](const ::testing::TestParamInfo<ConfigCase>& i) { return std::string(i.param.name); });
 
 TEST(AppConfigFile, AMissingFileIsWrittenWithTheDefaultsAndABadOneIsLeftAlone) {
     rztest::TempDir dir;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -99,6 +100,8 @@ struct NullRunCase {
     const char* tail;  // the bytes after the one element's string record
 };
 
+void PrintTo(const NullRunCase& c, std::ostream* os) { *os << c.emptySlots << " empty slots"; }
+
 class NullRuns : public ::testing::TestWithParam<NullRunCase> {};
 
 TEST_P(NullRuns, EmptySlotsAfterTheElementsAreOneRunRecord) {
@@ -119,7 +122,10 @@ TEST_P(NullRuns, EmptySlotsAfterTheElementsAreOneRunRecord) {
 INSTANTIATE_TEST_SUITE_P(SavedWheelCodec, NullRuns,
                          ::testing::Values(NullRunCase{0, ""}, NullRunCase{1, "0a"}, NullRunCase{2, "0d 02"},
                                            NullRunCase{255, "0d ff"}, NullRunCase{256, "0e 00 01 00 00"},
-                                           NullRunCase{300, "0e 2c 01 00 00"}));
+                                           NullRunCase{300, "0e 2c 01 00 00"}),
+                         [](const ::testing::TestParamInfo<NullRunCase>& i) {
+                             return "EmptySlots" + std::to_string(i.param.emptySlots);
+                         });
 
 TEST(SavedWheelCodec, LengthPrefixesUseSevenBitGroups) {
     struct Case { std::uint32_t n; const char* bytes; };

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "wheel/default/DefaultWheelPicture.h"
 #include "wheel/default/DefaultWheelTable.h"
+#include "support/CaseName.h"
 
 using rz::DefaultWheelPicture;
 using rz::DefaultWheelTable;
@@ -17,6 +19,8 @@ struct Case {
     const char* name;
     int logo;
 };
+std::string nameOf(const Case& c) { return rztest::caseName((c.club ? "club at " : "nation at ") + rztest::numberText(c.x)); }
+void PrintTo(const Case& c, std::ostream* os) { *os << nameOf(c); }
 
 class DefaultWheelTableAt : public ::testing::TestWithParam<Case> {};
 
@@ -42,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{295.74f, true, "Barcelona", 32}, Case{295.75f, true, "Atletico Madrid", 31},
                       Case{261.46f, false, "Japan", 11}, Case{261.47f, false, "Netherlands", 14},
                       Case{244.32f, true, "AS Roma", 34}, Case{244.31f, true, "Napoli", 22},
-                      Case{192.9f, true, "Manchester United", 36}, Case{312.88f, false, "Argentina", 1}));
+                      Case{192.9f, true, "Manchester United", 36}, Case{312.88f, false, "Argentina", 1}),
+    [](const ::testing::TestParamInfo<Case>& i) { return nameOf(i.param); });
 
 TEST(DefaultWheelTable, EveryRotationShowsARowAndEveryLogoOnce) {
     for (int i = 0; i < 36000; ++i) EXPECT_GE(DefaultWheelTable::rowAt(static_cast<float>(i) / 100.0f), 0) << i;

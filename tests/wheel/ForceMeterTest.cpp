@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 
 #include "platform/physics/RigidBody2D.h"
 #include "platform/ui/ButtonControl.h"
@@ -8,6 +10,7 @@
 #include "shell/VisibleManager.h"
 #include "shell/WheelSceneFixture.h"
 #include "state/GameState.h"
+#include "support/CaseName.h"
 #include "wheel/default/Controller.h"
 #include "wheel/screen/UIController.h"
 
@@ -19,6 +22,8 @@ struct AspectCase {
     float aspect;
     float scale;
 };
+std::string nameOf(const AspectCase& c) { return rztest::caseName("aspect " + rztest::numberText(c.aspect)); }
+void PrintTo(const AspectCase& c, std::ostream* os) { *os << nameOf(c); }
 class ScaleForAspect : public ::testing::TestWithParam<AspectCase> {};
 TEST_P(ScaleForAspect, FitsTheWheelsBetween085And1) {
     EXPECT_NEAR(UIController::ScaleForAspect(GetParam().aspect), GetParam().scale, 1e-5f);
@@ -26,7 +31,8 @@ TEST_P(ScaleForAspect, FitsTheWheelsBetween085And1) {
 INSTANTIATE_TEST_SUITE_P(Aspects, ScaleForAspect,
                          ::testing::Values(AspectCase{0.5f, 1.0f}, AspectCase{0.4f, 0.85f},
                                            AspectCase{0.43464307f, 0.925f}, AspectCase{0.45957446f, 1.0f},
-                                           AspectCase{0.40971169f, 0.85f}, AspectCase{1.5f, 1.0f}));
+                                           AspectCase{0.40971169f, 0.85f}, AspectCase{1.5f, 1.0f}),
+                         [](const ::testing::TestParamInfo<AspectCase>& i) { return nameOf(i.param); });
 
 class ForceMeter : public rztest::WheelSceneTest {
 protected:

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <ostream>
 #include <string>
 
 #include "CustomWheelFixture.h"
@@ -36,6 +37,7 @@ struct WheelCase {
     const char* resultName;  // the result label the spin fills
     const char* hint;
 };
+void PrintTo(const WheelCase& c, std::ostream* os) { *os << c.name; }
 
 class WinMoment : public rztest::CustomWheelTest, public ::testing::WithParamInterface<WheelCase> {
 protected:

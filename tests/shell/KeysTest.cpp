@@ -172,7 +172,9 @@ TEST_P(KeysInState, DoWhatTheStateCallsFor) {
 INSTANTIATE_TEST_SUITE_P(EachKeyInEachState, KeysInState, ::testing::Range(0, static_cast<int>(cases().size())),
                          [](const ::testing::TestParamInfo<int>& i) {
                              const KeyCase c = cases()[static_cast<std::size_t>(i.param)];
-                             return rztest::caseName(std::string(c.key) + " with " + c.state);
+                             const std::string held =
+                                 c.heldFrames == KeyCase{}.heldFrames ? "" : " held " + std::to_string(c.heldFrames) + " frames";
+                             return rztest::caseName(std::string(c.key) + held + " with " + c.state);
                          });
 
 TEST_F(Keys, BackClosesTheAdvertFirstAndTheGatedMoveFollows) {

@@ -11,7 +11,8 @@
 namespace rz {
 
 void ScreenPictures::registerAll(SpriteLibrary& sprites) {
-    if (!sprites.has(PointerKey)) sprites.addPainted(PointerKey, [] { return paintPointer(PointerWidth, PointerHeight); });
+    if (!sprites.has(PointerKey))
+        sprites.addPainted(PointerKey, [] { return paintPointer(PointerWidth, PointerHeight); });
     if (!sprites.has(PlaceholderKey))
         sprites.addPainted(PlaceholderKey, [] { return paintPlaceholder(PlaceholderSize); });
 }

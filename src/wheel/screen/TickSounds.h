@@ -16,10 +16,10 @@ class CheckSound;
 
 class TickSounds {
 public:
-    Sound SoundSpin;               // the tick the loop plays
-    CheckSound* Kim1 = nullptr;    // the pointer's contact colliders
+    Sound SoundSpin;             // the tick the loop plays
+    CheckSound* Kim1 = nullptr;  // the pointer's contact colliders
     CheckSound* Kim2 = nullptr;
-    float timeColMax = 0.25f;      // seconds: the loop's period and the countdown's length
+    float timeColMax = 0.25f;  // seconds: the loop's period and the countdown's length
     bool inCountDown = false;
     float timeCountDown = 0;
     bool enChangeSoundMode = false;  // the countdown has run out once: contacts tick

@@ -28,6 +28,9 @@ public:
     ListPickedTeamContoller* lPTController = nullptr;  // the picked-team panel's entries and buttons
     LeftListStatus* leftListStatus = nullptr;          // told what a search found (optional)
     FullWheelNotice* fullWheelNotice = nullptr;        // shown when a tap finds the wheel full (optional)
+    // The catalogue list the left panel shows, set by the list operations; nullptr for the
+    // league list and search results ("Add all" adds this list's teams).
+    const TeamData* listShown = nullptr;
 
     // Append one team button per team of one list to the left list panel (nothing removed).
     void SelectPremier();

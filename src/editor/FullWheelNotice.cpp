@@ -13,8 +13,16 @@ std::string FullWheelNotice::message(int slot) {
            " teams at most. Delete one to add another.";
 }
 
-void FullWheelNotice::Show(int slot) {
-    if (text) text->setText(message(slot));
+std::string FullWheelNotice::notAllAddedMessage(int slot, std::size_t added, std::size_t left) {
+    auto teamsText = [](std::size_t n) { return std::to_string(n) + (n == 1 ? " team" : " teams"); };
+    return "Wheel " + std::to_string(slot) + " is full: " + teamsText(added) + " added, " + teamsText(left) +
+           " did not fit (" + std::to_string(SavedWheel::MaxEntries) + " at most).";
+}
+
+void FullWheelNotice::Show(int slot) { ShowText(message(slot)); }
+
+void FullWheelNotice::ShowText(const std::string& message) {
+    if (text) text->setText(message);
     if (notice) notice->setActive(true);
     stopAllRoutines();
     startRoutine(HideLater());

@@ -17,10 +17,11 @@ void ListPickedTeamContoller::onFirstFrame() {
     if (!GameState::of(engine()).arr1.empty()) LoadButtonFromArr1();
 }
 
-void ListPickedTeamContoller::LoadButtonFromArr1() { CreateNewButtonRight(GameState::of(engine()).arr1); }
-void ListPickedTeamContoller::LoadButtonFromArr2() { CreateNewButtonRight(GameState::of(engine()).arr2); }
-void ListPickedTeamContoller::LoadButtonFromArr3() { CreateNewButtonRight(GameState::of(engine()).arr3); }
-void ListPickedTeamContoller::LoadButtonFromArr4() { CreateNewButtonRight(GameState::of(engine()).arr4); }
+void ListPickedTeamContoller::LoadButtonFromArr1() { CreateNewButtonRight(GameState::of(engine()).arr1.items()); }
+void ListPickedTeamContoller::LoadButtonFromArr2() { CreateNewButtonRight(GameState::of(engine()).arr2.items()); }
+void ListPickedTeamContoller::LoadButtonFromArr3() { CreateNewButtonRight(GameState::of(engine()).arr3.items()); }
+void ListPickedTeamContoller::LoadButtonFromArr4() { CreateNewButtonRight(GameState::of(engine()).arr4.items()); }
+void ListPickedTeamContoller::AppendButtons(const std::vector<std::string>& numbers) { CreateNewButtonRight(numbers); }
 
 SceneObject* ListPickedTeamContoller::CopyTemplate() {
     if (!panelRight || !buttonPickedTeamPrefaps) return nullptr;
@@ -29,7 +30,7 @@ SceneObject* ListPickedTeamContoller::CopyTemplate() {
     return &button;
 }
 
-void ListPickedTeamContoller::CreateNewButtonRight(const SavedWheel& list) {
+void ListPickedTeamContoller::CreateNewButtonRight(const std::vector<std::string>& list) {
     for (const std::string& text : list) {
         // Every entry keeps its element's text as it was read, so a save writes the wheel
         // back unchanged, also the elements that no team of this catalogue stands for.

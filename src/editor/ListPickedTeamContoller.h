@@ -4,6 +4,9 @@
 // never read back. Filling and adding never remove anything: PanelRight empties the panel
 // before a refill and saves the entries.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "editor/PickedEntries.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/ObjectTemplate.h"
@@ -36,12 +39,15 @@ public:
     void RemoveButton(SceneObject& button);
     // Empties the panel: every entry and every button.
     void RemoveAllButtons();
+    // Appends one entry and button per team-number text, top first, as a load from a saved
+    // wheel does (the panel is not emptied first).
+    void AppendButtons(const std::vector<std::string>& numbers);
 
 private:
     // Appends one entry and button per element of `list`, each carrying the element's text
     // unchanged. An element no team stands for (above 436, out of its list's range,
     // not a number) gives a button with the template's own name and logo; the filling goes on.
-    void CreateNewButtonRight(const SavedWheel& list);
+    void CreateNewButtonRight(const std::vector<std::string>& list);
     SceneObject* CopyTemplate();
     PickedEntries entries_;
 };

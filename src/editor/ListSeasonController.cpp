@@ -18,6 +18,7 @@ void ListSeasonController::onFirstFrame() { AddAllSeasonToList(); }
 
 void ListSeasonController::AddAllSeasonToList() {
     if (!panelLeft || !buttonListSeason) return;
+    if (_listTeamController) _listTeamController->listShown = nullptr;
     for (const seasons& season : listSeason) {
         SceneObject& button = engine().copy(buttonListSeason, panelLeft, true);
         button.setLocalScale({1, 1, 1});

@@ -83,6 +83,23 @@ void PanelRight::ChangePanelRightBasedOnDropdown() {
     }
 }
 
+std::vector<std::string> PanelRight::ClearWheel() {
+    FlushDeleteSave();
+    if (!listPickedTeamScripts) return {};
+    std::vector<std::string> held = listPickedTeamScripts->entries().numbers();
+    listPickedTeamScripts->RemoveAllButtons();
+    SaveFromPanel(panelSlot_);
+    return held;
+}
+
+bool PanelRight::RestoreWheel(const std::vector<std::string>& numbers) {
+    FlushDeleteSave();
+    if (!listPickedTeamScripts) return true;
+    listPickedTeamScripts->RemoveAllButtons();
+    listPickedTeamScripts->AppendButtons(numbers);
+    return SaveFromPanel(panelSlot_);
+}
+
 void PanelRight::ShowMark() {
     if (!notSavedMark) return;
     // Not saved until the list is in lasting storage (in the browser IndexedDB confirms a

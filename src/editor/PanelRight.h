@@ -10,6 +10,9 @@
 // while the edited slot is marked, or its file is not yet in lasting storage (the browser's
 // IndexedDB confirms a write after it). Choosing another slot refills the panel.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"
 
@@ -41,6 +44,12 @@ public:
     // Saves a deletion still waiting, then empties the panel and shows the selected slot's
     // saved wheel.
     void ChangePanelRightBasedOnDropdown();
+    // Empties the edited slot and saves it at once (a deletion still waiting is saved first);
+    // returns the team-number texts it held, top first.
+    std::vector<std::string> ClearWheel();
+    // Makes `numbers` (top first) the edited slot's list again, in the panel and in its file,
+    // with one save. False only when the file could not be written.
+    bool RestoreWheel(const std::vector<std::string>& numbers);
 
 private:
     Routine setFlag();

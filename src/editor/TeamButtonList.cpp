@@ -18,6 +18,7 @@
 namespace rz {
 
 void TeamButtonList::AddList(EditorListTeamController& owner, const TeamData* list) {
+    owner.listShown = list;
     if (!list) return;
     for (const teams& team : list->listTeam) AddTeamButton(owner, team);
 }
@@ -48,9 +49,33 @@ void TeamButtonList::TeamTapped(EditorListTeamController& owner, const teams& te
         if (owner.fullWheelNotice) owner.fullWheelNotice->Show(state.selectedGroup);
         return;
     }
-    state.picked = {team.nameTeam, team.imageTeam, team.countTeam};
-    if (owner.lPTController) owner.lPTController->AddNewButton();
+    HandOff(owner, team);
     if (owner.panelRight) owner.panelRight->GetButtonIndexAllInPanelRight();
+}
+
+void TeamButtonList::HandOff(EditorListTeamController& owner, const teams& team) {
+    GameState::of(owner.engine()).picked = {team.nameTeam, team.imageTeam, team.countTeam};
+    if (owner.lPTController) owner.lPTController->AddNewButton();
+}
+
+std::size_t TeamButtonList::AddAll(EditorListTeamController& owner) {
+    const TeamData* list = owner.listShown;
+    if (!list || !owner.lPTController) return 0;
+    std::size_t added = 0;
+    std::size_t left = 0;
+    for (const teams& team : list->listTeam) {
+        if (FullWheelNotice::isFull(owner.lPTController->entries().size())) {
+            ++left;
+            continue;
+        }
+        HandOff(owner, team);
+        ++added;
+    }
+    if (added && owner.panelRight) owner.panelRight->GetButtonIndexAllInPanelRight();
+    if (left && owner.fullWheelNotice)
+        owner.fullWheelNotice->ShowText(
+            FullWheelNotice::notAllAddedMessage(GameState::of(owner.engine()).selectedGroup, added, left));
+    return left;
 }
 
 }  // namespace rz

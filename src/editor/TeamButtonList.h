@@ -3,6 +3,7 @@
 // the tap that hands the team to the picked-team panel and saves the edited wheel slot in
 // the same call.
 #pragma once
+#include <cstddef>
 
 namespace rz {
 
@@ -21,6 +22,15 @@ public:
     // What a tap on a team button does: the hand-off fields of ListTeamController take the
     // team, the picked-team panel adds it at the top, and the edited slot is saved.
     static void TeamTapped(EditorListTeamController& owner, const teams& team);
+    // "Add all": every team of the league the left list shows (EditorListTeamController::listShown)
+    // is added as a tap would add it, in list order, with one save at the end. A wheel that
+    // fills up takes what fits and the full-wheel notice says how many did not. Returns how
+    // many teams did not fit.
+    static std::size_t AddAll(EditorListTeamController& owner);
+
+private:
+    // The hand-off of one team to the picked-team panel, a new row at the top (no save).
+    static void HandOff(EditorListTeamController& owner, const teams& team);
 };
 
 }  // namespace rz

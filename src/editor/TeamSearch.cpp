@@ -103,6 +103,7 @@ void TeamSearch::Run(EditorListTeamController& lists) {
     const std::string text = field->text();
     const std::vector<const teams*> found = Find(lists, lists.engine().textCase(), text);
     if (lists.panelLeft) PanelChildren::RemoveAll(*lists.panelLeft);
+    lists.listShown = nullptr;
     for (const teams* team : found) {
         if (lists._scrollViewLeft) lists._scrollViewLeft->ChangeHeighScrollViewLeft();
         if (lists.backButton) lists.backButton->object().setActive(true);

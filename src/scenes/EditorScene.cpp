@@ -5,6 +5,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "editor/BackButton.h"
+#include "editor/ClearWheelConfirm.h"
 #include "editor/EditorBack.h"
 #include "editor/EditorListTeamController.h"
 #include "editor/ButtonListPickedTeamController.h"
@@ -20,6 +21,8 @@
 #include "editor/PickedMarks.h"
 #include "editor/ScrollViewLeft.h"
 #include "editor/ScrollViewRight.h"
+#include "editor/TeamButtonList.h"
+#include "editor/UndoNotice.h"
 #include "platform/ui/ButtonControl.h"
 #include "platform/ui/Canvas.h"
 #include "platform/core/Engine.h"
@@ -244,6 +247,8 @@ struct Halves {
     SceneObject* right = nullptr;  // "RightPanel"
     UITextLabel* leftTitle = nullptr;
     SceneObject* notSaved = nullptr;  // "NotSavedMark"
+    ButtonControl* addLeague = nullptr;   // "AddLeagueButton", beside the left title
+    ButtonControl* clearWheel = nullptr;  // "ClearWheelButton", at the end of the right title
 };
 
 Halves buildHalves(Engine& e, SceneObject& canvasObject, const Sizes& s) {
@@ -262,7 +267,14 @@ Halves buildHalves(Engine& e, SceneObject& canvasObject, const Sizes& s) {
                            FontFace::Bold, HAlign::Left, s);
     SceneObject& rightTitle = rectObject(e, "RightTitle", &rightHalf, topBand(s(20), s(24), s(300), s(60)));
     label(rightTitle, "On the wheel", s(UiStyle::SmallSize - 4), UiStyle::TextMuted, FontFace::Bold, HAlign::Left, s);
-    SceneObject& notSaved = rectObject(e, "NotSavedMark", &rightHalf, topBand(s(20), s(24), s(300), s(60)));
+    // "Add all" beside the left title while a league's list shows; "Clear wheel" at the end of
+    // the right title, the "not saved" mark before it.
+    out.addLeague = &textButton(e, "AddLeagueButton", &leftHalf, fromTop(1, -s(12), s(290), s(210), s(80)),
+                                "+ Add all", UiStyle::On, UiStyle::Text, s);
+    out.addLeague->object().setActive(false);
+    out.clearWheel = &textButton(e, "ClearWheelButton", &rightHalf, fromTop(1, -s(24), s(290), s(230), s(80)),
+                                 "Clear wheel", UiStyle::Off, UiStyle::Text, s);
+    SceneObject& notSaved = rectObject(e, "NotSavedMark", &rightHalf, topBand(s(20), s(270), s(300), s(60)));
     label(notSaved, "not saved", s(UiStyle::SmallSize - 4), UiStyle::Accent, FontFace::Bold, HAlign::Right, s);
     notSaved.setActive(false);
     out.left = &leftHalf;
@@ -378,6 +390,8 @@ ButtonControl& buildLeftStatus(Engine& e, const Halves& halves, const Lists& lis
     status.noticeLeagues = &noticeBack.object();
     status.backButton = lists.backControl;
     status.view = lists.leftScroll;
+    status.addLeagueButton = &halves.addLeague->object();
+    status.headerRoomForButton = s(230);
     leagues.status = &status;
     teamsList.leftListStatus = &status;
     lists.panelLeft->add<PickedMarks>().panelLeft = lists.panelLeft;
@@ -398,6 +412,65 @@ FullWheelNotice& buildFullWheelNotice(Engine& e, const Halves& halves, const Siz
     fullNotice.text = &fullLabel;
     full.setActive(false);
     return fullNotice;
+}
+
+// Over the top of the right list for a few seconds after a clear or a delete: "Undo". The
+// offer itself sits on "Panel Right", beside the panel it restores.
+UndoNotice& buildUndoNotice(Engine& e, SceneObject& rightHalf, PanelRight& saver, const Sizes& s) {
+    SceneObject& undoBar = rectObject(e, "UndoNotice", &rightHalf, topBand(s(12), s(24), s(TopArea + 12), s(132)));
+    rounded(undoBar, UiStyle::Highlight, s, false);
+    SceneObject& undoText = rectObject(e, "UndoNoticeText", &undoBar, stretch({s(24), s(8)}, {-s(220), -s(8)}));
+    UITextLabel& undoLabel =
+        label(undoText, "", s(UiStyle::SmallSize), UiStyle::Text, FontFace::Regular, HAlign::Left, s);
+    undoLabel.setWrap(true);
+    ButtonControl& undoButton = textButton(e, "UndoButton", &undoBar, inRowFromRight(s(16), s(190), s(100)), "Undo",
+                                           UiStyle::Accent, UiStyle::Background, s);
+    UndoNotice& undo = saver.object().add<UndoNotice>();
+    undo.notice = &undoBar;
+    undo.text = &undoLabel;
+    undo.picked = saver.listPickedTeamScripts;
+    undo.panel = &saver;
+    undoBar.setActive(false);
+    undoButton.addClickHandler([&undo] { undo.Undo(); });
+    return undo;
+}
+
+// "Clear wheel" asks first, on a card over a veil; `opener` is the control that asks.
+void buildClearQuestion(Engine& e, SceneObject& canvasObject, ButtonControl& opener, PanelRight& saver,
+                        UndoNotice& undo, const Sizes& s) {
+    SceneObject& clearVeil = rectObject(e, "ClearWheelConfirm", &canvasObject, stretch());
+    UIImageDef veil;
+    veil.tint = Color{UiStyle::Background.r, UiStyle::Background.g, UiStyle::Background.b, 200};
+    clearVeil.add<UIImage>(veil);
+    SceneObject& clearCard = rectObject(e, "ClearWheelCard", &clearVeil,
+                                        UIRectDef{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {s(760), s(560)}});
+    rounded(clearCard, UiStyle::Panel, s);
+    SceneObject& clearTitle = rectObject(e, "ClearWheelTitle", &clearCard, topBand(s(48), s(48), s(40), s(90)));
+    UITextLabel& clearQuestion =
+        label(clearTitle, "", s(UiStyle::BodySize), UiStyle::Text, FontFace::Bold, HAlign::Center, s);
+    SceneObject& clearDetailObject =
+        rectObject(e, "ClearWheelDetail", &clearCard, topBand(s(48), s(48), s(140), s(170)));
+    UITextLabel& clearDetail =
+        label(clearDetailObject, "", s(UiStyle::SmallSize), UiStyle::TextMuted, FontFace::Regular, HAlign::Center, s);
+    clearDetail.setWrap(true);
+    ButtonControl& cancelClear = textButton(e, "CancelClearButton", &clearCard,
+                                            pinned({0, 0}, {s(48), s(48)}, {s(310), s(132)}), "Cancel", UiStyle::Off,
+                                            UiStyle::Text, s);
+    ButtonControl& confirmClear = textButton(e, "ConfirmClearButton", &clearCard,
+                                             pinned({1, 0}, {-s(48), s(48)}, {s(310), s(132)}), "Clear",
+                                             UiStyle::Accent, UiStyle::Background, s);
+    ClearWheelConfirm& clearConfirm = clearVeil.add<ClearWheelConfirm>();
+    clearConfirm.popup = &clearVeil;
+    clearConfirm.question = &clearQuestion;
+    clearConfirm.detail = &clearDetail;
+    clearConfirm.picked = saver.listPickedTeamScripts;
+    clearConfirm.panel = &saver;
+    clearConfirm.undo = &undo;
+    opener.addClickHandler([&clearConfirm] { clearConfirm.Ask(); });
+    confirmClear.addClickHandler([&clearConfirm] { clearConfirm.Confirm(); });
+    cancelClear.addClickHandler([&clearConfirm] { clearConfirm.Cancel(); });
+    clearVeil.add<Popup>([&clearConfirm] { clearConfirm.Cancel(); });
+    clearVeil.setActive(false);
 }
 
 // Where the platform moves files to and from the user's own (the browser), the edited
@@ -471,6 +544,9 @@ void buildEditorScene(Engine& e) {
     teamsList.inputTeamName = top.search;
     ButtonControl& noticeBack = buildLeftStatus(e, halves, lists, *behaviours.leagues, teamsList, s);
     teamsList.fullWheelNotice = &buildFullWheelNotice(e, halves, s);
+    halves.addLeague->addClickHandler([&teamsList] { TeamButtonList::AddAll(teamsList); });
+    UndoNotice& undo = buildUndoNotice(e, *halves.right, *behaviours.saver, s);
+    buildClearQuestion(e, canvasObject, *halves.clearWheel, *behaviours.saver, undo, s);
 
     // Back to the league list.
     ScrollViewLeft& leftLayout = *behaviours.leftLayout;

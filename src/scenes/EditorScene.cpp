@@ -23,6 +23,7 @@
 #include "editor/ScrollViewRight.h"
 #include "editor/TeamButtonList.h"
 #include "editor/UndoNotice.h"
+#include "editor/WheelShare.h"
 #include "platform/ui/ButtonControl.h"
 #include "platform/ui/Canvas.h"
 #include "platform/core/Engine.h"
@@ -489,6 +490,21 @@ void addFileTransfer(Engine& e, SceneObject& card, const Sizes& s) {
     importButton.addClickHandler([&e, slotFile] { e.services().importFile(e.files().path(slotFile())); });
 }
 
+// Where the app is a page, a link to it that carries the edited wheel (below the file transfer,
+// which a page always has).
+void addWheelShare(Engine& e, SceneObject& card, const Sizes& s) {
+    card.get<UIRect>()->setSizeDelta({s(720), s(1306)});
+    UITextLabel* shareCaption = nullptr;
+    ButtonControl& shareButton = textButton(e, "ShareWheel", &card, topBand(s(72), s(72), s(1130), s(132)),
+                                            WheelShare::Caption, UiStyle::Off, UiStyle::Text, s, &shareCaption);
+    WheelShare& share = shareButton.object().add<WheelShare>();
+    share.caption = shareCaption;
+    shareButton.addClickHandler([&e, &share] {
+        const std::int32_t group = GameState::of(e).selectedGroup;
+        share.Share(group >= 1 && group <= 4 ? group : 1);
+    });
+}
+
 // The group selector: a veil over the screen with the four wheel slots; a choice refills the
 // picked-team panel from the chosen slot.
 void buildGroupSelector(Engine& e, SceneObject& canvasObject, const TopBar& top, PanelRight& saver, const Sizes& s) {
@@ -519,6 +535,7 @@ void buildGroupSelector(Engine& e, SceneObject& canvasObject, const TopBar& top,
         });
     }
     if (e.services().canTransferFiles()) addFileTransfer(e, card, s);
+    if (!e.services().pageAddress().empty()) addWheelShare(e, card, s);
     groups.add<Popup>([&groups] { groups.setActive(false); });
     groups.setActive(false);
 }

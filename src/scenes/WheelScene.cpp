@@ -44,6 +44,7 @@
 #include "shell/ExitPanel.h"
 #include "shell/GifButton.h"
 #include "shell/RatePopup.h"
+#include "scenes/ImportLinkSetup.h"
 #include "shell/ScenesController.h"
 #include "shell/ShareButton.h"
 #include "shell/SoundKey.h"
@@ -852,5 +853,6 @@ void buildWheelScene(Engine& e) {
     buildSettingsPopup(e, core);
     buildBackgroundPopup(e, core);
     buildRatePopup(e, core, config);
+    buildImportLinkPopup(e, *core.canvas);  // over the rating prompt: a shared wheel's link
     buildExitPanel(e, core);
 }

@@ -225,6 +225,108 @@ test('Share hands the link to the browser\'s share sheet where there is one, els
   }
 });
 
+// The teams of wheel file `n` in the page's data folder, read by the desktop tool; null when the
+// file is not there.
+async function teamsOfFile(page, n) {
+  const bytes = await page.evaluate((f) => { try { return Array.from(FS.readFile(f)); } catch (e) { return null; } },
+    '/data/arr' + n + '.bin');
+  if (!bytes) return null;
+  const file = path.join(SHOTS, 'link-arr' + n + '.bin');
+  fs.writeFileSync(file, Buffer.from(bytes));
+  return JSON.parse(execFileSync(process.env.RAZUVAD_TOOL, ['dump', file]).toString()).elements.map((e) => e.team);
+}
+
+test('a shared wheel\'s link shows its teams, writes nothing until a wheel is picked, then adds it and ' +
+     'leaves the address', async () => {
+  const context = await browser.newContext(t.PHONE);
+  let page = await t.openApp(context, site.url, '?ads=none#wheel=79,82');
+  await t.until(page, 'the link popup', () => shown(page, 'ImportLinkPopup'));
+  assert.strictEqual(await textOf(page, 'ImportLinkTeams'), '2 teams: Inter, Napoli');
+  assert.strictEqual(await textOf(page, 'ImportLinkWheel3'), 'Add as Wheel 3 (empty now)');
+  assert.strictEqual(await teamsOfFile(page, 3), null);
+  await t.touch(page, 'ImportLinkWheel3');
+  await t.until(page, 'the popup closed', async () => !(await shown(page, 'ImportLinkPopup')));
+  assert.ok(await page.evaluate(() => window.razuvad.saved()), 'the data folder reached IndexedDB');
+  assert.deepStrictEqual(await teamsOfFile(page, 3), ['Inter', 'Napoli']);
+  assert.strictEqual(await page.evaluate(() => location.hash), '');
+  // Started again from the address as it is now: the wheel is kept and nothing is offered.
+  await page.reload();
+  await t.waitReady(page);
+  await t.frames(page, 3);
+  assert.strictEqual(await shown(page, 'ImportLinkPopup'), false);
+  assert.deepStrictEqual(await teamsOfFile(page, 3), ['Inter', 'Napoli']);
+  await context.close();
+});
+
+test('a link with numbers that are no team, or one that is no wheel link, says what it skipped and writes ' +
+     'nothing', async () => {
+  const cases = [
+    { hash: '#wheel=79,437,abc', teams: '1 team: Inter', skipped: 'Skipped: 437 (no such team), abc (not a number)',
+      canAdd: true },
+    { hash: '#wheel=1%zz', teams: 'This link holds no wheel that can be read.', skipped: '', canAdd: false },
+  ];
+  for (const c of cases) {
+    const context = await browser.newContext(t.PHONE);
+    const page = await t.openApp(context, site.url, '?ads=none' + c.hash);
+    await t.until(page, 'the link popup', () => shown(page, 'ImportLinkPopup'));
+    assert.strictEqual(await textOf(page, 'ImportLinkTeams'), c.teams, c.hash);
+    assert.strictEqual(await textOf(page, 'ImportLinkSkipped'), c.skipped, c.hash);
+    assert.strictEqual(await shown(page, 'ImportLinkWheel1'), c.canAdd, c.hash);
+    await t.frames(page, 10);
+    for (const n of [1, 2, 3, 4]) assert.strictEqual(await teamsOfFile(page, n), null, c.hash + ' arr' + n);
+    await t.touch(page, 'ImportLinkCancel');
+    await t.until(page, 'the popup closed', async () => !(await shown(page, 'ImportLinkPopup')));
+    assert.strictEqual(await page.evaluate(() => location.hash), '', c.hash);
+    for (const n of [1, 2, 3, 4]) assert.strictEqual(await teamsOfFile(page, n), null, c.hash + ' arr' + n);
+    await context.close();
+  }
+});
+
+test('Share wheel gives the page\'s link with the wheel in it, to the share sheet or copied, and that link ' +
+     'brings the same wheel into another browser', async () => {
+  let shared = null;
+  for (const withSheet of [true, false]) {
+    const context = await browser.newContext(t.PHONE);
+    await context.addInitScript((on) => {
+      window.sharedTexts = [];
+      window.copiedTexts = [];
+      if (on) navigator.share = (d) => { window.sharedTexts.push(d.text); return Promise.resolve(); };
+      else delete Navigator.prototype.share;
+      Object.defineProperty(navigator, 'clipboard', { value: { writeText: (x) => {
+        window.copiedTexts.push(x); return Promise.resolve(); } } });
+    }, withSheet);
+    const page = await t.openApp(context, site.url, '?ads=none#wheel=81,79,436');
+    await t.until(page, 'the link popup', () => shown(page, 'ImportLinkPopup'));
+    await t.touch(page, 'ImportLinkWheel2');
+    await t.touch(page, 'ButtonEdit');
+    await t.until(page, 'the editor', () => shown(page, 'SelectGroup'));
+    await t.touch(page, 'SelectGroup');
+    await t.until(page, 'the wheel chooser', () => shown(page, 'SelectGroup2'));
+    await t.touch(page, 'SelectGroup2');
+    await t.touch(page, 'SelectGroup');
+    await t.until(page, 'Share wheel', () => shown(page, 'ShareWheel'));
+    await t.touch(page, 'ShareWheel');
+    await t.frames(page, 3);
+    const got = await page.evaluate(() => ({ shared: window.sharedTexts, copied: window.copiedTexts }));
+    const expected = site.url + '/index.html#wheel=81,79,436';
+    if (withSheet) {
+      assert.deepStrictEqual(got, { shared: [expected], copied: [] });
+    } else {
+      assert.deepStrictEqual(got, { shared: [], copied: [expected] });
+      assert.strictEqual(await textOf(page, 'ShareWheel Text'), 'Link copied');
+    }
+    shared = expected;
+    await context.close();
+  }
+  const other = await browser.newContext(t.PHONE);
+  const page = await other.newPage();
+  await page.goto(shared.replace('#', '?ads=none#'));
+  await t.waitReady(page);
+  await t.until(page, 'the link popup', () => shown(page, 'ImportLinkPopup'));
+  assert.strictEqual(await textOf(page, 'ImportLinkTeams'), '3 teams: Juventus, Inter, Atlético de San Luis');
+  await other.close();
+});
+
 // Compares two PNG screenshots in the page: mean colour difference over 10 x 10 pixel blocks,
 // and how many distinct colours the browser's shows.
 async function compareShots(page, a, b) {

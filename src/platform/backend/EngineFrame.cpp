@@ -51,7 +51,7 @@ Engine::Engine(EngineOptions options)
       sound_(std::make_unique<SoundManager>(clock_, *sounds_,
                                             options_.sound && (!options_.headless || options_.soundWhenHeadless))),
       input_(std::make_unique<Input>()),
-      services_(std::make_unique<Services>(options_.headless, log_)) {
+      services_(std::make_unique<Services>(options_.headless, log_, options_.openedLink)) {
     log_.setEcho(!options_.quietLog);
     root_ = std::make_unique<SceneObject>(*this, "<root>");
     root_->shown_ = true;

@@ -22,6 +22,7 @@ struct EngineOptions {
     bool reducedMotion = false;        // the user asked for less motion (no bursts, no pulsing)
     bool canQuit = true;               // false: the host has nothing to quit to (a browser tab
                                        // opened on the app), so no Quit is offered
+    std::string openedLink;            // the link the app is opened with (--link), see Services
 };
 
 }  // namespace rz

@@ -105,6 +105,36 @@ void Services::importFile(const std::string& path) {
 void Services::setClipboard(const std::string& text) {
     clipboard_ = text;
     if (!headless_ && SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(text.c_str());
+#ifdef __EMSCRIPTEN__
+    // SDL keeps a browser build's clipboard to itself; the page's is what the user pastes from.
+    if (!headless_)
+        EM_ASM({
+            var t = UTF8ToString($0);
+            if (navigator.clipboard && navigator.clipboard.writeText)
+                navigator.clipboard.writeText(t).catch(function (e) { console.warn('razuvad: clipboard', e && e.name); });
+        }, text.c_str());
+#endif
+}
+
+void Services::forgetOpenedLink() {
+    if (openedLink_.empty()) return;
+    openedLink_.clear();
+#ifdef __EMSCRIPTEN__
+    if (!headless_) EM_ASM({ if (window.razuvad && window.razuvad.forgetLink) window.razuvad.forgetLink(); });
+#endif
+}
+
+std::string Services::pageAddress() const {
+#ifdef __EMSCRIPTEN__
+    if (headless_) return {};
+    const int length = EM_ASM_INT({ return lengthBytesUTF8(location.origin + location.pathname); });
+    std::string out(static_cast<std::size_t>(length) + 1, '\0');
+    EM_ASM({ stringToUTF8(location.origin + location.pathname, $0, $1); }, out.data(), length + 1);
+    out.resize(static_cast<std::size_t>(length));
+    return out;
+#else
+    return {};
+#endif
 }
 
 std::string Services::clipboard() const {

@@ -5,6 +5,7 @@
 // handler of any scheme or read "--help" as its own option.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rz {
@@ -13,7 +14,8 @@ class DebugLog;
 
 class Services {
 public:
-    Services(bool headless, DebugLog& log) : headless_(headless), log_(log) {}
+    Services(bool headless, DebugLog& log, std::string openedLink = {})
+        : headless_(headless), log_(log), openedLink_(std::move(openedLink)) {}
 
     // Opens `url` when it is a web address; otherwise nothing is started and the debug log
     // says "not a web address" with `source`, the setting the address came from.
@@ -39,8 +41,18 @@ public:
     void exportFile(const std::string& path, const std::string& downloadName);
     void importFile(const std::string& path);
 
+    // The clipboard (in the browser also the page's own, navigator.clipboard).
     void setClipboard(const std::string& text);
     std::string clipboard() const;
+
+    // The link the app was opened with (the page's "#wheel=..." fragment in the browser,
+    // --link on the desktop), until forgotten; empty when there is none.
+    const std::string& openedLink() const { return openedLink_; }
+    // The link has been answered: it is not offered again, and the browser's address loses it.
+    void forgetOpenedLink();
+    // The address a link to this app starts with (the page, without its query or fragment);
+    // empty where the app is no page (the desktop, headless runs).
+    std::string pageAddress() const;
 
 private:
     void open(const std::string& url);
@@ -48,6 +60,7 @@ private:
     DebugLog& log_;
     std::vector<std::string> opened_;
     std::string clipboard_;
+    std::string openedLink_;
 };
 
 }  // namespace rz

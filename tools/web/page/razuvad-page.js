@@ -6,7 +6,8 @@
 //   razuvad.run("tap SpinButtonDefault")  -> {ok, message}   (one script-driver line)
 //   razuvad.run("dump NAME")              -> {ok, message, json}
 //   razuvad.storeWheel(n, bytes)                               (puts arrN.bin in place)
-// and the app's own Export wheel / Import wheel (exportFile, importFile) and Share (share).
+// and the app's own Export wheel / Import wheel (exportFile, importFile) and Share (share), and
+// the answer to a shared wheel's link (forgetLink).
 //   razuvad.ready (a promise: the first frame is drawn), razuvad.saved() (a promise: every
 //   change of the data folder so far is confirmed by IndexedDB), razuvad.isStored(path)
 //   (whether that file's last change is), razuvad.owner (whether this tab owns the folder)
@@ -144,6 +145,19 @@
     sessionStorage.setItem('razuvad-depth', String(depth));
   } catch (e) { /* no session storage: this load's depth */ }
 
+  // A shared wheel's link ("#wheel=79,82") is handed to the app, which offers to add it; once
+  // answered the app calls forgetLink and the address loses the fragment.
+  var openedLink = /^#wheel/.test(location.hash) ? location.hash : '';
+  function plainAddress() { return location.pathname + location.search; }
+  function forgetLink() {
+    openedLink = '';
+    history.replaceState(history.state, '', plainAddress());
+  }
+  // A wheel link opened while the page is already up starts the page again with it.
+  window.addEventListener('hashchange', function () {
+    if (/^#wheel/.test(location.hash) && location.hash !== openedLink) location.reload();
+  });
+
   function args() {
     var a = ['--data-dir', DATA, '--ads', 'house'];
     var q = new URLSearchParams(location.search);
@@ -151,6 +165,7 @@
     if (q.get('ads')) a[3] = q.get('ads');
     if (window.matchMedia && matchMedia('(prefers-reduced-motion: reduce)').matches) a.push('--reduced-motion');
     if (depth <= 1) a.push('--no-quit');
+    if (openedLink) a.push('--link', openedLink);
     return a;
   }
 
@@ -192,7 +207,8 @@
   window.addEventListener('popstate', function () {
     if (leaving) return;
     if (Module._razuvad_back) Module._razuvad_back();
-    history.pushState({ razuvad: 'top' }, '');
+    // The entry below may still hold a forgotten link: the new top entry does not.
+    history.pushState({ razuvad: 'top' }, '', openedLink ? undefined : plainAddress());
   });
   // Quit: back past the app's own entries to the page before it (the app is always on its top
   // entry, which is the last of the tab's history).
@@ -253,7 +269,7 @@
 
   window.razuvad = {
     run: run, ready: ready, saved: saved, isStored: isStored, owner: true, leave: leave,
-    storeWheel: storeWheel, share: share,
+    storeWheel: storeWheel, share: share, forgetLink: forgetLink,
     exportFile: exportFile, importFile: importFile, useHere: useHere,
     firstFrameAt: null
   };

@@ -19,6 +19,7 @@ const char* AppOptions::usage() {
            "  --mute               open no audio device\n"
            "  --reduced-motion     less motion: no confetti, a steady glow on the winner\n"
            "  --no-quit            offer no Quit (the host has nothing to quit to)\n"
+           "  --link TEXT          open with a shared wheel's link (#wheel=79,82): offers to add it\n"
            "  --window             open the window (after an earlier --headless)\n"
            "  --help               this text\n";
 }
@@ -56,6 +57,8 @@ bool AppOptions::parse(const std::vector<std::string>& args, AppOptions& out, st
             if (!need(i, a, out.engine.dataDir)) return false;
         } else if (a == "--locale") {
             if (!need(i, a, out.engine.locale)) return false;
+        } else if (a == "--link") {
+            if (!need(i, a, out.engine.openedLink)) return false;
         } else if (a == "--ads") {
             if (!need(i, a, v)) return false;
             if (v != "house" && v != "none" && v != "fail") {

@@ -242,7 +242,7 @@ test('a shared wheel\'s link shows its teams, writes nothing until a wheel is pi
   let page = await t.openApp(context, site.url, '?ads=none#wheel=79,82');
   await t.until(page, 'the link popup', () => shown(page, 'ImportLinkPopup'));
   assert.strictEqual(await textOf(page, 'ImportLinkTeams'), '2 teams: Inter, Napoli');
-  assert.strictEqual(await textOf(page, 'ImportLinkWheel3'), 'Add as Wheel 3 (empty now)');
+  assert.strictEqual(await textOf(page, 'ImportLinkWheel3Text'), 'Add as Wheel 3 (empty now)');
   assert.strictEqual(await teamsOfFile(page, 3), null);
   await t.touch(page, 'ImportLinkWheel3');
   await t.until(page, 'the popup closed', async () => !(await shown(page, 'ImportLinkPopup')));

@@ -23,7 +23,7 @@ public:
     UITextLabel* detail = nullptr;    // what it holds
     ListPickedTeamContoller* picked = nullptr;
     PanelRight* panel = nullptr;
-    UndoNotice* undo = nullptr;       // optional
+    UndoNotice* undo = nullptr;  // optional
 
     // ClearWheelButton: opens the question for the edited slot, when it holds any team.
     void Ask();

@@ -24,8 +24,8 @@ void buildImportLinkPopup(Engine& e, SceneObject& canvas) {
     rounded(panel, UiStyle::Panel);
     textObject(e, "ImportLinkTitle", &panel, topBand(UiStyle::Padding, UiStyle::Padding, 40, 90), "A shared wheel",
                UiStyle::TitleSize, UiStyle::Text, FontFace::Bold);
-    UITextLabel& teams = textObject(e, "ImportLinkTeams", &panel, topBand(60, 60, 150, 230), "", UiStyle::SmallSize,
-                                    UiStyle::Text);
+    UITextLabel& teams =
+        textObject(e, "ImportLinkTeams", &panel, topBand(60, 60, 150, 230), "", UiStyle::SmallSize, UiStyle::Text);
     teams.setWrap(true);
     UITextLabel& skipped = textObject(e, "ImportLinkSkipped", &panel, topBand(60, 60, 390, 120), "",
                                       UiStyle::SmallSize - 4, UiStyle::Accent);

@@ -5,6 +5,6 @@
 namespace rz {
 class Engine;
 class SceneObject;
-}
+}  // namespace rz
 
 void buildImportLinkPopup(rz::Engine& engine, rz::SceneObject& canvas);

@@ -23,9 +23,9 @@ class ImportLinkPopup : public Behaviour {
 public:
     static constexpr std::size_t NamesShown = 6;  // team names listed before "and N more"
 
-    SceneObject* popup = nullptr;             // the veil and card, hidden until a link is read
-    UITextLabel* teamsText = nullptr;         // the link's teams
-    UITextLabel* skippedText = nullptr;       // what the link held that is no team
+    SceneObject* popup = nullptr;               // the veil and card, hidden until a link is read
+    UITextLabel* teamsText = nullptr;           // the link's teams
+    UITextLabel* skippedText = nullptr;         // what the link held that is no team
     std::array<SceneObject*, 4> slotButtons{};  // ImportLinkWheel1 .. 4
     std::array<UITextLabel*, 4> slotLabels{};
 

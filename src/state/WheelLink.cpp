@@ -67,10 +67,14 @@ WheelLink::Parsed WheelLink::parse(std::string_view text, const std::function<bo
         if (comma == std::string_view::npos) comma = body.size();
         const std::string_view item = body.substr(start, comma - start);
         const std::optional<std::int32_t> n = digitsOf(item);
-        if (!n) out.notNumbers.emplace_back(item);
-        else if (!isTeam(*n)) out.noTeam.emplace_back(item);
-        else if (out.numbers.size() >= limit) ++out.pastLimit;
-        else out.numbers.push_back(*n);
+        if (!n)
+            out.notNumbers.emplace_back(item);
+        else if (!isTeam(*n))
+            out.noTeam.emplace_back(item);
+        else if (out.numbers.size() >= limit)
+            ++out.pastLimit;
+        else
+            out.numbers.push_back(*n);
         start = comma + 1;
     }
     return out;
@@ -90,8 +94,10 @@ std::vector<std::int32_t> WheelLink::numbersOf(const SavedWheel& wheel, std::siz
     std::vector<std::int32_t> out;
     std::size_t bad = 0;
     for (const std::string& element : wheel) {
-        if (const std::optional<std::int32_t> n = TeamNumber::parse(element)) out.push_back(*n);
-        else ++bad;
+        if (const std::optional<std::int32_t> n = TeamNumber::parse(element))
+            out.push_back(*n);
+        else
+            ++bad;
     }
     if (unreadable) *unreadable = bad;
     return out;

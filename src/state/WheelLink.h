@@ -36,8 +36,7 @@ public:
     // Items are plain decimal digits; percent escapes are decoded first (a bad escape makes
     // the text malformed). At most `limit` numbers are kept; later team numbers count as
     // pastLimit.
-    static Parsed parse(std::string_view text, const std::function<bool(std::int32_t)>& isTeam,
-                        std::size_t limit);
+    static Parsed parse(std::string_view text, const std::function<bool(std::int32_t)>& isTeam, std::size_t limit);
 
     // The fragment for a list of team numbers, without "#": "wheel=79,82".
     static std::string write(const std::vector<std::int32_t>& numbers);

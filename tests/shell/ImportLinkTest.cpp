@@ -95,8 +95,10 @@ TEST_F(ImportLinkTest, WhatALinkSkipsIsToldAndNothingIsWrittenUntilAPick) {
         {"#wheel=", "This link holds no team.", "", false},
         {"#wheel", "This link holds no wheel that can be read.", "", false},
         {"#wheel=1%zz", "This link holds no wheel that can be read.", "", false},
-        {"#wheel=1,2,3,4,5,6,7,8", "8 teams: Arsenal, Aston Villa, AFC Bournemouth, Brentford, Brighton & Hove Albion, "
-                                   "Chelsea and 2 more", "", true},
+        {"#wheel=1,2,3,4,5,6,7,8",
+         "8 teams: Arsenal, Aston Villa, AFC Bournemouth, Brentford, Brighton & Hove Albion, "
+         "Chelsea and 2 more",
+         "", true},
         {tooLong, "1000 teams: Arsenal, Aston Villa, Aston Villa, Aston Villa, Aston Villa, Aston Villa and 994 more",
          "Skipped: 1 past the wheel's limit", true},
     };

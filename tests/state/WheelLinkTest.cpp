@@ -29,7 +29,7 @@ TEST(WheelLinkParse, WhatAFragmentAddsAndSkips) {
         {"#wheel=79,82", true, {79, 82}, {}, {}, 0},
         {"wheel=79,82", true, {79, 82}, {}, {}, 0},
         {"https://example.org/app/#wheel=12,40,7", true, {12, 40, 7}, {}, {}, 0},
-        {"#wheel=7,7,7", true, {7, 7, 7}, {}, {}, 0},           // repeats are a wheel's own business
+        {"#wheel=7,7,7", true, {7, 7, 7}, {}, {}, 0},  // repeats are a wheel's own business
         {"#wheel=007", true, {7}, {}, {}, 0},
         {"#wheel=1,436", true, {1, 436}, {}, {}, 0},
         {"#wheel=79,437,abc,82", true, {79, 82}, {"437"}, {"abc"}, 0},
@@ -37,8 +37,8 @@ TEST(WheelLinkParse, WhatAFragmentAddsAndSkips) {
         {"#wheel=-5,+5, 5,5 ,5x", true, {}, {}, {"-5", "+5", " 5", "5 ", "5x"}, 0},
         {"#wheel=1,,2,", true, {1, 2}, {}, {"", ""}, 0},
         {"#wheel=99999999999", true, {}, {}, {"99999999999"}, 0},  // past 32 bits
-        {"#wheel=1%2C2%2c3", true, {1, 2, 3}, {}, {}, 0},           // escaped commas
-        {"#wheel=1,2,3,4,5", true, {1, 2, 3}, {}, {}, 2},           // the limit in this table is 3
+        {"#wheel=1%2C2%2c3", true, {1, 2, 3}, {}, {}, 0},          // escaped commas
+        {"#wheel=1,2,3,4,5", true, {1, 2, 3}, {}, {}, 2},          // the limit in this table is 3
         {"#wheel=1,2,3,437,4", true, {1, 2, 3}, {"437"}, {}, 1},
         {"#wheel=", true, {}, {}, {}, 0},
         // Malformed: nothing at all is read from these.

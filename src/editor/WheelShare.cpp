@@ -1,6 +1,6 @@
 #include "editor/WheelShare.h"
 
-#include "catalogue/WheelLink.h"
+#include "state/WheelLink.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Services.h"
 #include "platform/ui/UITextLabel.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/WheelLink.h"
+#include "state/WheelLink.h"
 #include "platform/core/Behaviour.h"
 
 namespace rz {

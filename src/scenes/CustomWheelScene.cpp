@@ -23,6 +23,9 @@
 #include "platform/ui/UiStyle.h"
 #include "scenes/SceneKit.h"
 #include "state/GameState.h"
+#include "platform/services/PreferencesStore.h"
+#include "state/PreferenceKeys.h"
+#include "platform/core/FrameTicker.h"
 #include "wheel/screen/AddGroup2Position.h"
 #include "wheel/slots/ButtonController.h"
 #include "wheel/slots/ButtonSaveManage.h"
@@ -228,6 +231,21 @@ SlotButtons buildSlotButtons(Engine& e, const CustomWheelSlots& where, SceneObje
         b.addClickHandler([&slots, light] { (slots.*light)(); });
         slotButtons[n - 1] = &b.object();
     }
+    // The wheel the app was left on: at start-up custom mode opens on it, as a tap on its button
+    // would (once the wheel has built its first picture); every later change is remembered.
+    where.canvas->add<FrameTicker>([&e, slotButtons, restored = false, remembered = -1](float) mutable {
+        GameState& s = GameState::of(e);
+        if (!restored && s.enableWheelFunction) {
+            restored = true;
+            if (s.WheelModeScenes == 1 && s.startSlot > 1 && s.startSlot <= 4)
+                if (auto* b = slotButtons[static_cast<std::size_t>(s.startSlot - 1)]->get<ButtonControl>()) b->click();
+        }
+        if (!restored) return;
+        const int shown = s.WheelModeScenes == 1 ? s.buttonStateInManual : 0;
+        if (shown == remembered || shown < 0 || shown > 4) return;
+        remembered = shown;
+        if (e.prefs().get(PreferenceKeys::ShownWheel, 0) != shown) e.prefs().set(PreferenceKeys::ShownWheel, shown);
+    });
     slots.button1 = slotButtons[0];
     slots.button2 = slotButtons[1];
     slots.button3 = slotButtons[2];

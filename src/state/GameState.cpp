@@ -74,6 +74,11 @@ void GameState::StartUpLoad(PreferencesStore& prefs) {
     fightModeState = setting(PreferenceKeys::FightModeState);
     autoRotateState = setting(PreferenceKeys::AutoRotateState);
     history.load();
+    // the wheel the app was left on
+    if (const int shown = setting(PreferenceKeys::ShownWheel); shown >= 1 && shown <= 4) {
+        WheelModeScenes = 1;
+        startSlot = shown;
+    }
 }
 
 GameState::Removal GameState::removeWinner(int k, std::int32_t number) {

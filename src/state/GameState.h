@@ -61,6 +61,7 @@ public:
     float spinForce = 0;                   // the force meter's value; the force in force-meter mode
     float scaleObject = 1.0f;              // the wheel scene's screen fit (0.85 .. 1)
     int WheelModeScenes = 0;               // 0 default mode, 1 custom mode
+    int startSlot = 1;                     // the saved wheel custom mode opens on at start-up
     bool bannerLoadStatus = false;         // the banner reported that it loaded
     bool isTouch = false;                  // default wheel: from 0.2 to 0.4 s after a spin began
     bool playerIsClub = false;             // the default wheel shows the club picture

@@ -11,6 +11,7 @@ PreferenceKeys::Range PreferenceKeys::rangeOf(const std::string& key) {
     constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
     if (key == SoundState || key == FightModeState || key == AutoRotateState) return {0, 1};
     if (key == Background) return {0, 3};
+    if (key == ShownWheel) return {0, 4};
     if (key == playAppTime) return {0, Max};
     return {std::numeric_limits<std::int32_t>::min(), Max};
 }

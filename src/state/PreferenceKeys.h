@@ -21,6 +21,9 @@ struct PreferenceKeys {
     static constexpr const char* Background = "Background";
     static constexpr const char* rated = "rated";
     static constexpr const char* playAppTime = "playAppTime";
+    // The wheel on the screen when the app was left: 0 default mode, 1 .. 4 custom mode on that
+    // saved wheel; the next start opens there.
+    static constexpr const char* ShownWheel = "ShownWheel";
 
     struct Range {
         std::int32_t lo;

@@ -57,3 +57,41 @@ TEST_F(ResultRowStays, TheWinnerStaysWhileTheWheelStays) {
 }
 
 }  // namespace
+
+namespace {
+
+// The app remembers where it was left: custom mode and the saved wheel shown come back at the
+// next start (the default mode too), under a key of their own.
+struct LeftOn {
+    const char* name;
+    const char* script;  // what the user did before leaving
+    int mode;            // what the next start shows
+    int slot;
+};
+class Relaunch : public rztest::CustomWheelTest, public ::testing::WithParamInterface<LeftOn> {};
+
+TEST_P(Relaunch, OpensOnTheWheelItWasLeftOn) {
+    const LeftOn& c = GetParam();
+    writeTeams(1, 5, 40);
+    writeTeams(3, 3, 80);
+    start();
+    run(std::string(c.script) + "frames 2\n");
+    // a new process on the same data directory, in the mode a fresh process starts in
+    engine.reset();
+    engine = rztest::startWheelScene(rztest::testOptions(dir), 0);
+    run("frames 3\n");
+    EXPECT_EQ(state().WheelModeScenes, c.mode);
+    EXPECT_EQ(shown("SpinButtonCustom"), c.mode == 1);
+    if (c.mode == 1) {
+        EXPECT_EQ(state().buttonStateInManual, c.slot);
+        EXPECT_EQ(labels().size() / 2, c.slot == 3 ? 3u : 5u) << "the remembered wheel's teams are on the pie";
+    }
+}
+INSTANTIATE_TEST_SUITE_P(
+    LeftOnWheels, Relaunch,
+    ::testing::Values(LeftOn{"CustomWheel3", "tap buttonSave3\n", 1, 3},
+                      LeftOn{"CustomWheel1", "tap buttonSave3\nframes 2\ntap buttonSave1\n", 1, 1},
+                      LeftOn{"DefaultMode", "tap DefaultButtonScenes\n", 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

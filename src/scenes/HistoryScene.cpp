@@ -13,15 +13,10 @@ using namespace rz;
 using namespace SceneKit;
 
 void buildHistory(Engine& e, SceneObject& canvas, SceneObject& modeRow) {
-    // The popup: a veil over the screen, a panel with the title, the list, and two buttons.
-    SceneObject& root = rectObject(e, "HistoryPopup", &canvas, stretch());
-    UIImageDef veil;
-    veil.tint = Color{8, 11, 15, 200};
-    root.add<UIImage>(veil);
-    SceneObject& panel = rectObject(e, "HistoryPopupPanel", &root, at({0, 0}, {960, 1500}));
-    rounded(panel, UiStyle::Panel);
-    textObject(e, "HistoryPopupTitle", &panel, topBand(UiStyle::Padding, UiStyle::Padding, 40, 90), "History",
-               UiStyle::TitleSize, UiStyle::Text, FontFace::Bold);
+    // The popup: the list, and two buttons under it.
+    SceneObject* rootPtr = nullptr;
+    SceneObject& panel = popup(e, "HistoryPopup", &canvas, {960, 1500}, "History", &rootPtr);
+    SceneObject& root = *rootPtr;
     SceneObject& view = rectObject(e, "HistoryList", &panel, stretch({40, 220}, {-40, -160}));
     ScrollView& scroll = view.add<ScrollView>(ScrollViewDef{12, 0, 120, 0.1f});
     SceneObject& content = rectObject(e, "HistoryListContent", &view, UIRectDef{});

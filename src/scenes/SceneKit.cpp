@@ -116,6 +116,20 @@ SpinHub spinHub(Engine& e, const std::string& name, SceneObject* parent, float h
     return SpinHub{&spin, &control, &text};
 }
 
+SceneObject& popup(Engine& e, const std::string& name, SceneObject* parent, Vec2 panelSize, const std::string& title,
+                   SceneObject** outRoot) {
+    SceneObject& root = rectObject(e, name, parent, stretch());
+    UIImageDef veil;
+    veil.tint = Color{8, 11, 15, 200};
+    root.add<UIImage>(veil);
+    SceneObject& panel = rectObject(e, name + "Panel", &root, at({0, 0}, panelSize));
+    rounded(panel, UiStyle::Panel);
+    textObject(e, name + "Title", &panel, topBand(UiStyle::Padding, UiStyle::Padding, 40, 90), title,
+               UiStyle::TitleSize, UiStyle::Text, FontFace::Bold);
+    *outRoot = &root;
+    return panel;
+}
+
 SceneObject& pointerImage(Engine& e, const std::string& name, SceneObject* parent, const Sprite& sprite) {
     UIRectDef def = at({0, 0}, {74, 102});
     def.pivot = {0.5f, 0.08f};

@@ -55,6 +55,12 @@ rz::ButtonControl& button(rz::Engine& e, const std::string& name, rz::SceneObjec
                           const std::string& text, rz::Color colour, rz::Color textColour = rz::UiStyle::Text,
                           float textSize = rz::UiStyle::BodySize, float corner = rz::UiStyle::CornerRadius);
 
+// A popup NAME over the whole of `parent`: a dimming veil, and on it a rounded panel NAME +
+// "Panel" of `panelSize` with the title NAME + "Title". Returns the panel; the root goes to
+// *outRoot (the caller adds its Popup and hides it).
+rz::SceneObject& popup(rz::Engine& e, const std::string& name, rz::SceneObject* parent, rz::Vec2 panelSize,
+                       const std::string& title, rz::SceneObject** outRoot);
+
 // The spin button on a wheel's hub: a panel-coloured disc of `size` at the height `hubY` (a
 // fraction of the screen), its accent face NAME + "Face" and a caption object `captionName`.
 struct SpinHub {

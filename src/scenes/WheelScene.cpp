@@ -105,21 +105,6 @@ float viewportY(float worldY) { return (worldY + CameraHalfHeight) / (2 * Camera
 
 // ---- UI helpers ---------------------------------------------------------------------------
 
-// A full-screen veil with a centred panel: the frame of every popup. Returns the panel; the
-// caller puts the Popup on the root, whose closing the back key and a tap on the veil call.
-SceneObject& popup(Engine& e, const std::string& name, SceneObject* parent, Vec2 panelSize, const std::string& title,
-                   SceneObject** outRoot) {
-    SceneObject& root = rectObject(e, name, parent, stretch());
-    UIImageDef veil;
-    veil.tint = Color{8, 11, 15, 200};
-    root.add<UIImage>(veil);
-    SceneObject& panel = rectObject(e, name + "Panel", &root, at({0, 0}, panelSize));
-    rounded(panel, UiStyle::Panel);
-    textObject(e, name + "Title", &panel, topBand(UiStyle::Padding, UiStyle::Padding, 40, 90), title,
-               UiStyle::TitleSize, UiStyle::Text, FontFace::Bold);
-    *outRoot = &root;
-    return panel;
-}
 
 // ---- the default wheel's pictures ---------------------------------------------------------
 

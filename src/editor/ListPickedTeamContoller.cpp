@@ -14,7 +14,10 @@
 namespace rz {
 
 void ListPickedTeamContoller::onFirstFrame() {
-    if (!GameState::of(engine()).arr1.empty()) LoadButtonFromArr1();
+    // the slot the visit starts on (PanelRight edits the same one)
+    GameState& state = GameState::of(engine());
+    if (const SavedWheel* wheel = state.slot(state.editorOpensOn()); wheel && !wheel->empty())
+        CreateNewButtonRight(wheel->items());
 }
 
 void ListPickedTeamContoller::LoadButtonFromArr1() { CreateNewButtonRight(GameState::of(engine()).arr1.items()); }

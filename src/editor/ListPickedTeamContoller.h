@@ -23,7 +23,7 @@ public:
     SceneObject* panelRight = nullptr;             // "Panel Right": the buttons' parent
     ListTeamController* listTeamController = nullptr;
 
-    // Before the scene's first frame: slot 1's teams, when it has any.
+    // Before the scene's first frame: the teams of the slot the visit starts on.
     void onFirstFrame() override;
 
     void LoadButtonFromArr1();

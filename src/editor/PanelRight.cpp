@@ -11,8 +11,9 @@
 namespace rz {
 
 void PanelRight::onFirstFrame() {
-    GameState::of(engine()).selectedGroup = 1;
-    panelSlot_ = 1;
+    GameState& state = GameState::of(engine());
+    state.selectedGroup = state.lastEdited = state.editorOpensOn();
+    panelSlot_ = state.selectedGroup;
     ShowMark();
 }
 

@@ -30,7 +30,8 @@ public:
     SceneObject* notSavedMark = nullptr;  // shown while the edited slot's list is not in its file
     // A deletion waiting to be saved is marked in GameState::deleteButtonflag.
 
-    // Every visit of the editor starts on slot 1.
+    // A visit of the editor starts on the wheel the screen showed in custom mode, else on the
+    // one edited last (GameState::editorOpensOn).
     void onFirstFrame() override;
     void onFrame() override;
     void onDisabled() override;
@@ -51,12 +52,13 @@ public:
     // with one save. False only when the file could not be written.
     bool RestoreWheel(const std::vector<std::string>& numbers);
 
+    // A deletion waiting for its delay is saved now, to the slot the panel shows.
+    void FlushDeleteSave();
+
 private:
     Routine setFlag();
     // Sets slot k's list from the panel's entries and writes it.
     bool SaveFromPanel(int k);
-    // A deletion waiting for its delay is saved now, to the slot the panel shows.
-    void FlushDeleteSave();
     void ShowMark();
     int panelSlot_ = 0;      // the slot whose list the panel shows
     bool deleteWaiting_ = false;  // a delete was tapped and its save has not run yet

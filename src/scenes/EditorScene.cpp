@@ -225,8 +225,9 @@ TopBar buildTopBar(Engine& e, SceneObject& canvasObject, ScenesController& navig
     ButtonControl& toCustom = textButton(e, "ButtonCustomWheel", &top, fromTop(1, -s(24), s(28), s(300), s(120)),
                                          "Spin \u203A", UiStyle::Accent, UiStyle::Background, s);
     toCustom.addClickHandler([&navigation] { navigation.LoadCustomFromOption(); });
-    out.groupOpener = &textButton(e, "SelectGroup", &top, fromTop(0.5f, 0, s(28), s(384), s(120)), "Group 1",
-                                  UiStyle::On, UiStyle::Text, s, &out.groupLabel, "groupButtonText");
+    out.groupOpener = &textButton(e, "SelectGroup", &top, fromTop(0.5f, 0, s(28), s(384), s(120)),
+                                  SelectGroupPanel::caption(GameState::of(e).editorOpensOn()), UiStyle::On,
+                                  UiStyle::Text, s, &out.groupLabel, "groupButtonText");
 
     SceneObject& search = rectObject(e, "inputTeamName", &top, topBand(s(24), s(288), s(172), s(116)));
     rounded(search, UiStyle::Off, s);
@@ -514,7 +515,11 @@ void buildGroupSelector(Engine& e, SceneObject& canvasObject, const TopBar& top,
     groups.add<UIImage>(veil);
     SelectGroupPanel& selector = groups.add<SelectGroupPanel>();
     selector.groupButtonText = &top.groupLabel->object();
-    top.groupOpener->addClickHandler([&selector] { selector.SelectGroup(); });
+    // a delete still waiting for its save is counted in the choices
+    top.groupOpener->addClickHandler([&selector, &saver] {
+        saver.FlushDeleteSave();
+        selector.SelectGroup();
+    });
     SceneObject& card = rectObject(e, "SelectGroupCard", &groups,
                                    UIRectDef{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {s(720), s(840)}});
     rounded(card, UiStyle::Panel, s);
@@ -523,7 +528,8 @@ void buildGroupSelector(Engine& e, SceneObject& canvasObject, const TopBar& top,
     for (int k = 1; k <= 4; ++k) {
         const std::string name = "SelectGroup" + std::to_string(k);
         ButtonControl& choice = textButton(e, name, &card, topBand(s(72), s(72), s(170 + 156 * (k - 1)), s(132)),
-                                           "Group " + std::to_string(k), UiStyle::On, UiStyle::Text, s);
+                                           SelectGroupPanel::caption(k), UiStyle::On, UiStyle::Text, s,
+                                           &selector.choiceLabels[static_cast<std::size_t>(k - 1)]);
         choice.addClickHandler([&selector, &saver, k] {
             switch (k) {
                 case 1: selector.SelectGroup1(); break;

@@ -22,7 +22,9 @@ void ScenesController::LoadDefaultFromOption() {
 }
 
 void ScenesController::LoadCustomFromOption() {
-    GameState::of(engine()).WheelModeScenes = 1;
+    GameState& state = GameState::of(engine());
+    state.WheelModeScenes = 1;
+    state.startSlot = state.lastEdited;  // the wheel screen shows the wheel just edited
     gate(3);
 }
 

@@ -13,7 +13,7 @@ public:
     void LoadDefaul();             // wheel scene, custom mode -> default mode
     void LoadOption();             // wheel scene -> editor scene
     void LoadDefaultFromOption();  // editor scene -> wheel scene in default mode
-    void LoadCustomFromOption();   // editor scene -> wheel scene in custom mode
+    void LoadCustomFromOption();   // editor scene -> wheel scene in custom mode, on the wheel edited last
     int CurrentScenes() const;     // build index of the active scene
 
 private:

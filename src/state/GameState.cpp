@@ -28,6 +28,11 @@ SavedWheel* GameState::slot(int k) {
     }
 }
 
+int GameState::editorOpensOn() const {
+    if (WheelModeScenes == 1 && buttonStateInManual >= 1 && buttonStateInManual <= 4) return buttonStateInManual;
+    return lastEdited >= 1 && lastEdited <= 4 ? lastEdited : 1;
+}
+
 bool GameState::IsSaved(int k) const { return k < 1 || k > 4 || !notSaved[static_cast<std::size_t>(k - 1)]; }
 
 bool GameState::IsStored(int k) const {

@@ -61,7 +61,8 @@ public:
     float spinForce = 0;                   // the force meter's value; the force in force-meter mode
     float scaleObject = 1.0f;              // the wheel scene's screen fit (0.85 .. 1)
     int WheelModeScenes = 0;               // 0 default mode, 1 custom mode
-    int startSlot = 1;                     // the saved wheel custom mode opens on at start-up
+    int startSlot = 1;                     // the saved wheel custom mode opens on when the wheel scene loads
+    int lastEdited = 1;                    // the slot the editor edited last (1 until it has edited one)
     bool bannerLoadStatus = false;         // the banner reported that it loaded
     bool isTouch = false;                  // default wheel: from 0.2 to 0.4 s after a spin began
     bool playerIsClub = false;             // the default wheel shows the club picture
@@ -102,6 +103,9 @@ public:
 
     // Saved wheel of slot 1 .. 4, or nullptr.
     SavedWheel* slot(int k);
+    // The slot a visit of the editor starts on: in custom mode the one on the wheel screen, in
+    // default mode the one edited last.
+    int editorOpensOn() const;
     // Writes slot k's list to its file. A failure marks the slot not saved (logged when it
     // starts) and returns false; a success clears the mark. Slots outside 1 .. 4: true.
     bool SaveSlot(int k);

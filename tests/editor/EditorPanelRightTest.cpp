@@ -182,7 +182,7 @@ TEST_F(EditorPanelRightTest, ChoosingAGroupRefillsAndWritesNothing) {
     run("tap SelectGroup2");
     EXPECT_FALSE(find("SelectGroupPanel").shownInHierarchy());
     EXPECT_EQ(state().selectedGroup, 2);
-    EXPECT_EQ(labelOf(find("SelectGroup"), "groupButtonText"), "Group 2");
+    EXPECT_EQ(labelOf(find("SelectGroup"), "groupButtonText"), "Wheel 2");
     EXPECT_EQ(panel(), (Items{"100", "101", "102"}));
     run("frames 2");
     EXPECT_EQ(bytesOf("arr1.bin"), one);
@@ -199,9 +199,11 @@ TEST_F(EditorPanelRightTest, ChoosingAGroupRefillsAndWritesNothing) {
     EXPECT_TRUE(panel().empty());
 }
 
-TEST_F(EditorPanelRightTest, EveryVisitStartsOnSlotOneAndARestartReloads) {
+TEST_F(EditorPanelRightTest, AVisitFromDefaultModeStartsOnTheGroupLastEditedAndARestartReloads) {
     saveBeforeStart(1, {"5"});
     start();
+    EXPECT_EQ(state().selectedGroup, 1);  // nothing edited yet
+    EXPECT_EQ(labelOf(find("SelectGroup"), "groupButtonText"), "Wheel 1");
     run("tap SelectGroup");
     run("tap SelectGroup4");
     run("tap \"League Serie A\"");
@@ -209,14 +211,15 @@ TEST_F(EditorPanelRightTest, EveryVisitStartsOnSlotOneAndARestartReloads) {
     EXPECT_EQ(fileOf(4), (Items{"79"}));
     run("scene 1");
     run("frames 1");
-    EXPECT_EQ(state().selectedGroup, 1);
-    EXPECT_EQ(panel(), (Items{"5"}));
-    EXPECT_EQ(labelOf(find("SelectGroup"), "groupButtonText"), "Group 1");
+    EXPECT_EQ(state().selectedGroup, 4);
+    EXPECT_EQ(panel(), (Items{"79"}));
+    EXPECT_EQ(labelOf(find("SelectGroup"), "groupButtonText"), "Wheel 4");
 
-    // A new process: the lists come back from the files.
+    // A new process: the lists come back from the files, and the editor starts on wheel 1.
     engine.reset();
     start();
     EXPECT_EQ(itemsOf(4), (Items{"79"}));
+    EXPECT_EQ(panel(), (Items{"5"}));
     run("tap SelectGroup");
     run("tap SelectGroup4");
     EXPECT_EQ(panel(), (Items{"79"}));

@@ -141,9 +141,31 @@ TEST(SelectGroupPanel, AChoiceHidesThePanelLabelsTheButtonAndRecordsTheSlot) {
         EXPECT_TRUE(panel.activeSelf());
         (select.*r.op)();
         EXPECT_FALSE(panel.activeSelf());
-        EXPECT_EQ(label.get<rz::UITextLabel>()->text(), "Group " + std::to_string(r.slot));
+        EXPECT_EQ(label.get<rz::UITextLabel>()->text(), "Wheel " + std::to_string(r.slot));
         EXPECT_EQ(rz::GameState::of(engine).selectedGroup, r.slot);
+        EXPECT_EQ(rz::GameState::of(engine).lastEdited, r.slot);
     }
+}
+
+TEST(SelectGroupPanel, EachChoiceCountsItsWheelsTeamsWhenThePanelOpens) {
+    rztest::TempDir dir;
+    rz::Engine engine{rztest::testOptions(dir)};
+    auto& select = engine.createObject("SelectGroupPanel").add<rz::SelectGroupPanel>();
+    for (std::size_t k = 0; k < 4; ++k)
+        select.choiceLabels[k] = &engine.createObject("choice" + std::to_string(k)).add<rz::UITextLabel>();
+    rz::GameState& state = rz::GameState::of(engine);
+    state.arr1.Add("5");
+    for (const char* n : {"79", "81", "84"}) state.arr3.Add(n);
+    for (int i = 0; i < 1000; ++i) state.arr4.Add("7");
+    select.SelectGroup();
+    const std::vector<std::string> want{"Wheel 1 \u00B7 1 team", "Wheel 2 \u00B7 empty", "Wheel 3 \u00B7 3 teams",
+                                        "Wheel 4 \u00B7 1000 teams"};
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(select.choiceLabels[k]->text(), want[k]);
+    // the counts are those of the moment it opens
+    state.arr3.Clear();
+    select.SelectGroup1();
+    select.SelectGroup();
+    EXPECT_EQ(select.choiceLabels[2]->text(), "Wheel 3 \u00B7 empty");
 }
 
 TEST(AddGroup2Position, TheButtonSitsOverTheWheelsCentre) {

@@ -27,6 +27,7 @@
 #include "state/PreferenceKeys.h"
 #include "platform/core/FrameTicker.h"
 #include "wheel/screen/AddGroup2Position.h"
+#include "wheel/screen/EmptyWheelNudge.h"
 #include "wheel/slots/ButtonController.h"
 #include "wheel/slots/ButtonSaveManage.h"
 #include "wheel/custom/CheckPegs.h"
@@ -134,11 +135,13 @@ void buildSlicePictures(Engine& e, SceneObject& wheel, const std::vector<Sprite>
     SceneObject& circle = e.createObject("CircleController", &wheel);
     circle.setLocalScale({WheelRadius, WheelRadius, 1});
     SpriteDisplayDef circleDef;
-    circleDef.sprite = slicePictures[0];
+    circleDef.sprite = SlicePicturePainter::registerEmpty(e.sprites());  // until a wheel is built
     circleDef.size = {2, 2};
     circleDef.drawOrder = -2;
     circle.add<SpriteDisplay>(circleDef);
-    circle.add<CircleController>().sprite = slicePictures;
+    CircleController& circleCtl = circle.add<CircleController>();
+    circleCtl.sprite = slicePictures;
+    circleCtl.empty = circleDef.sprite;
     SceneObject& rim = e.createObject("WheelRimCustom", &circle);
     SpriteDisplayDef rimDef;
     rimDef.sprite = Sprite(ShapePainter::DiscKey);
@@ -271,34 +274,54 @@ SlotButtons buildSlotButtons(Engine& e, const CustomWheelSlots& where, SceneObje
     return {&group, &manage, kimUI.get<UIRect>()};
 }
 
-// The spin button on the hub.
-SceneObject& buildSpinButton(Engine& e, const CustomWheelSlots& where, WheelController& controller) {
+// The spin button on the hub. On an empty wheel a tap spins nothing and nudges instead.
+SceneObject& buildSpinButton(Engine& e, const CustomWheelSlots& where, WheelController& controller,
+                             EmptyWheelNudge& nudge) {
     const float hubY = viewportY(WheelCentreY);
     const SpinHub hub = spinHub(e, "SpinButtonCustom", where.canvas, hubY, HubSize, "SpinTextWheelScene", "Spin");
     ButtonControl& spinCtl = *hub.control;
     hub.caption->object().add<SpinTextWheelScene>();
     // The release freezes the force meter before the click spins with its value.
-    spinCtl.addPressHandler([&e] {
+    spinCtl.addPressHandler([&e, &nudge] {
+        if (nudge.ShownWheelEmpty()) return;
         if (UIController* ui = GameState::of(e).registered.uiController) ui->SetForceTouch();
     });
     spinCtl.addReleaseHandler([&e] {
         if (UIController* ui = GameState::of(e).registered.uiController) ui->ResetForceTouch();
     });
-    spinCtl.addClickHandler([&controller] { controller.getTouch(); });
+    spinCtl.addClickHandler([&controller, &nudge] {
+        if (!nudge.Nudge()) controller.getTouch();
+    });
     return *hub.object;
 }
 
-// The empty-wheel alert over the wheel.
-SceneObject& buildEmptyAlert(Engine& e, const CustomWheelSlots& where) {
+// The empty-wheel notice on the empty disc, clear of the hub so that Spin stays tappable: the
+// title above the hub, "Add teams" below it, and the hint a Spin tap brings up.
+struct EmptyAlert {
+    SceneObject* alert = nullptr;     // "alertPopup"
+    ButtonControl* addTeams = nullptr;  // "EmptyWheelAddTeams"
+    EmptyWheelNudge* nudge = nullptr;
+};
+
+EmptyAlert buildEmptyAlert(Engine& e, const CustomWheelSlots& where) {
     const float hubY = viewportY(WheelCentreY);
-    SceneObject& alert = rectObject(e, "alertPopup", where.canvas, at({0, 0}, {820, 330}, {0.5f, hubY}));
-    rounded(alert, Color{UiStyle::Panel.r, UiStyle::Panel.g, UiStyle::Panel.b, 235});
-    textObject(e, "alertPopupTitle", &alert, at({0, 60}, {740, 90}), "This wheel is empty", UiStyle::TitleSize,
-               UiStyle::Text, FontFace::Bold);
-    textObject(e, "alertPopupHint", &alert, at({0, -60}, {740, 110}), "Pick its teams with \u270E at the top",
-               UiStyle::SmallSize, UiStyle::TextMuted);
+    SceneObject& alert = rectObject(e, "alertPopup", where.canvas, at({0, 0}, {820, 700}, {0.5f, hubY}));
+    UITextLabel& title = textObject(e, "alertPopupTitle", &alert, at({0, 255}, {740, 90}), "This wheel is empty",
+                                    UiStyle::TitleSize, UiStyle::Text, FontFace::Bold);
+    title.setBacking(UiStyle::TextPlate);
+    UITextLabel& hint = textObject(e, "alertPopupHint", &alert, at({0, 170}, {740, 60}),
+                                   "Add teams first: tap Add teams or \u270E", UiStyle::SmallSize, UiStyle::Text);
+    hint.setBacking(UiStyle::TextPlate);
+    hint.object().setActive(false);
+    ButtonControl& add = button(e, "EmptyWheelAddTeams", &alert,
+                                at({0, -(0.5f * HubSize + 40 + 0.5f * UiStyle::ButtonHeight)}, {460, UiStyle::ButtonHeight}),
+                                "Add teams", UiStyle::Accent, UiStyle::Background, UiStyle::BodySize);
+    EmptyWheelNudge& nudge = alert.add<EmptyWheelNudge>();
+    nudge.alertPopup = &alert;
+    nudge.hint = &hint.object();
+    nudge.glowing.push_back(add.object().get<UIImage>());
     alert.setActive(false);
-    return alert;
+    return {&alert, &add, &nudge};
 }
 
 // The add-group popup, shown when fight mode has taken the last team; "Play again" (shown
@@ -354,8 +377,9 @@ CustomWheelObjects buildCustomWheel(Engine& e, const CustomWheelSlots& where) {
     SceneObject& anchor = buildPointerColliders(e, where, controller);
     SceneObject& result = buildResult(e, where, controller);
     const SlotButtons slots = buildSlotButtons(e, where, wheel, pieCtl);
-    SceneObject& spin = buildSpinButton(e, where, controller);
-    SceneObject& alert = buildEmptyAlert(e, where);
+    const EmptyAlert empty = buildEmptyAlert(e, where);
+    SceneObject& alert = *empty.alert;
+    SceneObject& spin = buildSpinButton(e, where, controller, *empty.nudge);
     controller.alertPopup = &alert;
     pieCtl.alertPopup = &alert;
     slots.manage->alertPopup = &alert;
@@ -372,6 +396,8 @@ CustomWheelObjects buildCustomWheel(Engine& e, const CustomWheelSlots& where) {
     out.anchorKimCustom = &anchor;
     out.kimUICustom = slots.kimUI;
     out.alertPopup = &alert;
+    out.emptyAddTeams = empty.addTeams;
+    out.emptyNudge = empty.nudge;
     out.addGroupButton2 = addGroup.add;
     out.panelGroupButton = addGroup.panel;
     out.lastStanding = addGroup.lastStanding;

@@ -1,19 +1,21 @@
 // The custom wheel's part of the wheel scene: the turning wheel (WheelController, its rigid
 // body, the pie object with PieChartMeshContrller, the ready-drawn 1 to 4 slice picture of
 // CircleController, the "Check" tick colliders), the custom pointer with its Kim1/Kim2 tick
-// colliders, the spin button, the result display, the empty-wheel alert, the four wheel-slot
+// colliders, the spin button, the result display, the empty-wheel notice (with "Add teams"), the four wheel-slot
 // buttons and the add-group popup. The wheel scene calls buildCustomWheel inside its build,
 // after Variable, the object "ListTeamController" and UIController have been created (their
 // first-frame steps must run before the wheel's) and before the popups that must cover the
 // wheel's controls, and wires what it returns into VisibleManager and UIController. Clicks
-// that leave the custom wheel (the add-group button's) are bound by the wheel scene.
+// that leave the custom wheel (the add-group button's, "Add teams") are bound by the wheel scene.
 // Layout: the wheel's centre at world height UIController::wheelCentreY, radius WheelRadius;
 // the result, the slot buttons, the pointer and the spin button where the default wheel has
 // its own, so that the two modes swap in place.
 #pragma once
 
 namespace rz {
+class ButtonControl;
 class Camera;
+class EmptyWheelNudge;
 class Engine;
 class SceneObject;
 class UIRect;
@@ -38,6 +40,8 @@ struct CustomWheelObjects {
     rz::SceneObject* anchorKimCustom = nullptr;       // "anchorKimCustom": the rim point under the pointer, with Kim1, Kim2
     rz::UIRect* kimUICustom = nullptr;                // "kimUICustom": the UI pointer, inside GroupButtonController
     rz::SceneObject* alertPopup = nullptr;            // "alertPopup"
+    rz::ButtonControl* emptyAddTeams = nullptr;       // "EmptyWheelAddTeams": on the empty-wheel notice
+    rz::EmptyWheelNudge* emptyNudge = nullptr;        // on the notice: what a Spin tap on an empty wheel does
     rz::SceneObject* addGroupButton2 = nullptr;       // "addGroupButton2": the add-group popup's button (hidden)
     rz::SceneObject* panelGroupButton = nullptr;      // "panelGroupButton": its panel behind the button (hidden)
     rz::UITextLabel* lastStanding = nullptr;          // "panelGroupButtonWinner": the fight's last team crowned

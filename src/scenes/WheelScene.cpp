@@ -63,6 +63,7 @@
 #include "wheel/custom/PieChartMeshContrller.h"
 #include "wheel/screen/UIController.h"
 #include "wheel/custom/WheelController.h"
+#include "wheel/screen/EmptyWheelNudge.h"
 #include "wheel/screen/ScreenPictures.h"
 #include "wheel/screen/WheelSounds.h"
 #include "wheel/screen/WinGlow.h"
@@ -592,6 +593,10 @@ CustomWheelObjects buildCustomPart(Engine& e, const SceneCore& core, SceneObject
                 ui.CloseAddGroupButton();
                 scenes.LoadOption();
             });
+    // "Add teams" on an empty wheel opens the editor on it; a Spin tap there lights the pencil too.
+    if (custom.emptyAddTeams) custom.emptyAddTeams->addClickHandler([&scenes] { scenes.LoadOption(); });
+    if (SceneObject* pencil = e.findAnyByName("ButtonEdit"); pencil && custom.emptyNudge)
+        custom.emptyNudge->glowing.push_back(pencil->get<UIImage>());
     if (custom.panelGroupButton) {
         PopupDef closeAdd;
         closeAdd.close = [&ui] { ui.CloseAddGroupButton(); };

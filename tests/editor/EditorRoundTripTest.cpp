@@ -120,4 +120,26 @@ TEST_F(EditorRoundTripTest, ThePencilEditsTheWheelShownAndSpinReturnsToTheWheelE
     expectWheelShown(1, {rz::TeamLookup::fromNumber(*engine, 10).team->nameTeam});
 }
 
+TEST_F(EditorRoundTripTest, AddTeamsOnAnEmptyWheelOpensTheEditorOnIt) {
+    saveBeforeStart(1, {"10"});
+    launch();
+    run("tap CustomButtonScenes");
+    run("frames 3");
+    run("tap buttonSave3");
+    run("frames 1");
+    run("tap EmptyWheelAddTeams");
+    run("frames 2");
+    ASSERT_EQ(engine->currentScene(), 1);
+    EXPECT_EQ(state().selectedGroup, 3);
+    EXPECT_EQ(labelOf(find("SelectGroup"), "groupButtonText"), "Wheel 3");
+    EXPECT_TRUE(numbers(rz::PanelRight::ObjectName).empty());
+    run("tap \"League Serie A\"");
+    run("tap \"Team Inter\"");
+    EXPECT_EQ(fileOf(3), (Items{"79"}));
+    run("tap ButtonCustomWheel");
+    run("frames 3");
+    expectWheelShown(3, {"Inter"});
+    EXPECT_FALSE(find("alertPopup").shownInHierarchy());
+}
+
 }  // namespace

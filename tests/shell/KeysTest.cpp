@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/core/DisplayBackend.h"
 #include "platform/backend/HeadlessDisplay.h"
@@ -16,6 +17,7 @@
 #include "scenes/SceneSetup.h"
 #include "shell/WheelSceneFixture.h"
 #include "state/GameState.h"
+#include "state/SavedWheelFile.h"
 #include "support/CaseName.h"
 #include "wheel/screen/UIController.h"
 
@@ -46,6 +48,12 @@ protected:
         engine->loadSceneNow(0);
         engine->runFrame();
     }
+    void writeWheel(int slot, const std::vector<std::string>& numbers) {
+        rz::SavedWheel w;
+        for (const std::string& n : numbers) w.Add(n);
+        rz::Files files(dir.path());
+        ASSERT_TRUE(rz::SavedWheelFile::BinarySerialize(files, w, rz::SavedWheelFile::fileNameOfSlot(slot)).ok);
+    }
     void press(const std::string& key, int heldFrames = 3) {
         run("key " + key + " down\nframes " + std::to_string(heldFrames) + "\nkey " + key + " up\nframes 1\n");
     }
@@ -75,6 +83,11 @@ std::vector<KeyCase> cases() {
          [](Keys& t) {
              EXPECT_GT(t.spinOf("WheelControllerCustom"), 0.0f) << "the shown wheel spins";
              EXPECT_EQ(t.spinOf("WheelControllerDefault"), 0.0f);
+         }},
+        {"an empty custom wheel", "tap CustomButtonScenes\nframes 2\ntap buttonSave2\nframes 1\n", "space",
+         [](Keys& t) {
+             EXPECT_EQ(t.spinOf("WheelControllerCustom"), 0.0f) << "nothing to spin";
+             EXPECT_TRUE(t.shown("alertPopupHint")) << "the way to the editor is pointed out";
          }},
         {"the wheel", "", "m",
          [](Keys& t) {
@@ -163,6 +176,7 @@ TEST_P(KeysInState, DoWhatTheStateCallsFor) {
     const KeyCase c = cases()[static_cast<std::size_t>(GetParam())];
     SCOPED_TRACE(std::string(c.key) + " with " + c.state + " open");
     setPref("SoundState", 1);
+    writeWheel(1, {"79", "81", "84"});  // the custom wheel has teams to spin
     startApp();
     run(c.setUp);
     run("frames 1\n");

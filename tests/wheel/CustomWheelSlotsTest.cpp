@@ -16,10 +16,12 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UITextLabel.h"
+#include "platform/ui/UiStyle.h"
 #include "state/GameState.h"
 #include "wheel/custom/SlicePicturePainter.h"
 #include "wheel/screen/AddGroup2Position.h"
 #include "wheel/screen/ButtonControllerAuto.h"
+#include "wheel/screen/EmptyWheelNudge.h"
 #include "wheel/screen/UIController.h"
 #include "wheel/slots/ButtonController.h"
 #include "wheel/slots/ButtonSaveManage.h"
@@ -71,27 +73,66 @@ TEST_F(CustomWheelSlots, ASlotButtonRebuildsTheWheelFromItsSavedWheel) {
     EXPECT_EQ(labels().size(), 12u);
 }
 
-TEST_F(CustomWheelSlots, AnEmptySlotShowsTheAlertAndAnEmptyWheel) {
+TEST_F(CustomWheelSlots, AnEmptySlotShowsAnEmptyDiscWithAddTeams) {
     writeTeams(1, 3, 1);
-    start();
+    startDrawn(rztest::testOptions(dir));
+    // a point of the disc clear of the notice's text and button
+    const rz::Vec3 onDisc{1.5f, rz::UIController::wheelCentreY - 0.8f, 0};
     EXPECT_FALSE(shown("alertPopup"));
-    run("tap buttonSave2\nframes 1\n");
+    const rz::Color threeSlices = pixelAt(onDisc);
+    run("tap buttonSave2\nframes 2\n");
     EXPECT_TRUE(labels().empty());
     EXPECT_EQ(pie().get<rz::MeshHolder>()->subMeshCount(), 0);
     EXPECT_TRUE(shown("alertPopup"));
+    EXPECT_TRUE(shown("EmptyWheelAddTeams"));
+    EXPECT_EQ(textOf("alertPopupTitle"), "This wheel is empty");
     expectHighlighted(2);
-    EXPECT_EQ(find("CircleController")->get<rz::SpriteDisplay>()->sprite().key, rz::SlicePicturePainter::key(3))
-        << "the picture is not changed";
-    run("tap buttonSave1\nframes 1\n");
+    EXPECT_EQ(find("CircleController")->get<rz::SpriteDisplay>()->sprite().key, rz::SlicePicturePainter::key(0));
+    const rz::Color empty = pixelAt(onDisc);
+    EXPECT_NE(empty, threeSlices) << "not the last wheel's colours";
+    EXPECT_NEAR(empty.r, rz::UiStyle::Off.r, 2);
+    EXPECT_NEAR(empty.g, rz::UiStyle::Off.g, 2);
+    EXPECT_NEAR(empty.b, rz::UiStyle::Off.b, 2);
+    run("tap buttonSave1\nframes 2\n");
     EXPECT_FALSE(shown("alertPopup"));
     EXPECT_EQ(labels().size(), 6u);
+    EXPECT_EQ(pixelAt(onDisc), threeSlices);
 }
 
-TEST_F(CustomWheelSlots, AnEmptyFirstWheelShowsTheAlertFromTheStart) {
+TEST_F(CustomWheelSlots, AnEmptyFirstWheelShowsTheEmptyDiscFromTheStart) {
     start();
     EXPECT_TRUE(shown("alertPopup"));
     EXPECT_TRUE(labels().empty());
     EXPECT_TRUE(state().enableWheelFunction);
+    EXPECT_EQ(find("CircleController")->get<rz::SpriteDisplay>()->sprite().key, rz::SlicePicturePainter::key(0));
+}
+
+TEST_F(CustomWheelSlots, SpinOnAnEmptyWheelTurnsNothingAndPointsToTheEditor) {
+    writeTeams(1, 3, 1);
+    setPref("SoundState", 1);
+    start();
+    run("tap buttonSave2\nframes 1\n");
+    rz::UIImage& pencil = *find("ButtonEdit")->get<rz::UIImage>();
+    rz::UIImage& addTeams = *find("EmptyWheelAddTeams")->get<rz::UIImage>();
+    const rz::Color pencilOwn = pencil.color(), addOwn = addTeams.color();
+    EXPECT_FALSE(shown("alertPopupHint"));
+    run("tap SpinButtonCustom\n");
+    EXPECT_TRUE(shown("alertPopupHint"));
+    EXPECT_EQ(textOf("alertPopupHint"), "Add teams first: tap Add teams or \u270E");
+    EXPECT_EQ(pencil.color(), rz::UiStyle::Accent);
+    EXPECT_EQ(addTeams.color(), rz::UiStyle::Accent);
+    run("frames 30\n");
+    EXPECT_EQ(body().angularVelocity(), 0.0f) << "an empty wheel does not spin";
+    run("seconds " + std::to_string(rz::EmptyWheelNudge::GlowSeconds) + "\n");
+    EXPECT_EQ(pencil.color(), pencilOwn);
+    EXPECT_EQ(addTeams.color(), addOwn);
+    EXPECT_TRUE(shown("alertPopupHint")) << "the hint stays while the wheel is empty";
+
+    // a wheel with teams spins as ever, and the hint has gone with the notice
+    run("tap buttonSave1\nframes 1\ntap SpinButtonCustom\nframes 10\n");
+    EXPECT_NE(body().angularVelocity(), 0.0f);
+    EXPECT_FALSE(shown("alertPopupHint"));
+    EXPECT_EQ(pencil.color(), pencilOwn);
 }
 
 TEST_F(CustomWheelSlots, AnySlotTapClosesTheAddGroupPopup) {

@@ -23,6 +23,10 @@ void CircleController::ChangeTo2Slice() { show(1); }
 void CircleController::ChangeTo3Slice() { show(2); }
 void CircleController::ChangeTo4Slice() { show(3); }
 
+void CircleController::ChangeToEmpty() {
+    if (auto* d = object().get<SpriteDisplay>()) d->setSprite(empty);
+}
+
 void CircleController::show(std::size_t entry) {
     if (entry >= sprite.size()) return;
     if (auto* d = object().get<SpriteDisplay>()) d->setSprite(sprite[entry]);

@@ -1,5 +1,6 @@
 // Shows the ready-drawn wheel picture behind the custom wheel when it holds one to four
-// teams (entry k - 1 of `sprite`: a wheel of k slices). Sits on an object with a sprite
+// teams (entry k - 1 of `sprite`: a wheel of k slices), and the empty disc (`empty`) when it
+// holds none. Sits on an object with a sprite
 // display that turns with the wheel; sized by the screen-fit factor before the first frame.
 #pragma once
 #include <vector>
@@ -12,6 +13,7 @@ namespace rz {
 class CircleController : public Behaviour {
 public:
     std::vector<Sprite> sprite;
+    Sprite empty;
     float currScale = 0;
 
     void onCreate() override;
@@ -21,6 +23,7 @@ public:
     void ChangeTo2Slice();
     void ChangeTo3Slice();
     void ChangeTo4Slice();
+    void ChangeToEmpty();
     // Takes the wheels' current screen-fit scale (after a window resize).
     void Rescale();
 

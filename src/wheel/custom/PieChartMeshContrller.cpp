@@ -222,6 +222,7 @@ void PieChartMeshContrller::AddTextImageToWheel(const SavedWheel& arr) {
     if (!mPieChart) mPieChart = &pie.add<PieChartMesh>();
     if (n < 5) {
         if (CircleController* circle = GameState::of(engine()).registered.circleController) {
+            if (n == 0) circle->ChangeToEmpty();
             if (n == 1) circle->ChangeTo1Slice();
             if (n == 2) circle->ChangeTo2Slice();
             if (n == 3) circle->ChangeTo3Slice();

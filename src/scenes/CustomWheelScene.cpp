@@ -208,6 +208,7 @@ struct SlotButtons {
     SceneObject* group = nullptr;  // "GroupButtonController"
     ButtonSaveManage* manage = nullptr;
     UIRect* kimUI = nullptr;       // "kimUICustom"
+    std::vector<SceneObject*> buttons;  // "buttonSave1" .. "buttonSave4"
 };
 
 SlotButtons buildSlotButtons(Engine& e, const CustomWheelSlots& where, SceneObject& wheel,
@@ -271,7 +272,7 @@ SlotButtons buildSlotButtons(Engine& e, const CustomWheelSlots& where, SceneObje
 
     SceneObject& kimUI = pointerImage(e, "kimUICustom", &group, Sprite(PointerSprite));
     pointerName(e, kimUI, wheel, true);
-    return {&group, &manage, kimUI.get<UIRect>()};
+    return {&group, &manage, kimUI.get<UIRect>(), {slotButtons, slotButtons + 4}};
 }
 
 // The spin button on the hub. On an empty wheel a tap spins nothing and nudges instead.
@@ -402,5 +403,7 @@ CustomWheelObjects buildCustomWheel(Engine& e, const CustomWheelSlots& where) {
     out.panelGroupButton = addGroup.panel;
     out.lastStanding = addGroup.lastStanding;
     out.restoreWheelButton = addGroup.again;
+    out.inColumn.push_back(&result);
+    for (SceneObject* b : slots.buttons) out.inColumn.push_back(b);
     return out;
 }

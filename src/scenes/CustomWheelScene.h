@@ -11,6 +11,7 @@
 // the result, the slot buttons, the pointer and the spin button where the default wheel has
 // its own, so that the two modes swap in place.
 #pragma once
+#include <vector>
 
 namespace rz {
 class ButtonControl;
@@ -46,6 +47,9 @@ struct CustomWheelObjects {
     rz::SceneObject* panelGroupButton = nullptr;      // "panelGroupButton": its panel behind the button (hidden)
     rz::UITextLabel* lastStanding = nullptr;          // "panelGroupButtonWinner": the fight's last team crowned
     rz::SceneObject* restoreWheelButton = nullptr;    // "RestoreWheelButton": "Play again" under it (hidden)
+    // The controls that stand in the column of the wheel screen's controls (the result row,
+    // the slot buttons), anchored at their height below its top.
+    std::vector<rz::SceneObject*> inColumn;
 };
 
 // Scene values of the custom wheel.

@@ -271,10 +271,10 @@ Halves buildHalves(Engine& e, SceneObject& canvasObject, const Sizes& s) {
     label(rightTitle, "On the wheel", s(UiStyle::SmallSize - 4), UiStyle::TextMuted, FontFace::Bold, HAlign::Left, s);
     // "Add all" beside the left title while a league's list shows; "Clear wheel" at the end of
     // the right title, the "not saved" mark before it.
-    out.addLeague = &textButton(e, "AddLeagueButton", &leftHalf, fromTop(1, -s(12), s(290), s(210), s(80)),
+    out.addLeague = &textButton(e, "AddLeagueButton", &leftHalf, fromTop(1, -s(12), s(298), s(210), s(68)),
                                 "+ Add all", UiStyle::On, UiStyle::Text, s);
     out.addLeague->object().setActive(false);
-    out.clearWheel = &textButton(e, "ClearWheelButton", &rightHalf, fromTop(1, -s(24), s(290), s(230), s(80)),
+    out.clearWheel = &textButton(e, "ClearWheelButton", &rightHalf, fromTop(1, -s(24), s(298), s(230), s(68)),
                                  "Clear wheel", UiStyle::Off, UiStyle::Text, s);
     SceneObject& notSaved = rectObject(e, "NotSavedMark", &rightHalf, topBand(s(20), s(270), s(300), s(60)));
     label(notSaved, "not saved", s(UiStyle::SmallSize - 4), UiStyle::Accent, FontFace::Bold, HAlign::Right, s);

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/ButtonControl.h"
+#include "platform/ui/FitInParent.h"
 #include "platform/ui/Popup.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UITextLabel.h"
@@ -21,6 +22,7 @@ void buildImportLinkPopup(Engine& e, SceneObject& canvas) {
     veil.tint = Color{8, 11, 15, 200};
     root.add<UIImage>(veil);
     SceneObject& panel = rectObject(e, "ImportLinkPanel", &root, at({0, 0}, {960, 1340}));
+    panel.add<FitInParent>();
     rounded(panel, UiStyle::Panel);
     textObject(e, "ImportLinkTitle", &panel, topBand(UiStyle::Padding, UiStyle::Padding, 40, 90), "A shared wheel",
                UiStyle::TitleSize, UiStyle::Text, FontFace::Bold);

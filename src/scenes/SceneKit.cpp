@@ -11,6 +11,7 @@
 #include "platform/draw/ShapePainter.h"
 #include "platform/draw/SpriteDisplay.h"
 #include "platform/physics/TriggerCollider.h"
+#include "platform/ui/FitInParent.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UITextLabel.h"
 #include "wheel/screen/CheckSound.h"
@@ -123,6 +124,7 @@ SceneObject& popup(Engine& e, const std::string& name, SceneObject* parent, Vec2
     veil.tint = Color{8, 11, 15, 200};
     root.add<UIImage>(veil);
     SceneObject& panel = rectObject(e, name + "Panel", &root, at({0, 0}, panelSize));
+    panel.add<FitInParent>();  // a short window shows all of it, smaller
     rounded(panel, UiStyle::Panel);
     textObject(e, name + "Title", &panel, topBand(UiStyle::Padding, UiStyle::Padding, 40, 90), title,
                UiStyle::TitleSize, UiStyle::Text, FontFace::Bold);

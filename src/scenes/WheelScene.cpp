@@ -27,6 +27,7 @@
 #include "platform/text/TextMetrics.h"
 #include "platform/physics/TriggerCollider.h"
 #include "platform/ui/ConfettiBurst.h"
+#include "platform/ui/FitInParent.h"
 #include "platform/ui/Popup.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
@@ -61,6 +62,7 @@
 #include "wheel/default/SpinningTex.h"
 #include "wheel/custom/CircleController.h"
 #include "wheel/custom/PieChartMeshContrller.h"
+#include "wheel/screen/ScreenShape.h"
 #include "wheel/screen/UIController.h"
 #include "wheel/custom/WheelController.h"
 #include "wheel/screen/EmptyWheelNudge.h"
@@ -94,6 +96,8 @@ constexpr float HubDiameter = 0.5425f;
 constexpr float TimerDiameter = 0.716f;
 constexpr float HubSize = 250;  // the spin button's diameter at screen fit 1, canvas units
 constexpr Vec2 WinnerCardSize{900, 300};
+// In landscape the card stands in the controls' column under the club and nation buttons.
+constexpr Vec2 CardInColumn{0, -(640 + 0.5f * WinnerCardSize.y)};
 
 constexpr const char* DiscSprite = DefaultWheelPicture::DiscKey;
 constexpr const char* PointerSprite = ScreenPictures::PointerKey;
@@ -297,7 +301,9 @@ void registerPictures(Engine& e, const Catalogue* catalogue) {
     if (catalogue) catalogue->registerSprites(sprites);
     BackgroundPictures::registerAll(sprites);
     // painted at the size it is shown
-    const float discPixels = 2.0f * WheelRadius * static_cast<float>(e.screenHeight()) / (2.0f * CameraHalfHeight);
+    const ScreenShape shape = ScreenShape::of(static_cast<float>(e.screenWidth()), static_cast<float>(e.screenHeight()),
+                                              0, UIController::defaultRoom());
+    const float discPixels = 2.0f * WheelRadius * shape.pixelsPerUnit;
     if (DefaultWheelPicture::registerDisc(sprites, discPixels)) {
         // The app's first frame shows the disc and the chosen background: both are painted
         // on threads of their own while the rest of the scene is built.
@@ -355,6 +361,8 @@ SceneCore buildCore(Engine& e, const AppConfig& config, const Catalogue* catalog
     core.canvas = &canvasObj;
     core.ui = &canvasObj.add<UIController>();
     core.ui->canvas = canvasObj.get<UIRect>();
+    core.ui->backdrop = &bg;
+    core.ui->backdropSize = bgd.size;
     core.soundKey = &canvasObj.add<SoundKey>();
     return core;
 }
@@ -407,6 +415,7 @@ void buildTopBar(Engine& e, const SceneCore& core, const AppConfig& config) {
     barImg.tint = Color{UiStyle::Panel.r, UiStyle::Panel.g, UiStyle::Panel.b, 210};
     topBar.add<UIImage>(barImg);
     topBar.add<LinearTimer>();
+    core.ui->inColumn.push_back(topBar.get<UIRect>());
     struct Icon {
         const char* name;
         const char* glyph;
@@ -440,9 +449,10 @@ SceneObject& buildModeButtons(Engine& e, const SceneCore& core) {
     UIController& ui = *core.ui;
     VisibleManager& visible = *core.visible;
     ScenesController& scenes = *core.scenes;
-    UIRectDef modeDef = at({0, -200}, {760, 100}, {0.5f, 1});
+    UIRectDef modeDef = at({0, -212}, {760, 96}, {0.5f, 1});  // clear of the top bar
     SceneObject& modes = rectObject(e, "ModeButtons", core.canvas, modeDef);
-    SceneObject& defaultLook = rectObject(e, "DefaultButtonScenes", &modes, at({-190, 0}, {370, 100}));
+    ui.inColumn.push_back(modes.get<UIRect>());
+    SceneObject& defaultLook = rectObject(e, "DefaultButtonScenes", &modes, at({-190, 0}, {360, 96}));
     rounded(defaultLook, UIController::onColor);
     textObject(e, "DefaultButtonScenesText", &defaultLook, stretch(12), "Default", UiStyle::BodySize, UiStyle::Text,
                FontFace::Bold);
@@ -450,7 +460,7 @@ SceneObject& buildModeButtons(Engine& e, const SceneCore& core) {
     // The custom-mode button's picture and its control are two objects: the control takes no
     // taps in custom mode, and a switched-off control is drawn faded, which must not make the
     // mode that is on look off.
-    SceneObject& customLook = rectObject(e, "CustomButtonScenes", &modes, at({190, 0}, {370, 100}));
+    SceneObject& customLook = rectObject(e, "CustomButtonScenes", &modes, at({190, 0}, {360, 96}));
     rounded(customLook, UIController::offColor);
     textObject(e, "CustomButtonScenesText", &customLook, stretch(12), "Custom", UiStyle::BodySize, UiStyle::Text,
                FontFace::Bold);
@@ -510,6 +520,8 @@ DefaultResultRow buildDefaultResultRow(Engine& e, const SceneCore& core, const D
                                   UiStyle::On, UiStyle::Text, UiStyle::SmallSize + 4);
     ButtonControl& nations = button(e, "ButtonNation", &modeGroup, at({160, -580}, {290, 90}, {0.5f, 1}), "Nations",
                                     UiStyle::Off, UiStyle::Text, UiStyle::SmallSize + 4);
+    for (SceneObject* o : {&result, &caption.object(), &clubs.object(), &nations.object()})
+        core.ui->inColumn.push_back(o->get<UIRect>());
     SpawnPlayer& spawn = *wheel.spawn;
     clubs.addClickHandler([&spawn] { spawn.CreatePlayerClub(); });
     nations.addClickHandler([&spawn] { spawn.CreatePlayerNation(); });
@@ -583,6 +595,9 @@ CustomWheelObjects buildCustomPart(Engine& e, const SceneCore& core, SceneObject
     ui.anchorKimCustom = custom.anchorKimCustom;
     ui.kimUICustom = custom.kimUICustom;
     ui.hubDiscs.push_back({custom.spinButton->get<UIRect>(), HubDiameter});
+    for (SceneObject* o : custom.inColumn) ui.inColumn.push_back(o->get<UIRect>());
+    for (SceneObject* o : {custom.alertPopup, custom.panelGroupButton})
+        if (o) ui.onWheel.push_back(o->get<UIRect>());
     ui.addGroupButton2 = custom.addGroupButton2;
     ui.panelGroupButton = custom.panelGroupButton;
     ui.lastStanding = custom.lastStanding;
@@ -658,6 +673,9 @@ WinnerCard& buildWinnerCard(Engine& e, const SceneCore& core, SceneObject& kimUI
     winnerCard.teamName = &winnerName;
     winnerCard.kicker = &kicker;
     winnerCard.placeAtFit1 = cardPlace;
+    core.ui->card = &winnerCard;
+    core.ui->cardOnWheel = cardPlace;
+    core.ui->cardInColumn = CardInColumn;
     SceneObject& confetti = rectObject(e, "Confetti", core.canvas, stretch());
     winnerCard.confetti = &confetti.add<ConfettiBurst>();
     winnerCard.pointer = kimUI.get<UIImage>();
@@ -797,6 +815,7 @@ void buildExitPanel(Engine& e, const SceneCore& core) {
     exitDef.closesOnBack = false;
     exitObj.add<Popup>(exitDef);
     SceneObject& exitBox = rectObject(e, "ExitBox", &exitObj, at({0, 0}, {860, 480}));
+    exitBox.add<FitInParent>();
     rounded(exitBox, UiStyle::Panel);
     textObject(e, "textExit", &exitBox, at({0, 90}, {760, 120}), "Leave the game?", UiStyle::TitleSize,
                UiStyle::Text, FontFace::Bold);

@@ -1,7 +1,9 @@
 // Every screen of the app laid out at phone, landscape and desktop sizes: no two shown controls
 // overlap (a tap must land on the one it was aimed at), and every control lies inside the
 // window. Controls in a scrolled list are left out (their list clips them), as are a control's
-// own children.
+// own children. Screens that need saved wheels (teams on the custom wheel and in the editor's
+// panel, a fight down to its last team) get them written as an earlier run would have.
+// In a wide window the wheel stands beside the controls, and the winner card beside the wheel.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/draw/Camera.h"
 #include "platform/core/SceneObject.h"
 #include "platform/script/ObjectDump.h"
 #include "platform/ui/ButtonControl.h"
@@ -17,17 +20,25 @@
 #include "platform/input/PointerTarget.h"
 #include "platform/ui/Popup.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/services/Files.h"
+#include "catalogue/TeamNumber.h"
 #include "scenes/SceneSetup.h"
+#include "shell/AdsManager.h"
 #include "shell/WheelSceneFixture.h"
+#include "state/SavedWheel.h"
+#include "state/SavedWheelFile.h"
 
 namespace {
 
 struct Size {
     int width, height;
 };
+// What a screen needs on disk before the app starts.
+enum class Saved { Nothing, Teams, LastTeamInAFight };
 struct Screen {
     const char* name;
     const char* open;  // script lines that show it
+    Saved saved = Saved::Nothing;
 };
 struct LayoutCase {
     Size size;
@@ -36,6 +47,8 @@ struct LayoutCase {
         *os << c.screen.name << " at " << c.size.width << " x " << c.size.height;
     }
 };
+
+constexpr float MinGap = 2.0f;  // pixels between two controls
 
 struct Box {
     std::string name;
@@ -60,36 +73,56 @@ protected:
             if (const auto* popup = p->get<rz::Popup>(); popup && !popup->open()) return true;
         return false;
     }
-    // The controls a tap can reach: with a popup open, only those on it.
+    // The controls a tap can reach: with a popup open over a veil, only those on it.
     std::vector<std::pair<const rz::SceneObject*, Box>> controls() {
         std::vector<std::pair<const rz::SceneObject*, Box>> out;
         const rz::Popup* top = rz::Popup::topmost(*engine, false);
+        if (top && !top->closesOnTap()) top = nullptr;
         for (rz::PointerTarget* t : engine->pointerTargets()) {
             const rz::SceneObject& o = t->object();
             const bool control = o.get<rz::ButtonControl>() == t || o.get<rz::InputField>() == t;
             if (!control || !o.shownInHierarchy() || !t->interactable() || inScrollView(o) || inClosedPopup(o)) continue;
             if (top && &top->object() != &o && !isAncestor(&top->object(), &o)) continue;
-            const nlohmann::json j = rz::ObjectDump::of(o);
-            if (!j.contains("screenRect")) continue;
-            const auto& r = j["screenRect"];
-            const float x = r["x"].get<float>(), y = r["y"].get<float>();
-            out.push_back({&o, Box{o.name(), x, y, x + r["width"].get<float>(), y + r["height"].get<float>()}});
+            Box b;
+            if (boxOf(o, b)) out.push_back({&o, b});
         }
         return out;
+    }
+    static bool boxOf(const rz::SceneObject& o, Box& out) {
+        const nlohmann::json j = rz::ObjectDump::of(o);
+        if (!j.contains("screenRect")) return false;
+        const auto& r = j["screenRect"];
+        const float x = r["x"].get<float>(), y = r["y"].get<float>();
+        out = Box{o.name(), x, y, x + r["width"].get<float>(), y + r["height"].get<float>()};
+        return true;
+    }
+    void writeWheel(int slot, int teams) {
+        rz::SavedWheel w;
+        for (int i = 1; i <= teams; ++i) w.Add(rz::TeamNumber::write(i * 7));
+        rz::Files files(dir.path());
+        ASSERT_TRUE(rz::SavedWheelFile::BinarySerialize(files, w, rz::SavedWheelFile::fileNameOfSlot(slot)));
+    }
+    void startAt(Size size, Saved saved) {
+        if (saved == Saved::Teams) writeWheel(1, 12);
+        if (saved == Saved::LastTeamInAFight) {
+            writeWheel(1, 1);
+            setPref("FightModeState", 1);
+        }
+        rz::EngineOptions o = options();
+        o.ads = "none";
+        o.width = size.width;
+        o.height = size.height;
+        engine.reset();
+        engine = std::make_unique<rz::Engine>(o);
+        registerScenes(*engine);
+        engine->loadSceneNow(0);
+        engine->runFrame();
     }
 };
 
 TEST_P(Layout, ShownControlsDoNotOverlapAndStayInTheWindow) {
     const LayoutCase c = GetParam();
-    rz::EngineOptions o = options();
-    o.ads = "none";
-    o.width = c.size.width;
-    o.height = c.size.height;
-    engine.reset();
-    engine = std::make_unique<rz::Engine>(o);
-    registerScenes(*engine);
-    engine->loadSceneNow(0);
-    engine->runFrame();
+    startAt(c.size, c.screen.saved);
     run(std::string(c.screen.open) + "seconds 1\n");
     const auto boxes = controls();
     ASSERT_FALSE(boxes.empty());
@@ -103,7 +136,12 @@ TEST_P(Layout, ShownControlsDoNotOverlapAndStayInTheWindow) {
             const Box& b = boxes[k].second;
             if (isAncestor(boxes[i].first, boxes[k].first) || isAncestor(boxes[k].first, boxes[i].first)) continue;
             const bool overlap = a.x0 < b.x1 - slack && b.x0 < a.x1 - slack && a.y0 < b.y1 - slack && b.y0 < a.y1 - slack;
-            if (overlap) faults << a.name << " overlaps " << b.name << "; ";
+            // two controls side by side keep a finger's edge apart: touching edges are a fault too
+            const bool touching = a.x0 < b.x1 + MinGap && b.x0 < a.x1 + MinGap && a.y0 < b.y1 + MinGap && b.y0 < a.y1 + MinGap;
+            if (overlap)
+                faults << a.name << " overlaps " << b.name << "; ";
+            else if (touching)
+                faults << a.name << " touches " << b.name << "; ";
         }
     }
     EXPECT_EQ(faults.str(), "");
@@ -113,13 +151,23 @@ std::vector<LayoutCase> layoutCases() {
     const Size sizes[] = {{360, 640}, {390, 844}, {844, 390}, {540, 1170}, {1280, 800}, {1920, 1080}};
     const Screen screens[] = {
         {"the default wheel", ""},
-        {"the custom wheel", "tap CustomButtonScenes\nframes 2\n"},
+        {"the default wheel's winner", "tap SpinButtonDefault\nrest WheelControllerDefault 30\n"},
+        {"the custom wheel empty", "tap CustomButtonScenes\nframes 2\n"},
+        {"the custom wheel", "tap CustomButtonScenes\nframes 2\n", Saved::Teams},
+        {"the custom wheel's winner", "tap CustomButtonScenes\nframes 2\ntap SpinButtonCustom\nrest WheelControllerCustom 30\n",
+         Saved::Teams},
+        {"the add-group panel", "tap CustomButtonScenes\nframes 2\ntap SpinButtonCustom\nrest WheelControllerCustom 30\n",
+         Saved::LastTeamInAFight},
         {"settings", "tap ButtonSetting\n"},
         {"backgrounds", "tap ButtonBackground\n"},
+        {"history", "tap SpinButtonDefault\nrest WheelControllerDefault 30\nseconds 5\ntap HistoryButton\n"},
+        {"share", "tap ButtonShare\n"},
         {"the exit panel", "key back down\nkey back up\n"},
-        {"the editor's leagues", "tap ButtonEdit\nframes 2\n"},
-        {"a league's teams", "tap ButtonEdit\nframes 2\ntap \"League Serie A\"\n"},
+        {"the editor's leagues", "tap ButtonEdit\nframes 2\n", Saved::Teams},
+        {"a league's teams", "tap ButtonEdit\nframes 2\ntap \"League Serie A\"\n", Saved::Teams},
+        {"the editor's search", "tap ButtonEdit\nframes 2\ntype inputTeamName munchen\n"},
         {"the editor's group choice", "tap ButtonEdit\nframes 2\ntap SelectGroup\n"},
+        {"the editor's clear question", "tap ButtonEdit\nframes 2\ntap ClearWheelButton\n", Saved::Teams},
     };
     std::vector<LayoutCase> out;
     for (const Size& s : sizes)
@@ -127,6 +175,56 @@ std::vector<LayoutCase> layoutCases() {
     return out;
 }
 INSTANTIATE_TEST_SUITE_P(EachScreenAndSize, Layout, ::testing::ValuesIn(layoutCases()), [](const auto& info) {
+    std::string n = info.param.screen.name;
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n + "_" + std::to_string(info.param.size.width) + "x" + std::to_string(info.param.size.height);
+});
+
+}  // namespace
+
+namespace {
+
+// A wide window: the winner card opens beside the wheel, inside the window, and the wheel is
+// as tall as the room above the banner lets it be.
+class WideWindow : public Layout {};
+
+TEST_P(WideWindow, TheWinnerCardStandsBesideTheWheel) {
+    const LayoutCase c = GetParam();
+    startAt(c.size, c.screen.saved);
+    run(std::string(c.screen.open) + "frames 30\n");
+    const rz::SceneObject* card = find("WinnerCard");
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(card->shownInHierarchy()) << "the card is open";
+    Box box;
+    ASSERT_TRUE(boxOf(*card, box));
+    const float w = static_cast<float>(c.size.width), h = static_cast<float>(c.size.height);
+    EXPECT_GE(box.x0, 0.0f);
+    EXPECT_GE(box.y0, 0.0f);
+    EXPECT_LE(box.x1, w);
+    EXPECT_LE(box.y1, h);
+    const rz::Camera* cam = engine->mainCamera();
+    const std::string wheelName = state().WheelModeScenes == 0 ? "WheelControllerDefault" : "WheelControllerCustom";
+    const rz::Vec2 centre = cam->worldToScreenPoint(find(wheelName)->worldPosition());
+    const float r = 2.49f * state().scaleObject * cam->pixelsPerUnit();
+    const float banner = state().registered.adsManager ? state().registered.adsManager->GetBannerHeight() : 0.0f;
+    EXPECT_GE(2 * r, 0.8f * (h - banner)) << "the wheel fills the height above the banner";
+    EXPECT_GE(box.x0, centre.x + r) << "the card covers the wheel";
+}
+
+std::vector<LayoutCase> wideCases() {
+    const Size sizes[] = {{844, 390}, {1280, 800}, {1920, 1080}};
+    const Screen screens[] = {
+        {"the default wheel", "tap SpinButtonDefault\nrest WheelControllerDefault 30\n"},
+        {"the custom wheel", "tap CustomButtonScenes\nframes 2\ntap SpinButtonCustom\nrest WheelControllerCustom 30\n",
+         Saved::Teams},
+    };
+    std::vector<LayoutCase> out;
+    for (const Size& s : sizes)
+        for (const Screen& sc : screens) out.push_back({s, sc});
+    return out;
+}
+INSTANTIATE_TEST_SUITE_P(WideSizes, WideWindow, ::testing::ValuesIn(wideCases()), [](const auto& info) {
     std::string n = info.param.screen.name;
     for (char& ch : n)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';

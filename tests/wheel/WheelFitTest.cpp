@@ -1,13 +1,15 @@
 // The wheels fit every window: drawn at phone, tall-phone and landscape sizes, each wheel's rim
 // lies inside the window and above the banner, its pointer below the slot buttons with its tip
-// on the rim's pegs, and the spin button's hub the same share of the wheel; a live resize lays
-// the scene out again.
+// on the rim's pegs (in a wide window: the wheel as tall as the window, left of every control of
+// the column), and the spin button's hub the same share of the wheel; a live resize lays the
+// scene out again.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "CustomWheelFixture.h"
+#include "platform/script/ObjectDump.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ButtonControl.h"
 #include "platform/ui/UIRect.h"
@@ -61,7 +63,19 @@ protected:
         EXPECT_NEAR(c.y - tip.y, 2.316f * s * ppu(), 1.0f);
         const float cs = canvasScale();
         const float pointerTop = tip.y - 94 * cs;
-        EXPECT_GE(pointerTop, 625 * cs) << "the pointer reaches the slot buttons";
+        if (w <= h) {
+            EXPECT_GE(pointerTop, 625 * cs) << "the pointer reaches the slot buttons";
+        } else {
+            // a wide window: the wheel beside the controls, as tall as the window lets it be
+            EXPECT_GE(pointerTop - 60 * cs, 0.0f) << "the pointer's team name leaves the window";
+            EXPECT_GE(2 * r, 0.8f * (h - banner)) << "the wheel does not fill the height";
+            for (const char* control : {"TopBar", "ModeButtons", "buttonSave1", "ButtonClub"}) {
+                const rz::SceneObject* o = find(control);
+                ASSERT_NE(o, nullptr) << control;
+                const auto box = rz::ObjectDump::of(*o)["screenRect"];
+                EXPECT_GE(box["x"].get<float>(), c.x + r) << control << " lies over the wheel";
+            }
+        }
         const rz::Color body = pixel(static_cast<int>(tip.x), static_cast<int>(tip.y - 30 * cs));
         EXPECT_TRUE(close(body, rz::UiStyle::Accent, 40)) << "the pointer is drawn at its tip";
 

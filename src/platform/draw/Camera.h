@@ -23,6 +23,10 @@ public:
     void onAttached() override;
 
     float orthographicSize() const { return size_; }
+    // A new half-height (a window of another shape shows the world at another zoom).
+    void setOrthographicSize(float halfHeight) {
+        if (halfHeight > 0) size_ = halfHeight;
+    }
     Color background() const { return background_; }
     void setBackground(Color c) { background_ = c; }
 

@@ -28,6 +28,7 @@ public:
     bool open() const;
     void close();
     bool closesOnBack() const { return def_.closesOnBack; }
+    bool closesOnTap() const { return def_.closesOnTap; }  // false: no veil, the screen stays in reach
 
     // The open popup drawn on top (a higher canvas first, then the later in the hierarchy);
     // with `forBack`, only among those that the back key closes.

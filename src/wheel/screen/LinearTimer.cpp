@@ -13,4 +13,10 @@ void LinearTimer::onFirstFrame() {
     if (r && ui) r->setWidth(ui->canvasWidth);
 }
 
+void LinearTimer::onFrame() {
+    auto* r = object().get<UIRect>();
+    const UIController* ui = GameState::of(engine()).registered.uiController;
+    if (r && ui && r->width() != ui->canvasWidth) r->setWidth(ui->canvasWidth);
+}
+
 }  // namespace rz

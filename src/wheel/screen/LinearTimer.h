@@ -1,4 +1,5 @@
-// Stretches a bar of the wheel screen to the canvas width that UIController measured.
+// Stretches a bar of the wheel screen across the controls' column that UIController measured
+// (the canvas width in portrait), again whenever the screen fit changes it.
 #pragma once
 #include "platform/core/Behaviour.h"
 
@@ -7,6 +8,7 @@ namespace rz {
 class LinearTimer : public Behaviour {
 public:
     void onFirstFrame() override;
+    void onFrame() override;
 };
 
 }  // namespace rz

@@ -48,6 +48,14 @@ float UIController::RoomScale(float w, float h, float ppu, float canvasScale, fl
     return std::max(0.1f, std::min({across, above, below}));
 }
 
+ScreenShape::WheelRoom UIController::defaultRoom() {
+    return {SceneRoom.centreY, SceneRoom.outerRadius, SceneRoom.pointerTip, SceneRoom.pointerReach + PointerNameRoom};
+}
+
+ScreenShape UIController::shapeFor(float w, float h, float bannerPx) const {
+    return ScreenShape::of(w, h, bannerPx, {wheelCentreY, wheelOuterRadius, pointerTipRadius, pointerReach + PointerNameRoom});
+}
+
 void UIController::onFirstFrame() {
     if (auto* r = object().get<UIRect>()) canvasWidth = r->width();
     if (anchorKim) anchorBaseY_ = anchorKim->worldPosition().y;
@@ -81,20 +89,56 @@ void UIController::fit(bool rescale) {
     fittedW_ = engine().screenWidth();
     fittedH_ = engine().screenHeight();
     fittedBanner_ = banner;
+    shape_ = shapeFor(w, h, banner);
+    applyShape();
     const Canvas* c = canvas ? canvas->object().get<Canvas>() : nullptr;
     const float canvasScale = c ? c->scaleFactor() : 1.0f;
     const float ppu = cam ? cam->pixelsPerUnit() : h / 10.0f;
     const float rule = ScaleForAspect(cam ? cam->aspect() : w / h);
-    GameState::of(engine()).scaleObject = std::min(rule, RoomScale(w, h, ppu, canvasScale, banner));
+    // In landscape the camera was zoomed for the wheels to fill the height: the rule holds.
+    GameState::of(engine()).scaleObject = shape_.landscape ? rule : std::min(rule, RoomScale(w, h, ppu, canvasScale, banner));
     // the hub discs: the same share of the wheel at every window shape
     const float radiusCanvas = canvasScale > 0 ? 2.4f * GameState::of(engine()).scaleObject * ppu / canvasScale : 0.0f;
     for (const HubDisc& d : hubDiscs)
         if (d.rect) d.rect->setSizeDelta({d.diameter * radiusCanvas, d.diameter * radiusCanvas});
     placePointer(anchorKim, anchorBaseY_, kimUI, pointerX0_);
     placePointer(anchorKimCustom, anchorCustomBaseY_, kimUICustom, pointerX0_);
+    if (card) {
+        const Vec2 at = shape_.landscape ? Vec2{shape_.columnCentre(), 1.0f} : shape_.wheelAt;
+        if (auto* r = card->object().get<UIRect>()) {
+            r->setAnchors(at, at);
+            card->placeAtFit1 = shape_.landscape ? cardInColumn : cardOnWheel;
+            r->setAnchoredPosition(card->placeAtFit1 * GameState::of(engine()).scaleObject);
+        }
+    }
     if (!rescale) return;
     for (const auto& rescale : rescaled)
         if (rescale) rescale();
+}
+
+void UIController::applyShape() {
+    if (Camera* cam = engine().mainCamera()) {
+        cam->setOrthographicSize(shape_.cameraHalfHeight);
+        const Vec3 p = cam->object().worldPosition();
+        cam->object().setWorldPosition({shape_.cameraCentre.x, shape_.cameraCentre.y, p.z});
+        if (backdrop && backdropSize.x > 0 && backdropSize.y > 0) {
+            const float viewH = 2.0f * shape_.cameraHalfHeight, viewW = viewH * cam->aspect();
+            const float cover = std::max({1.0f, viewW / backdropSize.x, viewH / backdropSize.y});
+            const Vec3 b = backdrop->worldPosition();
+            backdrop->setWorldPosition({shape_.cameraCentre.x, shape_.cameraCentre.y, b.z});
+            backdrop->setLocalScale({cover, cover, 1});
+        }
+    }
+    if (canvas)
+        if (Canvas* c = canvas->object().get<Canvas>()) c->setReferenceSize(shape_.canvasReference);
+    if (canvas) canvasWidth = (shape_.columnRight - shape_.columnLeft) * canvas->width();
+    const float x = shape_.columnCentre();
+    for (UIRect* r : inColumn)
+        if (r) r->setAnchors({x, r->anchorMin().y}, {x, r->anchorMax().y});
+    for (UIRect* r : onWheel)
+        if (r) r->setAnchors(shape_.wheelAt, shape_.wheelAt);
+    for (const HubDisc& d : hubDiscs)
+        if (d.rect) d.rect->setAnchors(shape_.wheelAt, shape_.wheelAt);
 }
 
 void UIController::placePointer(SceneObject* anchor, float baseY, UIRect* pointer, float x0) {
@@ -104,8 +148,8 @@ void UIController::placePointer(SceneObject* anchor, float baseY, UIRect* pointe
     Camera* cam = engine().mainCamera();
     if (!cam) return;
     Vec3 v = cam->worldToViewportPoint(anchor->worldPosition());
-    const float h = canvas ? canvas->height() : 0.0f;
-    pointer->setAnchoredPosition({x0, (v.y - 0.5f) * h});
+    const float w = canvas ? canvas->width() : 0.0f, h = canvas ? canvas->height() : 0.0f;
+    pointer->setAnchoredPosition({x0 + (v.x - 0.5f) * w, (v.y - 0.5f) * h});
 }
 
 float UIController::ForceOfSpin(Engine& engine) {
@@ -185,11 +229,20 @@ void UIController::OpenAddGroupButton(const std::string& lastStanding) {
     }
     setShown(addGroupButton2, true);
     setShown(panelGroupButton, true);
+    spinUnderPanel(false);
     // "Play again" only when the shown slot's fight kept the wheel it started from.
     setShown(restoreWheelButton, StartWheel::IsKept(engine().files(), GameState::of(engine()).buttonStateInManual));
 }
 
+// The emptied wheel's Spin lies under the popup's buttons and has nothing to spin.
+void UIController::spinUnderPanel(bool on) {
+    const VisibleManager* vm = GameState::of(engine()).registered.visibleManager;
+    SceneObject* spin = vm ? vm->SpinButtonCustom : nullptr;
+    if (auto* b = spin ? spin->getInChildren<ButtonControl>() : nullptr) b->setEnabled(on);
+}
+
 void UIController::CloseAddGroupButton() {
+    spinUnderPanel(true);
     setShown(addGroupButton2, false);
     setShown(panelGroupButton, false);
     setShown(restoreWheelButton, false);

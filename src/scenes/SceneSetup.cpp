@@ -6,6 +6,7 @@
 #include "scenes/WheelScene.h"
 #include "shell/AppConfig.h"
 #include "state/History.h"
+#include "state/PartyPlayers.h"
 #include "state/SavedWheelFile.h"
 #include "state/StartWheel.h"
 
@@ -18,6 +19,7 @@ void registerScenes(rz::Engine& engine) {
     }
     engine.files().claim(rz::AppConfig::FileName);
     engine.files().claim(rz::History::FileName);
+    engine.files().claim(rz::PartyPlayers::FileName);
     engine.registerScene(0, buildWheelScene);
     engine.registerScene(1, buildEditorScene);
 }

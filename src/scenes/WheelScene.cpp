@@ -35,6 +35,7 @@
 #include "platform/ui/UiStyle.h"
 #include "scenes/CustomWheelScene.h"
 #include "scenes/HistoryScene.h"
+#include "scenes/PartyScene.h"
 #include "scenes/SceneKit.h"
 #include "shell/AdsManager.h"
 #include "shell/AppConfig.h"
@@ -50,6 +51,7 @@
 #include "shell/ShareButton.h"
 #include "shell/SoundKey.h"
 #include "shell/TogleImage.h"
+#include "wheel/party/PartyBoard.h"
 #include "shell/VisibleManager.h"
 #include "state/Variable.h"
 #include "wheel/default/ChangeLogo.h"
@@ -694,13 +696,13 @@ void buildWinMoment(Engine& e, const SceneCore& core, SceneObject& world, const 
     if (customController) customController->winnerCard = &winnerCard;
 }
 
-// The settings popup: the three switches and the keys.
-void buildSettingsPopup(Engine& e, const SceneCore& core) {
+// The settings popup: the three switches and the keys. Returns the fight-mode switch.
+TogleImage& buildSettingsPopup(Engine& e, const SceneCore& core) {
     UIController& ui = *core.ui;
     SceneObject* settingRoot = nullptr;
     SceneObject& settings = popup(e, "settingPopUp", core.canvas, {900, 900}, "Settings", &settingRoot);
     core.soundKey->soundSwitch = &settingRow(e, &settings, "Sound", "Sound", "Ticks and the win jingle", 230);
-    settingRow(e, &settings, "FightMode", "Fight mode", "Custom wheel: winners leave it", 70);
+    TogleImage& fight = settingRow(e, &settings, "FightMode", "Fight mode", "Custom wheel: winners leave it", 70);
     settingRow(e, &settings, "AutoForce", "Random force", "Off: hold Spin to charge the force", -90);
     textObject(e, "settingKeys", &settings, at({0, -232}, {820, 50}),
                "Keys: Space or Enter spin · Esc back · M sound · F11 full screen", UiStyle::SmallSize - 8,
@@ -711,6 +713,7 @@ void buildSettingsPopup(Engine& e, const SceneCore& core) {
     settingRoot->add<Popup>([&ui] { ui.CloseSettingMode(); });
     settingRoot->setActive(false);
     ui.settingPopUp = settingRoot;
+    return fight;
 }
 
 // One card of the background popup: background `i`'s picture and title, and the tick shown
@@ -859,7 +862,10 @@ void buildWheelScene(Engine& e) {
     buildWinMoment(e, core, world, wheel, custom, *row.kimUI);
     // Popups above the wheels' controls, the exit panel above everything.
     buildHistory(e, *core.canvas, modes);
-    buildSettingsPopup(e, core);
+    PartyBoard& party = buildParty(e, *core.canvas, *core.canvas->findDescendant("CustomLayer"), modes, custom);
+    // Fight mode and a party draw are one at a time: a draw that starts switches fight mode off.
+    TogleImage& fight = buildSettingsPopup(e, core);
+    party.endFightMode = [&fight] { fight.Flip(); };
     buildBackgroundPopup(e, core);
     buildRatePopup(e, core, config);
     buildImportLinkPopup(e, *core.canvas);  // over the rating prompt: a shared wheel's link

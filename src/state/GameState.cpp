@@ -33,6 +33,11 @@ int GameState::editorOpensOn() const {
     return lastEdited >= 1 && lastEdited <= 4 ? lastEdited : 1;
 }
 
+const SavedWheel* GameState::shownWheel() {
+    if (party.active()) return &party.wheel();
+    return slot(buttonStateInManual);
+}
+
 bool GameState::IsSaved(int k) const { return k < 1 || k > 4 || !notSaved[static_cast<std::size_t>(k - 1)]; }
 
 bool GameState::IsStored(int k) const {
@@ -79,6 +84,7 @@ void GameState::StartUpLoad(PreferencesStore& prefs) {
     fightModeState = setting(PreferenceKeys::FightModeState);
     autoRotateState = setting(PreferenceKeys::AutoRotateState);
     history.load();
+    partyPlayers.load();
     // the wheel the app was left on
     if (const int shown = setting(PreferenceKeys::ShownWheel); shown >= 1 && shown <= 4) {
         WheelModeScenes = 1;

@@ -2,9 +2,9 @@
 // slot) and reached through it: GameState::of(engine). It holds what the game's classes share:
 // the four saved wheels and their save marks, the three settings, the shown and the edited
 // slot, the spin force, the screen fit, the wheel mode, the team last picked in the editor,
-// the one registered instance of each class that has one, and the wheels' result
-// announcement. A new engine starts with a new state, so nothing carries over between apps
-// in one process. Fight mode's removal and "Play again" change the saved wheels here.
+// the one registered instance of each class that has one, the party draw and its players, and
+// the wheels' result announcement. A new engine starts with a new state, so nothing carries
+// over between apps in one process. Fight mode's removal and "Play again" change the saved wheels here.
 // docs/names.md maps each name the game's classes used to share to its field here.
 #pragma once
 #include <array>
@@ -15,6 +15,8 @@
 #include "platform/core/Signal.h"
 #include "platform/draw/Sprite.h"
 #include "state/History.h"
+#include "state/PartyDraw.h"
+#include "state/PartyPlayers.h"
 #include "state/SavedWheel.h"
 #include "state/SavedWheelFile.h"
 #include "state/WheelResult.h"
@@ -40,7 +42,7 @@ class WheelController;
 
 class GameState : public GameContext {
 public:
-    GameState(Files& files, DebugLog& log) : history(files, log), files_(files), log_(log) {}
+    GameState(Files& files, DebugLog& log) : history(files, log), partyPlayers(files, log), files_(files), log_(log) {}
 
     // The engine's state, made (empty, as at process start) the first time it is asked for.
     static GameState& of(Engine& engine);
@@ -98,6 +100,12 @@ public:
     // each-frame step.
     History history;
 
+    // The party draw on the custom wheel (while one is on, the wheel shows its own copy of the
+    // saved wheel, without the teams drawn) and the players' names kept for the next one
+    // (players.json, loaded by the start-up load).
+    PartyDraw party;
+    PartyPlayers partyPlayers;
+
     // Announced once per spin that comes to rest on a team, by the wheel that spun.
     Signal<WheelResult> results;
 
@@ -106,6 +114,9 @@ public:
     // The slot a visit of the editor starts on: in custom mode the one on the wheel screen, in
     // default mode the one edited last.
     int editorOpensOn() const;
+    // The list the custom wheel shows and the result check reads: the party draw's wheel while
+    // a draw is on, else the shown slot's saved wheel (nullptr outside 1 .. 4).
+    const SavedWheel* shownWheel();
     // Writes slot k's list to its file. A failure marks the slot not saved (logged when it
     // starts) and returns false; a success clears the mark. Slots outside 1 .. 4: true.
     bool SaveSlot(int k);
@@ -117,8 +128,8 @@ public:
     // The start-up load: each of arr1.bin .. arr4.bin replaces its list; a missing file is an
     // empty list, an undecodable or oversized one is an empty list for this run and is moved
     // aside (".unreadable") so the next save cannot destroy what may still be recovered. Then
-    // the three settings from the preferences store (missing key: 0), then the history. Never
-    // stops part-way.
+    // the three settings from the preferences store (missing key: 0), then the history and the
+    // party's players. Never stops part-way.
     void StartUpLoad(PreferencesStore& prefs);
 
     // Fight mode's removal of a winner from slot k: the first element whose team number is

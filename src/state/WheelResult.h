@@ -3,6 +3,7 @@
 // wheels' result steps (Controller, WheelController); the result row, the winner card, the
 // winning sector's light, the win sound and fight mode listen.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -29,6 +30,11 @@ struct WheelResult {
     double sectorFrom = 0, sectorTo = 0;
     bool leaves = false;  // fight mode: the winner is taken off the saved wheel
     bool last = false;    // fight mode: the winner was the wheel's last team, the one left standing
+    // A party draw's spin: the team goes to `player`, whose turn it was, and leaves the draw's
+    // wheel (never the saved one); `slice` is its element in the draw's wheel.
+    bool party = false;
+    std::string player;
+    std::size_t slice = 0;
 
     bool named() const { return !name.empty(); }
 };

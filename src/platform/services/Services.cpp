@@ -75,6 +75,23 @@ bool Services::shareText(const std::string& subject, const std::string& text) {
 #endif
 }
 
+Services::HandOff Services::sharePicture(const std::string& path, const std::string& downloadName,
+                                         const std::string& title) {
+    if (headless_) return HandOff::None;
+#ifdef __EMSCRIPTEN__
+    const int how = EM_ASM_INT({
+        var share = window.razuvad && window.razuvad.sharePicture;
+        return share ? share(UTF8ToString($0), UTF8ToString($1), UTF8ToString($2)) : 0;
+    }, path.c_str(), downloadName.c_str(), title.c_str());
+    return how == 1 ? HandOff::Shared : how == 2 ? HandOff::Downloaded : HandOff::None;
+#else
+    (void)path;
+    (void)downloadName;
+    (void)title;
+    return HandOff::None;
+#endif
+}
+
 bool Services::canTransferFiles() const {
 #ifdef __EMSCRIPTEN__
     return !headless_;

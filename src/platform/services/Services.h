@@ -33,6 +33,13 @@ public:
     // navigator.share); false when there is none, and always when headless.
     bool shareText(const std::string& subject, const std::string& text);
 
+    // Hands a picture file of the data folder to the user where the platform can: in the browser
+    // the share sheet with the file where navigator.canShare allows files, else a download
+    // named `downloadName`. None on the desktop (the file stays where it is, for the user to
+    // find) and when headless.
+    enum class HandOff { None, Shared, Downloaded };
+    HandOff sharePicture(const std::string& path, const std::string& downloadName, const std::string& title);
+
     // Moving a file of the data folder to and from the user's own files: a download and an
     // upload in the browser. Where the platform has none (the desktop, where the folder is the
     // user's to copy), canTransferFiles is false and the other two do nothing. An import replaces

@@ -31,7 +31,10 @@ void WheelController::onCreate() {
         if (r.turning == &object()) ShowResultRow(r);
     });
     listen(state.results, [this](const WheelResult& r) {
-        if (r.turning == &object() && r.leaves) DeleteElemenArr(r);
+        if (r.turning == &object() && r.leaves && !r.party) DeleteElemenArr(r);
+    });
+    listen(state.results, [this](const WheelResult& r) {
+        if (r.turning == &object() && r.party) GiveToPlayer(r);
     });
 }
 
@@ -40,6 +43,8 @@ void WheelController::onFirstFrame() { myBody = object().get<RigidBody2D>(); }
 void WheelController::getTouch() {
     if (!myBody) myBody = object().get<RigidBody2D>();
     if (!myBody || myBody->angularVelocity() > 0) return;
+    // A party draw in which every player has a team waits for a re-roll or "Draw again".
+    if (GameState::of(engine()).party.complete()) return;
     friction = 0.8f;
     myBody->setAngularDrag(friction);
     if (GameState::of(engine()).soundState == 1) ticks.Start(*this);
@@ -58,11 +63,10 @@ void WheelController::ShowTheResults() {
     // Only a spin that has come to rest has a result to find, in the saved wheel shown now.
     if (!getResultFlag || !myBody || myBody->angularVelocity() != 0) return;
     GameState& state = GameState::of(engine());
-    SavedWheel* arr = state.slot(state.buttonStateInManual);
-    if (arr) ShowLogoAndText(*arr);
+    if (const SavedWheel* arr = state.shownWheel()) ShowLogoAndText(*arr);
 }
 
-void WheelController::ShowLogoAndText(SavedWheel& arr) {
+void WheelController::ShowLogoAndText(const SavedWheel& arr) {
     const float g = SliceTest::wheelAngle(object().worldRotationZ());
     const auto count = static_cast<std::int32_t>(arr.size());
     for (std::int32_t i = 0; i < count; ++i) {
@@ -88,8 +92,13 @@ void WheelController::ShowLogoAndText(SavedWheel& arr) {
         }
         result.sectorFrom = SliceTest::border(i, count);
         result.sectorTo = SliceTest::border(i + 1, count);
-        result.leaves = state.fightModeState == 1;
-        result.last = result.leaves && count == 1;
+        result.party = state.party.active() && state.party.turn() >= 0;
+        if (result.party) {
+            result.player = state.party.players()[static_cast<std::size_t>(state.party.turn())].name;
+            result.slice = static_cast<std::size_t>(i);
+        }
+        result.leaves = state.fightModeState == 1 || result.party;
+        result.last = state.fightModeState == 1 && !result.party && count == 1;
         state.results.announce(result);
         return;
     }
@@ -117,6 +126,14 @@ void WheelController::DeleteElemenArr(const WheelResult& result) {
         if (UIController* ui = state.registered.uiController) ui->OpenAddGroupButton(result.name);
     if (!removal.saved) return;  // marked not saved: tried again until it lands
     ShowSavedWheel(*state.slot(result.slot));
+}
+
+void WheelController::GiveToPlayer(const WheelResult& result) {
+    // A slice that names no team gives nothing: the same player spins again.
+    if (!result.named()) return;
+    GameState& state = GameState::of(engine());
+    if (!state.party.give(result.slice, result.number, result.name, result.logo)) return;
+    ShowSavedWheel(state.party.wheel());
 }
 
 void WheelController::RestoreWheel() {

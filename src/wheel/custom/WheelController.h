@@ -4,7 +4,8 @@
 // (GameState::results). It listens to its own results: the win sound, the team's logo and
 // name in the result row and, in fight mode, the removal of the team from the saved wheel
 // (GameState::removeWinner, which also saves and keeps the fight's start) and the rebuilt
-// wheel. Tick sounds (TickSounds): a timed loop for the first timeColMax seconds of the
+// wheel; in a party draw, the team given to the player in turn and the draw's wheel rebuilt
+// without it (PartyDraw, the saved wheel untouched). Tick sounds (TickSounds): a timed loop for the first timeColMax seconds of the
 // first spin, pointer contacts (CheckSound) after that.
 #pragma once
 #include <cstdint>
@@ -48,14 +49,16 @@ public:
     // "Play again" (RestoreWheelButton): the shown slot gets back the wheel its fight
     // started from (StartWheel), is saved and shown at rotation 0.
     void RestoreWheel();
+    // A party draw: the announced team goes to the player in turn and leaves the draw's wheel.
+    void GiveToPlayer(const WheelResult& result);
+    // Turns the wheel back to 0 and rebuilds its slices, labels and logos for `list`.
+    void ShowSavedWheel(const SavedWheel& list);
 
 private:
     void ShowTheResults();
-    void ShowLogoAndText(SavedWheel& arr);  // finds and announces the result
+    void ShowLogoAndText(const SavedWheel& arr);  // finds and announces the result
     void PlayWinSound();
     void ShowResultRow(const WheelResult& result);
-    // Turns the wheel back to 0 and rebuilds its slices, labels and logos for `list`.
-    void ShowSavedWheel(const SavedWheel& list);
 };
 
 }  // namespace rz

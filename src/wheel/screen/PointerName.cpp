@@ -26,7 +26,7 @@ std::string PointerName::current() const {
         if (row < 0) return {};
         return DefaultWheelTable::rows()[static_cast<std::size_t>(row)].name(state.playerIsClub);
     }
-    const SavedWheel* arr = state.slot(state.buttonStateInManual);
+    const SavedWheel* arr = state.shownWheel();  // a party draw's own wheel while one is on
     if (!arr || arr->size() == 0) return {};
     const std::int32_t i = SliceTest::sliceAt(g, static_cast<std::int32_t>(arr->size()));
     if (i < 0) return {};

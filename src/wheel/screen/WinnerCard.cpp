@@ -17,13 +17,18 @@ void WinnerCard::onCreate() {
     anim_ = object().get<AnimationFlags>();
     // Either wheel's result with a team to name.
     listen(GameState::of(engine()).results, [this](const WheelResult& r) {
-        if (r.named()) Show(r.logo, r.name, r.last ? LastStandingText : r.leaves ? LeavesText : WinnerText);
+        if (r.named()) Show(r.logo, r.name, kickerOf(r));
     });
+}
+
+std::string WinnerCard::kickerOf(const WheelResult& r) {
+    if (r.party) return r.player + "\u2019s team";
+    return r.last ? LastStandingText : r.leaves ? LeavesText : WinnerText;
 }
 
 bool WinnerCard::open() const { return anim_ && anim_->getBool("Open"); }
 
-void WinnerCard::Show(const Sprite& teamCrest, const std::string& name, const char* kickerText) {
+void WinnerCard::Show(const Sprite& teamCrest, const std::string& name, const std::string& kickerText) {
     const float fit = GameState::of(engine()).scaleObject;
     if (auto* r = object().get<UIRect>()) r->setAnchoredPosition(placeAtFit1 * fit);
     object().setLocalScale({fit, fit, 1});

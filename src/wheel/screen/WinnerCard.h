@@ -18,6 +18,7 @@ class AnimationFlags;
 class ConfettiBurst;
 class UIImage;
 class UITextLabel;
+struct WheelResult;
 
 class WinnerCard : public Behaviour {
 public:
@@ -28,7 +29,7 @@ public:
 
     UIImage* crest = nullptr;
     UITextLabel* teamName = nullptr;
-    UITextLabel* kicker = nullptr;  // one of the three texts above
+    UITextLabel* kicker = nullptr;  // one of the three texts above, or a party player's
     ConfettiBurst* confetti = nullptr;
     const UIImage* pointer = nullptr;  // the confetti flies from its centre (over the whole screen)
     // The card's place at screen fit 1; it is scaled with the wheels (GameState::scaleObject) about the
@@ -38,7 +39,9 @@ public:
     void onCreate() override;
     void onFrame() override;
 
-    void Show(const Sprite& teamCrest, const std::string& name, const char* kickerText);
+    void Show(const Sprite& teamCrest, const std::string& name, const std::string& kickerText);
+    // The kicker of a result: a party draw's names the player ("Alex's team").
+    static std::string kickerOf(const WheelResult& r);
     void Hide();
     bool open() const;
 

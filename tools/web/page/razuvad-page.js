@@ -6,8 +6,8 @@
 //   razuvad.run("tap SpinButtonDefault")  -> {ok, message}   (one script-driver line)
 //   razuvad.run("dump NAME")              -> {ok, message, json}
 //   razuvad.storeWheel(n, bytes)                               (puts arrN.bin in place)
-// and the app's own Export wheel / Import wheel (exportFile, importFile) and Share (share), and
-// the answer to a shared wheel's link (forgetLink).
+// and the app's own Export wheel / Import wheel (exportFile, importFile), Share (share), the
+// party board's picture (sharePicture) and the answer to a shared wheel's link (forgetLink).
 //   razuvad.ready (a promise: the first frame is drawn), razuvad.saved() (a promise: every
 //   change of the data folder so far is confirmed by IndexedDB), razuvad.isStored(path)
 //   (whether that file's last change is), razuvad.owner (whether this tab owns the folder)
@@ -267,10 +267,29 @@
     return 1;
   }
 
+  // A picture of the data folder handed to the user (the party board): the share sheet with the
+  // file where the browser can share files (1), else a download (2); 0 when there is no file.
+  function sharePicture(file, name, title) {
+    var bytes;
+    try { bytes = FS.readFile(file); } catch (e) { console.warn('razuvad: no picture in ' + file); return 0; }
+    var picture = null;
+    try { picture = new File([bytes], name, { type: 'image/png' }); } catch (e) { picture = null; }
+    if (picture && navigator.canShare && navigator.share && navigator.canShare({ files: [picture] })) {
+      navigator.share({ files: [picture], title: title }).catch(function (e) { console.log('razuvad: share closed', e && e.name); });
+      return 1;
+    }
+    var url = URL.createObjectURL(new Blob([bytes], { type: 'image/png' }));
+    var a = document.createElement('a');
+    a.href = url; a.download = name;
+    document.body.appendChild(a); a.click(); a.remove();
+    setTimeout(function () { URL.revokeObjectURL(url); }, 1000);
+    return 2;
+  }
+
   window.razuvad = {
     run: run, ready: ready, saved: saved, isStored: isStored, owner: true, leave: leave,
     storeWheel: storeWheel, share: share, forgetLink: forgetLink,
-    exportFile: exportFile, importFile: importFile, useHere: useHere,
+    exportFile: exportFile, importFile: importFile, useHere: useHere, sharePicture: sharePicture,
     firstFrameAt: null
   };
 

@@ -3,6 +3,8 @@
 // routines, drawing, removals):
 //  - the wheel scene in custom mode spinning for 5, 24, 150 and 436 teams on the wheel, tapped
 //    again as soon as it rests (random-force mode, sounds on), and the default wheel likewise;
+//    at 436 teams also with the name under the pointer hidden (its label neither updated nor
+//    drawn), so the report can set the two medians side by side;
 //  - the editor scene scrolled by dragging: the right panel with all 436 teams of a full
 //    saved wheel, and the left list showing the 339 teams a search for "a" finds.
 // Each case starts a fresh engine on its own data directory; the frames it takes to open
@@ -88,8 +90,18 @@ void measure(benchmark::State& state, App& app, Frame frame) {
 }
 
 // A wheel spun again whenever it is at rest: a tap on its spin button is one frame.
-void spinning(benchmark::State& state, int teams, int mode, const char* wheelName, const char* spinButton) {
+void spinning(benchmark::State& state, int teams, int mode, const char* wheelName, const char* spinButton,
+              bool pointerName = true) {
     App app(teams, mode, 0);
+    if (!pointerName) {
+        rz::SceneObject* label = app.engine->findByName("PointerName");
+        if (!label) {
+            state.SkipWithError("no name under the pointer to hide");
+            return;
+        }
+        label->setActive(false);
+        app.engine->runFrames(2);
+    }
     rz::SceneObject* wheel = app.engine->findByName(wheelName);
     rz::RigidBody2D* body = wheel ? wheel->get<rz::RigidBody2D>() : nullptr;
     if (!body) {
@@ -114,6 +126,14 @@ void BM_WheelSceneCustomSpinning(benchmark::State& state) {
 }
 BENCHMARK(BM_WheelSceneCustomSpinning)
     ->ArgName("teams")->Arg(5)->Arg(24)->Arg(150)->Arg(436)
+    ->UseManualTime()->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond);
+
+// The same 436-team spin without the name under the pointer: what the label costs a frame.
+void BM_WheelSceneCustomSpinningNoPointerName(benchmark::State& state) {
+    spinning(state, static_cast<int>(state.range(0)), 1, "WheelControllerCustom", "SpinButtonCustom", false);
+}
+BENCHMARK(BM_WheelSceneCustomSpinningNoPointerName)
+    ->ArgName("teams")->Arg(436)
     ->UseManualTime()->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond);
 
 void BM_WheelSceneDefaultSpinning(benchmark::State& state) {

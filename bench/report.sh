@@ -162,6 +162,14 @@ dirty=$(git -C "$root" status --porcelain --untracked-files=no 2>/dev/null | hea
     v=$(counter "$cnt" cpu_percent_of_a_core)
     [ -n "$v" ] && echo "| CPU at rest in the window, $name ($prog) | $(num "$v" 2) % of a core | under 2 % | $(meets "$v" 2) |"
   done <"$all"
+  # The name under the pointer: the 436-team spinning frame's median with the label and without.
+  with=$(awk -F'\t' '$2 ~ /^BM_WheelSceneCustomSpinning\/teams:436\// { print $8 }' "$all")
+  without=$(awk -F'\t' '$2 ~ /^BM_WheelSceneCustomSpinningNoPointerName\/teams:436\// { print $8 }' "$all")
+  with=$(counter "$with" p50_ms); without=$(counter "$without" p50_ms)
+  if [ -n "$with" ] && [ -n "$without" ]; then
+    ratio=$(awk -v a="$with" -v b="$without" 'BEGIN { printf "%.3f", a / b }')
+    echo "| spinning frame at 436 teams (median) with the name under the pointer against without it: $(num "$with" 3) ms / $(num "$without" 3) ms | ratio $ratio | at most 1.05 | $(meets "$ratio" 1.0500001) |"
+  fi
   echo
   echo "Times are wall-clock on a shared machine; the load average above says how busy it was."
   echo

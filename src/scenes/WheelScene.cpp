@@ -863,6 +863,8 @@ void buildWheelScene(Engine& e) {
     // Popups above the wheels' controls, the exit panel above everything.
     buildHistory(e, *core.canvas, modes);
     PartyBoard& party = buildParty(e, *core.canvas, *core.canvas->findDescendant("CustomLayer"), modes, custom);
+    core.ui->inColumn.push_back(party.area->get<UIRect>());
+    for (SceneObject* o : {party.offer, party.done}) core.ui->onWheel.push_back(o->get<UIRect>());
     // Fight mode and a party draw are one at a time: a draw that starts switches fight mode off.
     TogleImage& fight = buildSettingsPopup(e, core);
     party.endFightMode = [&fight] { fight.Flip(); };

@@ -25,6 +25,7 @@
 #include "scenes/SceneSetup.h"
 #include "shell/AdsManager.h"
 #include "shell/WheelSceneFixture.h"
+#include "state/PartyPlayers.h"
 #include "state/SavedWheel.h"
 #include "state/SavedWheelFile.h"
 
@@ -34,7 +35,7 @@ struct Size {
     int width, height;
 };
 // What a screen needs on disk before the app starts.
-enum class Saved { Nothing, Teams, LastTeamInAFight };
+enum class Saved { Nothing, Teams, LastTeamInAFight, Players };
 struct Screen {
     const char* name;
     const char* open;  // script lines that show it
@@ -103,7 +104,14 @@ protected:
         ASSERT_TRUE(rz::SavedWheelFile::BinarySerialize(files, w, rz::SavedWheelFile::fileNameOfSlot(slot)));
     }
     void startAt(Size size, Saved saved) {
-        if (saved == Saved::Teams) writeWheel(1, 12);
+        if (saved == Saved::Teams || saved == Saved::Players) writeWheel(1, 12);
+        if (saved == Saved::Players) {
+            // a party of eight, the most the popup takes
+            rz::Files files(dir.path());
+            const std::string text =
+                rz::PartyPlayers::encode({"Alex", "Sam", "Jo", "Kim", "Lee", "Max", "Noa", "Ola"});
+            ASSERT_TRUE(files.writeAtomic(rz::PartyPlayers::FileName, {text.begin(), text.end()}).ok);
+        }
         if (saved == Saved::LastTeamInAFight) {
             writeWheel(1, 1);
             setPref("FightModeState", 1);
@@ -158,6 +166,18 @@ std::vector<LayoutCase> layoutCases() {
          Saved::Teams},
         {"the add-group panel", "tap CustomButtonScenes\nframes 2\ntap SpinButtonCustom\nrest WheelControllerCustom 30\n",
          Saved::LastTeamInAFight},
+        {"the party's players", "tap CustomButtonScenes\nframes 2\ntap PartyButton\n", Saved::Players},
+        {"a party draw", "tap CustomButtonScenes\nframes 2\ntap PartyButton\ntap StartPartyButton\nframes 2\n",
+         Saved::Players},
+        {"a finished party draw",
+         "tap CustomButtonScenes\nframes 2\ntap PartyButton\ntap StartPartyButton\nframes 2\n"
+         "rotate WheelControllerCustom 10\n"
+         "tap SpinButtonCustom\nrest WheelControllerCustom 30\ntap SpinButtonCustom\nrest WheelControllerCustom 30\n"
+         "tap SpinButtonCustom\nrest WheelControllerCustom 30\ntap SpinButtonCustom\nrest WheelControllerCustom 30\n"
+         "tap SpinButtonCustom\nrest WheelControllerCustom 30\ntap SpinButtonCustom\nrest WheelControllerCustom 30\n"
+         "tap SpinButtonCustom\nrest WheelControllerCustom 30\ntap SpinButtonCustom\nrest WheelControllerCustom 30\n"
+         "seconds 5\n",
+         Saved::Players},
         {"settings", "tap ButtonSetting\n"},
         {"backgrounds", "tap ButtonBackground\n"},
         {"history", "tap SpinButtonDefault\nrest WheelControllerDefault 30\nseconds 5\ntap HistoryButton\n"},

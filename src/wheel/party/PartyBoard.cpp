@@ -11,6 +11,7 @@
 #include "platform/ui/UiParts.h"
 #include "platform/ui/UiStyle.h"
 #include "platform/ui/UITextLabel.h"
+#include "shell/VisibleManager.h"
 #include "state/GameState.h"
 #include "wheel/custom/WheelController.h"
 #include "wheel/party/PartyPicture.h"
@@ -139,6 +140,13 @@ void PartyBoard::onFrame() {
     if (offer) offer->setActive(shown && offered_ >= 0);
     if (done) done->setActive(shown && offered_ < 0 && party.complete());
     if (party.version() != shownVersion_) BuildRows();
+    // A finished draw's Spin lies under its panel and spins nothing until a re-roll or Draw again.
+    if (party.complete() != spinOff_) {
+        spinOff_ = party.complete();
+        const VisibleManager* vm = state.registered.visibleManager;
+        if (auto* b = vm && vm->SpinButtonCustom ? vm->SpinButtonCustom->getInChildren<ButtonControl>() : nullptr)
+            b->setEnabled(!spinOff_);
+    }
 }
 
 void PartyBoard::BuildRows() {

@@ -62,6 +62,7 @@ private:
     void ShowParts(bool drawOn);
     std::uint64_t shownVersion_ = ~std::uint64_t{0};
     bool shownOn_ = false;
+    bool spinOff_ = false;
     int offered_ = -1;
     std::vector<SceneObject*> rows_;
 };

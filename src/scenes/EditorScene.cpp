@@ -549,9 +549,14 @@ void buildGroupSelector(Engine& e, SceneObject& canvasObject, const TopBar& top,
 }  // namespace
 
 void buildEditorScene(Engine& e) {
+    // A wide window takes the reference on its side, so that rows and text keep a readable
+    // size for its height (a phone turned either way gets the same sizes, and the anchors
+    // follow the turn); the two halves still share the width.
+    const auto w = static_cast<float>(e.screenWidth()), h = static_cast<float>(e.screenHeight());
+    const bool wide = w > h;
     Sizes s;
-    s.u = std::min(static_cast<float>(e.screenWidth()) / Canvas::ReferenceSize.x,
-                   static_cast<float>(e.screenHeight()) / Canvas::ReferenceSize.y);
+    s.u = wide ? std::min(w / Canvas::ReferenceSize.y, h / Canvas::ReferenceSize.x)
+               : std::min(w / Canvas::ReferenceSize.x, h / Canvas::ReferenceSize.y);
     if (!(s.u > 0)) s.u = 0.5f;
     const Catalogue::LoadResult& loaded = Catalogue::standard();
     EditorListTeamController& teamsList = buildCatalogueHolder(e, loaded);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/App.h"
+#include "platform/backend/HeadlessDisplay.h"
 #include "platform/core/Engine.h"
 #include "platform/draw/Camera.h"
 #include "platform/core/SceneObject.h"
@@ -103,7 +105,7 @@ protected:
         rz::Files files(dir.path());
         ASSERT_TRUE(rz::SavedWheelFile::BinarySerialize(files, w, rz::SavedWheelFile::fileNameOfSlot(slot)));
     }
-    void startAt(Size size, Saved saved) {
+    void startAt(Size size, Saved saved, bool drawn = false) {
         if (saved == Saved::Teams || saved == Saved::Players) writeWheel(1, 12);
         if (saved == Saved::Players) {
             // a party of eight, the most the popup takes
@@ -122,6 +124,7 @@ protected:
         o.height = size.height;
         engine.reset();
         engine = std::make_unique<rz::Engine>(o);
+        if (drawn) rz::App::attachDisplay(*engine);  // a display that can be resized
         registerScenes(*engine);
         engine->loadSceneNow(0);
         engine->runFrame();
@@ -250,5 +253,56 @@ INSTANTIATE_TEST_SUITE_P(WideSizes, WideWindow, ::testing::ValuesIn(wideCases())
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return n + "_" + std::to_string(info.param.size.width) + "x" + std::to_string(info.param.size.height);
 });
+
+}  // namespace
+
+namespace {
+
+// A phone turned while the editor is open: the editor is laid out again for the wide window,
+// on the wheel it was editing, with rows a finger can hit and its controls apart and inside.
+class Rotation : public Layout {};
+
+TEST_F(Rotation, TheEditorFollowsAPhoneTurnedOnItsSide) {
+    startAt({390, 844}, Saved::Teams, true);
+    run("tap ButtonEdit\nframes 2\ntap SelectGroup\ntap SelectGroup2\nframes 2\n");
+    ASSERT_EQ(textOf("groupButtonText"), "Wheel 2");
+    Box before;
+    ASSERT_TRUE(boxOf(*find("League Serie A"), before));
+    auto* display = dynamic_cast<rz::HeadlessDisplay*>(engine->display());
+    ASSERT_NE(display, nullptr);
+    display->resize(844, 390);
+    run("frames 3\n");
+    EXPECT_EQ(textOf("groupButtonText"), "Wheel 2") << "the same wheel after the turn";
+    EXPECT_TRUE(shown("ButtonCustomWheel"));
+    Box row;
+    ASSERT_TRUE(boxOf(*find("League Serie A"), row));
+    EXPECT_GE(row.y1 - row.y0, 36.0f) << "a league row a finger can hit";
+    EXPECT_LE(row.x1, 422.0f + 1) << "the leagues keep to the left half";
+    for (const auto& [o, b] : controls()) {
+        EXPECT_GE(b.x0, -1.0f) << b.name;
+        EXPECT_LE(b.x1, 845.0f) << b.name;
+        EXPECT_LE(b.y1, 391.0f) << b.name;
+    }
+    display->resize(390, 844);
+    run("frames 3\n");
+    Box back;
+    ASSERT_TRUE(boxOf(*find("League Serie A"), back));
+    EXPECT_FLOAT_EQ(back.y1 - back.y0, before.y1 - before.y0) << "turned back, as it was";
+}
+
+// Opened in a wide window, the editor's rows and buttons keep the size they have on a phone
+// held upright of the same height, not the width's.
+TEST_F(Rotation, TheEditorOpenedInAWideWindowHasRowsAFingerCanHit) {
+    for (const Size size : {Size{844, 390}, Size{1280, 800}}) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        startAt(size, Saved::Nothing);
+        run("tap ButtonEdit\nframes 2\n");
+        Box row, spin;
+        ASSERT_TRUE(boxOf(*find("League Serie A"), row));
+        ASSERT_TRUE(boxOf(*find("ButtonCustomWheel"), spin));
+        EXPECT_GE(row.y1 - row.y0, 0.09f * static_cast<float>(size.height)) << "a league row";
+        EXPECT_GE(spin.y1 - spin.y0, 0.09f * static_cast<float>(size.height)) << "Spin ›";
+    }
+}
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "wheel/slots/ButtonSaveManage.h"
 #include "wheel/custom/CheckPegs.h"
 #include "wheel/custom/CircleController.h"
+#include "wheel/custom/FightBar.h"
 #include "wheel/custom/PieChartMeshContrller.h"
 #include "wheel/custom/SectorColours.h"
 #include "wheel/custom/SlicePicturePainter.h"
@@ -325,6 +326,27 @@ EmptyAlert buildEmptyAlert(Engine& e, const CustomWheelSlots& where) {
     return {&alert, &add, &nudge};
 }
 
+// Fight mode on the wheel: the "Fight" badge and "Undo" in the two upper corners of the
+// wheel's square, where the round disc leaves room; shown and hidden with the custom wheel.
+FightBar& buildFightBar(Engine& e, SceneObject& group, WheelController& controller) {
+    const float hubY = viewportY(WheelCentreY);
+    SceneObject& bar = rectObject(e, "FightBar", &group, stretch());
+    SceneObject& badge = rectObject(e, "FightBadge", &bar, at({-400, 430}, {210, 72}, {0.5f, hubY}));
+    rounded(badge, UiStyle::Panel);
+    textObject(e, "FightBadgeText", &badge, stretch(8), "Fight", UiStyle::SmallSize, UiStyle::Accent, FontFace::Bold);
+    ButtonControl& undo = button(e, "FightUndoButton", &bar, at({400, 430}, {210, 72}, {0.5f, hubY}), "Undo",
+                                 UiStyle::On, UiStyle::Text, UiStyle::SmallSize);
+    FightBar& fight = bar.add<FightBar>();
+    fight.badge = &badge;
+    fight.undoButton = &undo.object();
+    fight.wheel = &controller;
+    undo.addClickHandler([&fight] { fight.Undo(); });
+    badge.setActive(false);
+    undo.object().setActive(false);
+    controller.fightBar = &fight;
+    return fight;
+}
+
 // The add-group popup, shown when fight mode has taken the last team; "Play again" (shown
 // when the fight kept its start) sits under "Add teams". Both buttons stay over the wheel.
 // Above them, the team the fight ended with is crowned ("Last one standing: ...").
@@ -384,6 +406,7 @@ CustomWheelObjects buildCustomWheel(Engine& e, const CustomWheelSlots& where) {
     controller.alertPopup = &alert;
     pieCtl.alertPopup = &alert;
     slots.manage->alertPopup = &alert;
+    buildFightBar(e, *slots.group, controller);
     const AddGroupPopup addGroup = buildAddGroupPopup(e, where, wheel, controller);
 
     CustomWheelObjects out;

@@ -28,6 +28,16 @@ SavedWheel* GameState::slot(int k) {
     }
 }
 
+const SavedWheel* GameState::slot(int k) const {
+    switch (k) {
+        case 1: return &arr1;
+        case 2: return &arr2;
+        case 3: return &arr3;
+        case 4: return &arr4;
+        default: return nullptr;
+    }
+}
+
 int GameState::editorOpensOn() const {
     if (WheelModeScenes == 1 && buttonStateInManual >= 1 && buttonStateInManual <= 4) return buttonStateInManual;
     return lastEdited >= 1 && lastEdited <= 4 ? lastEdited : 1;
@@ -94,6 +104,7 @@ void GameState::StartUpLoad(PreferencesStore& prefs) {
 
 GameState::Removal GameState::removeWinner(int k, std::int32_t number) {
     Removal out;
+    lastRemoval_ = LastRemoval{};
     SavedWheel* list = slot(k);
     if (!list) return out;
     for (std::size_t i = 0; i < list->size(); ++i) {
@@ -104,16 +115,37 @@ GameState::Removal GameState::removeWinner(int k, std::int32_t number) {
         }
         if (*n != number) continue;
         // The first winner of a fight: the wheel as it stands is kept for "Play again".
+        const bool startKept = StartWheel::IsKept(files_, k);
         const FileResult kept = StartWheel::KeepFirst(files_, k, *list);
         if (!kept.ok)
             log_.write("the start of the fight on slot " + std::to_string(k) + " was not kept: " + kept.error);
+        lastRemoval_.slot = k;
+        lastRemoval_.before = *list;
+        lastRemoval_.keptStart = !startKept && kept.ok;
         out.wasLast = list->size() <= 1;
         list->RemoveAt(i);
+        lastRemoval_.after = *list;
         out.removed = true;
         break;
     }
     out.saved = SaveSlot(k);  // marked not saved on a failure: tried again until it lands
     return out;
+}
+
+bool GameState::canUndoRemoval(int k) const {
+    const SavedWheel* list = slot(k);
+    return list && lastRemoval_.slot == k && *list == lastRemoval_.after;
+}
+
+bool GameState::undoRemoval(int k) {
+    if (!canUndoRemoval(k)) return false;
+    *slot(k) = lastRemoval_.before;
+    // the fight this removal began has not begun after all
+    if (lastRemoval_.keptStart)
+        if (const FileResult ended = StartWheel::End(files_, k); !ended.ok) log_.write(ended.error);
+    lastRemoval_ = LastRemoval{};
+    SaveSlot(k);  // marked not saved on a failure: tried again until it lands
+    return true;
 }
 
 bool GameState::restoreStart(int k) {

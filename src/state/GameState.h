@@ -111,6 +111,7 @@ public:
 
     // Saved wheel of slot 1 .. 4, or nullptr.
     SavedWheel* slot(int k);
+    const SavedWheel* slot(int k) const;
     // The slot a visit of the editor starts on: in custom mode the one on the wheel screen, in
     // default mode the one edited last.
     int editorOpensOn() const;
@@ -143,6 +144,12 @@ public:
         bool saved = false;    // the slot's file holds the list now
     };
     Removal removeWinner(int k, std::int32_t number);
+    // Fight mode's undo of the last removal from slot k: the list goes back to what it was
+    // before it (the team at its old place), a start that removal kept ends, and the slot is
+    // saved, so its file is again the one from before, byte for byte. Only while slot k still
+    // holds the list the removal left; false (nothing changed) otherwise.
+    bool canUndoRemoval(int k) const;
+    bool undoRemoval(int k);
     // "Play again": slot k gets back the wheel its fight started from, and is saved. False
     // (logged) when no start is kept (a regular file) or it cannot be read under the slot
     // file's rules (then it is kept aside); the slot is then unchanged.
@@ -154,6 +161,14 @@ private:
     // (".unreadable") and logged with `outcome` (what happens instead). A missing file is an
     // error with `missing` set, and nothing is logged.
     SavedWheelFile::ReadResult readWheelFile(const std::string& name, const std::string& outcome);
+
+    // The last removal fight mode made, for its undo (slot 0: none).
+    struct LastRemoval {
+        int slot = 0;
+        SavedWheel before;
+        SavedWheel after;
+        bool keptStart = false;  // it was the fight's first: it kept the start
+    } lastRemoval_;
 
     Files& files_;
     DebugLog& log_;

@@ -1,5 +1,6 @@
 // The game state's fight-mode removal and "Play again": which element goes, what is saved,
-// the fight's start kept once, and the cases that stop or change nothing.
+// the fight's start kept once, the undo of the last removal, and the cases that stop or
+// change nothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -99,6 +100,38 @@ TEST_F(GameStateFight, PlayAgainWithoutAKeptStartChangesNothingAndSaysWhy) {
     EXPECT_TRUE(log.contains("nothing to play again on slot 2"));
     EXPECT_FALSE(state.restoreStart(0));
     EXPECT_FALSE(state.restoreStart(5));
+}
+
+TEST_F(GameStateFight, UndoTakesBackOnlyTheLastRemovalWhileTheWheelIsAsItLeftIt) {
+    struct Case {
+        const char* what;
+        void (*between)(rz::GameState&);  // what happens after the removal of "6", before the undo
+        bool undone;
+        Items after;  // slot 1 after the undo, in memory and in its file
+    };
+    const Case cases[] = {
+        {"nothing", [](rz::GameState&) {}, true, {"5", "6", "7"}},
+        {"a team added", [](rz::GameState& s) {
+             s.arr1.Add("9");
+             s.SaveSlot(1);
+         }, false, {"5", "7", "9"}},
+        {"Play again", [](rz::GameState& s) { s.restoreStart(1); }, false, {"5", "6", "7"}},
+        {"another removal", [](rz::GameState& s) { s.removeWinner(1, 5); }, true, {"5", "7"}},
+        {"a removal that found nothing", [](rz::GameState& s) { s.removeWinner(1, 99); }, false, {"5", "7"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rz::StartWheel::End(files, 1);
+        fill(1, {"5", "6", "7"});
+        ASSERT_TRUE(state.SaveSlot(1));
+        ASSERT_TRUE(state.removeWinner(1, 6).removed);
+        c.between(state);
+        EXPECT_FALSE(state.canUndoRemoval(2)) << "only the slot it was made in";
+        EXPECT_EQ(state.undoRemoval(1), c.undone);
+        EXPECT_EQ(state.arr1.items(), c.after);
+        EXPECT_EQ(fileOf(1), c.after);
+        EXPECT_FALSE(state.undoRemoval(1)) << "once";
+    }
 }
 
 TEST_F(GameStateFight, SlotsOutsideOneToFourHoldNothingAndChangeNothing) {

@@ -11,6 +11,7 @@
 #include "platform/draw/SpriteDisplay.h"
 #include "platform/ui/UITextLabel.h"
 #include "state/GameState.h"
+#include "wheel/custom/FightBar.h"
 #include "wheel/slots/ButtonSaveManage.h"
 #include "wheel/custom/PieChartMeshContrller.h"
 #include "wheel/custom/SliceTest.h"
@@ -52,6 +53,7 @@ void WheelController::getTouch() {
     getResultFlag = true;
     if (winGlow) winGlow->Hide();
     if (winnerCard) winnerCard->Hide();
+    if (fightBar) fightBar->Drop();  // the wheel moves on: the last removal stays
 }
 
 void WheelController::onFrame() {
@@ -120,6 +122,7 @@ void WheelController::DeleteElemenArr(const WheelResult& result) {
     GameState& state = GameState::of(engine());
     const GameState::Removal removal = state.removeWinner(result.slot, result.number);
     if (removal.stopped) return;
+    if (removal.removed && fightBar) fightBar->Offer(result.slot);
     // The last team went: the add-group popup crowns it and invites the user to fill the wheel
     // again.
     if (removal.wasLast)
@@ -146,6 +149,15 @@ void WheelController::RestoreWheel() {
     }
     if (UIController* ui = state.registered.uiController) ui->CloseAddGroupButton();
     getResultFlag = false;
+    ShowSavedWheel(*state.slot(slot));
+}
+
+void WheelController::UndoRemoval(int slot) {
+    GameState& state = GameState::of(engine());
+    if (slot != state.buttonStateInManual || !state.undoRemoval(slot)) return;
+    if (UIController* ui = state.registered.uiController) ui->CloseAddGroupButton();
+    if (winGlow) winGlow->Hide();
+    if (winnerCard) winnerCard->Hide();
     ShowSavedWheel(*state.slot(slot));
 }
 

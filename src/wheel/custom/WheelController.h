@@ -4,8 +4,9 @@
 // (GameState::results). It listens to its own results: the win sound, the team's logo and
 // name in the result row and, in fight mode, the removal of the team from the saved wheel
 // (GameState::removeWinner, which also saves and keeps the fight's start) and the rebuilt
-// wheel; in a party draw, the team given to the player in turn and the draw's wheel rebuilt
-// without it (PartyDraw, the saved wheel untouched). Tick sounds (TickSounds): a timed loop for the first timeColMax seconds of the
+// wheel, with an undo offered for a few seconds (FightBar); in a party draw, the team given
+// to the player in turn and the draw's wheel rebuilt without it (PartyDraw, the saved wheel
+// untouched). Tick sounds (TickSounds): a timed loop for the first timeColMax seconds of the
 // first spin, pointer contacts (CheckSound) after that.
 #pragma once
 #include <cstdint>
@@ -17,6 +18,7 @@
 
 namespace rz {
 
+class FightBar;
 class RigidBody2D;
 class SavedWheel;
 class SceneObject;
@@ -38,6 +40,8 @@ public:
     // The winner's moment (scene): the lit slice and the winner card; a spin puts them away.
     WinGlow* winGlow = nullptr;
     WinnerCard* winnerCard = nullptr;
+    // Fight mode on the wheel screen (scene): its badge and the undo offered after a removal.
+    FightBar* fightBar = nullptr;
 
     void onCreate() override;
     void onFirstFrame() override;
@@ -53,6 +57,10 @@ public:
     void GiveToPlayer(const WheelResult& result);
     // Turns the wheel back to 0 and rebuilds its slices, labels and logos for `list`.
     void ShowSavedWheel(const SavedWheel& list);
+    // "Undo" (FightUndoButton): the winner that just left slot `slot` comes back to its place
+    // (GameState::undoRemoval), and the wheel is shown again at rotation 0, the add-group popup
+    // and the winner's moment put away.
+    void UndoRemoval(int slot);
 
 private:
     void ShowTheResults();

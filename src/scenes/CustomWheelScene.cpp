@@ -326,25 +326,26 @@ EmptyAlert buildEmptyAlert(Engine& e, const CustomWheelSlots& where) {
     return {&alert, &add, &nudge};
 }
 
-// Fight mode on the wheel: the "Fight" badge and "Undo" in the two upper corners of the
-// wheel's square, where the round disc leaves room; shown and hidden with the custom wheel.
-FightBar& buildFightBar(Engine& e, SceneObject& group, WheelController& controller) {
-    const float hubY = viewportY(WheelCentreY);
+// Fight mode on the wheel: the "Fight" badge and "Undo" beside the rim's upper left and right
+// (FightBar places them); shown and hidden with the custom wheel.
+void buildFightBar(Engine& e, const CustomWheelSlots& where, SceneObject& group, WheelController& controller) {
     SceneObject& bar = rectObject(e, "FightBar", &group, stretch());
-    SceneObject& badge = rectObject(e, "FightBadge", &bar, at({-400, 430}, {210, 72}, {0.5f, hubY}));
+    SceneObject& badge = rectObject(e, "FightBadge", &bar, at({0, 0}, {200, 72}));
     rounded(badge, UiStyle::Panel);
     textObject(e, "FightBadgeText", &badge, stretch(8), "Fight", UiStyle::SmallSize, UiStyle::Accent, FontFace::Bold);
-    ButtonControl& undo = button(e, "FightUndoButton", &bar, at({400, 430}, {210, 72}, {0.5f, hubY}), "Undo",
-                                 UiStyle::On, UiStyle::Text, UiStyle::SmallSize);
+    ButtonControl& undo =
+        button(e, "FightUndoButton", &bar, at({0, 0}, {200, 72}), "Undo", UiStyle::On, UiStyle::Text, UiStyle::SmallSize);
     FightBar& fight = bar.add<FightBar>();
     fight.badge = &badge;
     fight.undoButton = &undo.object();
     fight.wheel = &controller;
+    fight.canvas = where.canvas;
+    fight.cam = where.camera;
+    fight.rimRadius = WheelRadius + RimWidth;
     undo.addClickHandler([&fight] { fight.Undo(); });
     badge.setActive(false);
     undo.object().setActive(false);
     controller.fightBar = &fight;
-    return fight;
 }
 
 // The add-group popup, shown when fight mode has taken the last team; "Play again" (shown
@@ -406,7 +407,7 @@ CustomWheelObjects buildCustomWheel(Engine& e, const CustomWheelSlots& where) {
     controller.alertPopup = &alert;
     pieCtl.alertPopup = &alert;
     slots.manage->alertPopup = &alert;
-    buildFightBar(e, *slots.group, controller);
+    buildFightBar(e, where, *slots.group, controller);
     const AddGroupPopup addGroup = buildAddGroupPopup(e, where, wheel, controller);
 
     CustomWheelObjects out;

@@ -37,7 +37,7 @@ struct Size {
     int width, height;
 };
 // What a screen needs on disk before the app starts.
-enum class Saved { Nothing, Teams, LastTeamInAFight, Players };
+enum class Saved { Nothing, Teams, TeamsInAFight, LastTeamInAFight, Players };
 struct Screen {
     const char* name;
     const char* open;  // script lines that show it
@@ -107,6 +107,10 @@ protected:
     }
     void startAt(Size size, Saved saved, bool drawn = false) {
         if (saved == Saved::Teams || saved == Saved::Players) writeWheel(1, 12);
+        if (saved == Saved::TeamsInAFight) {
+            writeWheel(1, 12);
+            setPref("FightModeState", 1);
+        }
         if (saved == Saved::Players) {
             // a party of eight, the most the popup takes
             rz::Files files(dir.path());
@@ -167,6 +171,9 @@ std::vector<LayoutCase> layoutCases() {
         {"the custom wheel", "tap CustomButtonScenes\nframes 2\n", Saved::Teams},
         {"the custom wheel's winner", "tap CustomButtonScenes\nframes 2\ntap SpinButtonCustom\nrest WheelControllerCustom 30\n",
          Saved::Teams},
+        {"a fight's winner with its undo",
+         "tap CustomButtonScenes\nframes 2\ntap SpinButtonCustom\nrest WheelControllerCustom 30\n", Saved::TeamsInAFight},
+        {"Spin on the empty wheel", "tap CustomButtonScenes\nframes 2\ntap SpinButtonCustom\n"},
         {"the add-group panel", "tap CustomButtonScenes\nframes 2\ntap SpinButtonCustom\nrest WheelControllerCustom 30\n",
          Saved::LastTeamInAFight},
         {"the party's players", "tap CustomButtonScenes\nframes 2\ntap PartyButton\n", Saved::Players},

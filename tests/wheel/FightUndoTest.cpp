@@ -3,6 +3,8 @@
 // few seconds only. Files are read as bytes, as a new process would find them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -136,6 +138,38 @@ TEST_F(FightUndo, TheOfferEndsAfterItsTimeOnTheNextSpinOrAnotherWheel) {
     ASSERT_TRUE(shown("FightUndoButton"));
     run("tap buttonSave2\nframes 1\ntap buttonSave1\nframes 1\n");
     EXPECT_FALSE(shown("FightUndoButton")) << "another wheel was shown";
+}
+
+// The badge and Undo beside the rim: inside the screen, clear of the disc, for wheels placed as
+// the window shapes place them (canvas units from the canvas centre).
+TEST(FightBarPlace, TheBoxesStandOutsideTheRimAndInsideTheScreen) {
+    struct Case {
+        const char* shape;
+        rz::Vec2 centre;
+        float radius;
+        rz::Vec2 screen;
+    };
+    const Case cases[] = {
+        {"a phone upright", {0, -300}, 480, {1080, 2340}},
+        {"a wheel as wide as the screen", {0, -200}, 530, {1080, 1920}},
+        {"landscape, the wheel at the left edge", {-1100, 0}, 520, {3400, 1100}},
+        {"landscape, the wheel beside the column", {-700, 0}, 700, {2900, 1600}},
+    };
+    const rz::Vec2 size{200, 72};
+    for (const Case& c : cases)
+        for (int side : {-1, 1}) {
+            SCOPED_TRACE(std::string(c.shape) + (side < 0 ? ", left" : ", right"));
+            const rz::Vec2 at = rz::FightBar::cornerPlace(c.centre, c.radius, size, side, c.screen);
+            EXPECT_GE(at.x - 0.5f * size.x, -0.5f * c.screen.x);
+            EXPECT_LE(at.x + 0.5f * size.x, 0.5f * c.screen.x);
+            EXPECT_EQ(at.x < c.centre.x, side < 0);
+            // every point of the box is outside the disc: its nearest point is
+            const float nx = std::clamp(c.centre.x, at.x - 0.5f * size.x, at.x + 0.5f * size.x);
+            const float ny = std::clamp(c.centre.y, at.y - 0.5f * size.y, at.y + 0.5f * size.y);
+            EXPECT_GE(std::hypot(nx - c.centre.x, ny - c.centre.y), c.radius + rz::FightBar::Gap - 0.01f);
+            EXPECT_GT(at.y, c.centre.y) << "beside the top half";
+            EXPECT_LT(at.y - 0.5f * size.y, c.centre.y + c.radius) << "no higher than the wheel's top";
+        }
 }
 
 }  // namespace

@@ -163,6 +163,8 @@ TEST(FightBarPlace, TheBoxesStandOutsideTheRimAndInsideTheScreen) {
             EXPECT_GE(at.x - 0.5f * size.x, -0.5f * c.screen.x);
             EXPECT_LE(at.x + 0.5f * size.x, 0.5f * c.screen.x);
             EXPECT_EQ(at.x < c.centre.x, side < 0);
+            EXPECT_LE(std::abs(at.x - c.centre.x) + 0.5f * size.x, c.radius + rz::FightBar::Gap + 0.01f)
+                << "inside the wheel's square";
             // every point of the box is outside the disc: its nearest point is
             const float nx = std::clamp(c.centre.x, at.x - 0.5f * size.x, at.x + 0.5f * size.x);
             const float ny = std::clamp(c.centre.y, at.y - 0.5f * size.y, at.y + 0.5f * size.y);

@@ -53,13 +53,13 @@ void FightBar::show() {
 Vec2 FightBar::cornerPlace(Vec2 centre, float radius, Vec2 size, int side, Vec2 screen) {
     const float s = side < 0 ? -1.0f : 1.0f;
     const float diagonal = radius * std::numbers::sqrt2_v<float> * 0.5f + Gap;
-    // the inner edge a diagonal's width from the centre, the box kept inside the screen
+    // the inner edge a diagonal's width from the centre, the box kept inside the wheel's square
+    // (beside it, in a wide window, stand the other controls) and inside the screen
     float inner = centre.x + s * diagonal;
-    const float margin = Gap;
     if (s < 0)
-        inner = std::max(inner, -0.5f * screen.x + margin + size.x);
+        inner = std::max({inner, centre.x - radius - Gap + size.x, -0.5f * screen.x + Gap + size.x});
     else
-        inner = std::min(inner, 0.5f * screen.x - margin - size.x);
+        inner = std::min({inner, centre.x + radius + Gap - size.x, 0.5f * screen.x - Gap - size.x});
     // the inner lower corner at least Gap from the rim
     const float dx = std::abs(inner - centre.x), clear = radius + Gap;
     const float lower = centre.y + std::max(diagonal, dx < clear ? std::sqrt(clear * clear - dx * dx) : 0.0f);

@@ -38,7 +38,8 @@ public:
 
     // Where a box of `size` stands beside a disc of `radius` at `centre` (canvas units from the
     // canvas centre), on the left (side -1) or the right (side 1) of its top: its inner lower
-    // corner Gap outside the rim, and higher where a screen of `screen` pushes it inwards.
+    // corner Gap outside the rim, and higher where the wheel's square (the disc and Gap) or a
+    // screen of `screen` pushes it inwards.
     static Vec2 cornerPlace(Vec2 centre, float radius, Vec2 size, int side, Vec2 screen);
 
     void onFirstFrame() override { show(); }

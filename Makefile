@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 # library, the fonts and flag pictures the app shows, the test and benchmark frameworks, and
 # SDL2 with SDL2_ttf, SDL2_image and SDL2_mixer (Debian's shared libraries, through pkg-config).
 PACKAGES := cmake g++ pkg-config libbox2d-dev libicu-dev nlohmann-json3-dev iso-flags-png-320x240 \
-            fonts-dejavu-core libgtest-dev libgmock-dev googletest libbenchmark-dev \
+            fonts-dejavu-core python3-pil python3-fonttools libgtest-dev libgmock-dev googletest libbenchmark-dev \
             libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
 # `make release` also builds static copies of the four SDL libraries from Debian's source
 # packages (dpkg-dev unpacks them with Debian's patches); the rest is what that build needs:

@@ -10,10 +10,9 @@
 #include "catalogue/FlagPainter.h"
 #include "platform/draw/SpriteLibrary.h"
 
-#ifndef RAZUVAD_FLAG_DIR
-// Where Debian's iso-flags-png-320x240 package installs its pictures.
-#define RAZUVAD_FLAG_DIR "/usr/share/iso-flags-png-320x240"
-#endif
+// The pictures of Debian's iso-flags-png-320x240 at the size the app draws them, made by the
+// build (tools/build-assets.py).
+#define RAZUVAD_FLAG_DIR RAZUVAD_BUILT_ASSET_DIR "/flags"
 
 namespace rz {
 

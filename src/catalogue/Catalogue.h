@@ -34,7 +34,7 @@ public:
     // lacks it) or a crest from colours and initials.
     struct Logo {
         std::string flag;              // flag code for nations, else empty
-        std::string flagFile;          // the package's PNG, or empty when painted
+        std::string flagFile;          // the flag's PNG, or empty when painted
         std::vector<Color> colours;    // crest colours for clubs
         std::string initials;
         std::string name;
@@ -78,7 +78,7 @@ public:
     static LoadResult load(const std::string& directory, const std::string& flagDirectory);
     // The app's own catalogue (RAZUVAD_ASSET_DIR/catalogue), loaded at the first call.
     static const LoadResult& standard();
-    // Where the flag package puts its pictures.
+    // Where the build puts the flag package's pictures, made small (tools/build-assets.py).
     static std::string standardFlagDirectory();
 
 private:

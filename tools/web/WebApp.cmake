@@ -1,5 +1,5 @@
-# The browser build of the app: razuvad.js + razuvad.wasm + razuvad.data (the catalogue,
-# fonts and flag pictures at the paths the app reads them from) next to the page files, in
+# The browser build of the app: razuvad.js + razuvad.wasm + razuvad.data (the catalogue, and
+# the fonts and flag pictures made by tools/build-assets.py, at the paths the app reads them from) next to the page files, in
 # the build folder. Staged by tools/web/stage-data.sh.
 set(RAZUVAD_WEB_SITE ${CMAKE_BINARY_DIR}/site CACHE PATH "folder of the finished site")
 set(web_out ${RAZUVAD_WEB_SITE})
@@ -7,7 +7,9 @@ set(web_stage ${CMAKE_BINARY_DIR}/data-stage)
 file(GLOB web_catalogue CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/catalogue/*)
 add_custom_command(OUTPUT ${web_stage}/stamp
                    COMMAND ${CMAKE_SOURCE_DIR}/tools/web/stage-data.sh ${CMAKE_SOURCE_DIR} ${web_stage}
-                   DEPENDS ${web_catalogue} ${CMAKE_SOURCE_DIR}/tools/web/stage-data.sh)
+                           ${RAZUVAD_BUILT_ASSETS}
+                   DEPENDS ${web_catalogue} ${CMAKE_SOURCE_DIR}/tools/web/stage-data.sh
+                           ${RAZUVAD_BUILT_ASSETS}/stamp)
 add_custom_target(web_data DEPENDS ${web_stage}/stamp)
 add_dependencies(razuvad web_data)
 set_target_properties(razuvad PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${web_out} SUFFIX .js)

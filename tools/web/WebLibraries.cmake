@@ -24,6 +24,7 @@ add_library(Threads::Threads INTERFACE IMPORTED)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 set(RAZUVAD_ASSET_DIR /assets)
+set(RAZUVAD_BUILT_ASSET_DIR /assets/built)  # the small flags and fonts, in the data package
 # Emscripten's C++ library (LLVM 14) has coroutines only as <experimental/coroutine>:
 # tools/web/include/coroutine gives them their standard names.
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/tools/web/include)

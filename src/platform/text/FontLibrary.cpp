@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <mutex>
 
 namespace rz {
@@ -51,8 +50,14 @@ TTF_Font* FontLibrary::font(FontFace face, int pixels) {
     if (initialised_ && !failed_[fi]) {
         std::vector<unsigned char>& file = files_[fi];
         if (file.empty()) {
-            std::ifstream in(face == FontFace::Bold ? BoldFile : RegularFile, std::ios::binary);
-            file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            // Read in one piece (its size first), not character by character.
+            std::ifstream in(face == FontFace::Bold ? BoldFile : RegularFile, std::ios::binary | std::ios::ate);
+            const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+            if (size > 0) {
+                file.resize(static_cast<std::size_t>(size));
+                in.seekg(0);
+                if (!in.read(reinterpret_cast<char*>(file.data()), size)) file.clear();
+            }
         }
         // An empty file fails to open and is reported as a missing one would be.
         SDL_RWops* rw = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));

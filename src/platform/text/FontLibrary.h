@@ -1,5 +1,5 @@
-// Opens the app's fonts (DejaVu Sans, from the system's fonts-dejavu-core) once per face and
-// pixel size, and measures text. Owned by the texture cache; the one user of SDL_ttf. Each
+// Opens the app's fonts (DejaVu Sans from fonts-dejavu-core, cut down by the build to the
+// characters the app shows) once per face and pixel size, and measures text. Owned by the texture cache; the one user of SDL_ttf. Each
 // face's file is read once and every size opened from memory.
 #pragma once
 #include <map>
@@ -16,8 +16,8 @@ namespace rz {
 
 class FontLibrary {
 public:
-    static constexpr const char* RegularFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char* BoldFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    static constexpr const char* RegularFile = RAZUVAD_BUILT_ASSET_DIR "/fonts/DejaVuSans.ttf";
+    static constexpr const char* BoldFile = RAZUVAD_BUILT_ASSET_DIR "/fonts/DejaVuSans-Bold.ttf";
     static constexpr int MinPixels = 4;
     static constexpr int MaxPixels = 256;
 

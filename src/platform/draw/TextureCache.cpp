@@ -1,77 +1,23 @@
 #include "platform/draw/TextureCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <atomic>
+#include <chrono>
 #include <cmath>
-#include <condition_variable>
-#include <deque>
 #include <iostream>
-#include <mutex>
-#include <thread>
 #include <vector>
 
-#if defined(__linux__)
-#include <sched.h>
-#endif
-
-#include "platform/text/FontLibrary.h"
 #include "platform/draw/SpriteLibrary.h"
+#include "platform/draw/internal/FileDecoder.h"
+#include "platform/draw/internal/PaintQueue.h"
+#include "platform/draw/internal/PictureScaler.h"
+#include "platform/text/FontLibrary.h"
 
 namespace rz {
 
 namespace {
-// A file's picture as a straight-alpha RGBA Image; empty when it cannot be read.
-Image decodeFile(const std::string& path) {
-    Image out;
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s) return out;
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
-    if (!c) return out;
-    out = Image(c->w, c->h);
-    for (int y = 0; y < c->h; ++y)
-        std::copy_n(static_cast<const std::uint8_t*>(c->pixels) + static_cast<std::ptrdiff_t>(y) * c->pitch,
-                    static_cast<std::size_t>(c->w) * 4, &out.rgba[static_cast<std::size_t>(y) * c->w * 4]);
-    SDL_FreeSurface(c);
-    return out;
-}
-
-// Averages the source texels each target pixel covers (weighted by alpha, so transparent
-// texels do not darken edges). Only for making pictures smaller.
-Image scaleDown(const Image& src, int w, int h) {
-    Image out(w, h);
-    const float fx = static_cast<float>(src.width) / static_cast<float>(w);
-    const float fy = static_cast<float>(src.height) / static_cast<float>(h);
-    for (int y = 0; y < h; ++y) {
-        const int y0 = static_cast<int>(std::floor(y * fy));
-        const int y1 = std::max(y0 + 1, std::min(src.height, static_cast<int>(std::ceil((y + 1) * fy))));
-        for (int x = 0; x < w; ++x) {
-            const int x0 = static_cast<int>(std::floor(x * fx));
-            const int x1 = std::max(x0 + 1, std::min(src.width, static_cast<int>(std::ceil((x + 1) * fx))));
-            float r = 0, g = 0, b = 0, a = 0;
-            for (int sy = y0; sy < y1; ++sy) {
-                const std::uint8_t* p = &src.rgba[(static_cast<std::size_t>(sy) * src.width + x0) * 4];
-                for (int sx = x0; sx < x1; ++sx, p += 4) {
-                    const float pa = p[3];
-                    r += p[0] * pa, g += p[1] * pa, b += p[2] * pa, a += pa;
-                }
-            }
-            const int n = (x1 - x0) * (y1 - y0);
-            std::uint8_t* q = &out.rgba[(static_cast<std::size_t>(y) * w + x) * 4];
-            if (a > 0) {
-                q[0] = static_cast<std::uint8_t>(std::lround(r / a));
-                q[1] = static_cast<std::uint8_t>(std::lround(g / a));
-                q[2] = static_cast<std::uint8_t>(std::lround(b / a));
-            }
-            q[3] = static_cast<std::uint8_t>(std::lround(a / static_cast<float>(n)));
-        }
-    }
-    return out;
-}
 // The first and one past the last column of a surface with a texel that is not transparent.
 void inkColumns(SDL_Surface* s, int& x0, int& x1) {
     x0 = x1 = 0;
@@ -95,113 +41,11 @@ void inkColumns(SDL_Surface* s, int& x0, int& x1) {
 }
 }  // namespace
 
-// File pictures decoded once, by the background thread or by the drawing thread when it
-// needs one first; each is decoded exactly once and kept for every size it is shown at.
-struct TextureCache::Decoder {
-    enum class State { Queued, Working, Done };
-    struct Job {
-        std::string path;
-        State state = State::Queued;
-        Image image;
-        std::vector<Image> halves;  // the picture halved again and again, for small copies
-    };
-    // Decodes a job's file and makes its halves (on whichever thread runs it).
-    static void fill(Job& j, const std::string& path) {
-        j.image = decodeFile(path);
-        const Image* last = &j.image;
-        while (last->width >= 32 && last->height >= 32) {
-            j.halves.push_back(scaleDown(*last, last->width / 2, last->height / 2));
-            last = &j.halves.back();
-        }
-    }
-    std::mutex mutex;
-    std::condition_variable done;
-    std::unordered_map<std::string, Job> jobs;
-    std::vector<std::string> order;  // what the background thread works through
-    std::atomic<bool> stop{false};
-    std::thread worker;
-
-    ~Decoder() {
-        stop = true;
-        if (worker.joinable()) worker.join();
-    }
-    void run() {
-        for (const std::string& key : order) {
-            if (stop) return;
-            std::unique_lock lock(mutex);
-            Job& j = jobs[key];
-            if (j.state == State::Queued) decode(lock, j, j.path);
-        }
-    }
-    // Decodes a queued job's file with `lock` let go meanwhile; entries are never erased, so
-    // `j` stays valid.
-    void decode(std::unique_lock<std::mutex>& lock, Job& j, std::string path) {
-        j.state = State::Working;
-        lock.unlock();
-        Job made;
-        fill(made, path);
-        lock.lock();
-        j.image = std::move(made.image);
-        j.halves = std::move(made.halves);
-        j.state = State::Done;
-        done.notify_all();
-    }
-};
-
-// Painters of the pictures that may arrive a few frames late: background threads that work
-// through a queue of wanted pictures and leave them for the drawing thread to make textures of.
-struct TextureCache::LaterJob {
-    Wanted wanted;
-    SpriteLibrary::Source source;  // a copy: the library may grow while a job runs
-    Image image;
-    bool now = false;  // wanted for the frame being drawn (paintWanted), not later
-};
-
-struct TextureCache::Later {
-    using Job = LaterJob;
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::condition_variable finished;
-    std::deque<Job> queue;
-    std::vector<Job> done;
-    std::size_t unfinished = 0;  // queued or being painted
-    std::vector<Job> doneNow;    // the frame's own pictures, painted by the painters
-    std::size_t nowLeft = 0;     // of those, queued or being painted
-    bool stop = false;
-    std::vector<std::thread> threads;
-
-    // Paints the job at the front of the queue with `lock` let go meanwhile, then files it
-    // with the frame's own pictures or with those that arrive later.
-    void paintFront(std::unique_lock<std::mutex>& lock, TextureCache& cache) {
-        Job job = std::move(queue.front());
-        queue.pop_front();
-        lock.unlock();
-        cache.paintJob(job);
-        lock.lock();
-        if (job.now) {
-            doneNow.push_back(std::move(job));
-            --nowLeft;
-        } else {
-            done.push_back(std::move(job));
-        }
-        finished.notify_all();
-    }
-
-    ~Later() {
-        {
-            std::lock_guard lock(mutex);
-            stop = true;
-        }
-        wake.notify_all();
-        for (auto& t : threads) t.join();
-    }
-};
-
 TextureCache::TextureCache(SDL_Renderer* renderer, const SpriteLibrary& sprites, FontLibrary& fonts)
     : renderer_(renderer), sprites_(sprites), fonts_(fonts) {}
 
 TextureCache::~TextureCache() {
-    later_.reset();  // its painters may still read decoded files
+    painters_.reset();  // its painters may still read decoded files
     decoder_.reset();
     for (auto& [k, e] : sized_)
         if (e.info.texture) SDL_DestroyTexture(e.info.texture);
@@ -239,10 +83,7 @@ TextureInfo TextureCache::infoOf(const Image& img) {
 
 const TextureInfo* TextureCache::sprite(const std::string& key) {
     auto it = sprite_.find(key);
-    if (it != sprite_.end()) {
-        if (it->second.later && standIn()) return nullptr;
-        return it->second.info.texture ? &it->second.info : nullptr;
-    }
+    if (it != sprite_.end()) return it->second.info.texture ? &it->second.info : nullptr;
     Entry e;
     const SpriteLibrary::Source* src = sprites_.find(key);
     if (!src) {
@@ -271,21 +112,13 @@ int TextureCache::sizeStep(float pixels) {
     return step;
 }
 
-const Image& TextureCache::decoded(const std::string& key, const std::string& path, int atLeastW, int atLeastH) {
-    if (!decoder_) decoder_ = std::make_unique<Decoder>();
-    Decoder& d = *decoder_;
-    std::unique_lock lock(d.mutex);
-    auto [it, added] = d.jobs.try_emplace(key);
-    Decoder::Job& j = it->second;
-    if (added) j.path = path;
-    if (j.state == Decoder::State::Queued) d.decode(lock, j, path);
-    d.done.wait(lock, [&] { return j.state == Decoder::State::Done; });
-    // The smallest level still as large as asked; entries are never erased while the cache lives.
-    const Image* best = &j.image;
-    if (atLeastW <= 0 && atLeastH <= 0) return *best;  // the picture itself
-    for (const Image& h : j.halves)
-        if (h.width >= atLeastW && h.height >= atLeastH) best = &h;
-    return *best;
+FileDecoder& TextureCache::decoder() {
+    if (!decoder_) decoder_ = std::make_unique<FileDecoder>();
+    return *decoder_;
+}
+
+const Image& TextureCache::decoded(const std::string& key, const std::string& path) {
+    return decoder().picture(key, path);
 }
 
 void TextureCache::startDecoding() {
@@ -293,21 +126,11 @@ void TextureCache::startDecoding() {
     // The browser build has one thread: there, a picture is decoded when it is first needed.
     return;
 #endif
-    if (decoder_ && decoder_->worker.joinable()) return;
-    if (!decoder_) decoder_ = std::make_unique<Decoder>();
-    Decoder& d = *decoder_;
-    IMG_Init(IMG_INIT_PNG);  // the image library's own start-up, once, on this thread
-    {
-        std::lock_guard lock(d.mutex);
-        for (const auto& [key, src] : sprites_.sources()) {
-            if (src.file.empty()) continue;
-            auto [it, added] = d.jobs.try_emplace(key);
-            if (added) it->second.path = src.file;
-            d.order.push_back(key);
-        }
-        std::sort(d.order.begin(), d.order.end());
-    }
-    d.worker = std::thread([&d] { d.run(); });
+    if (decoder_ && decoder_->started()) return;
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& [key, src] : sprites_.sources())
+        if (!src.file.empty()) files.emplace_back(key, src.file);
+    decoder().start(std::move(files));
 }
 
 bool TextureCache::naturalSize(const std::string& key, int& width, int& height) {
@@ -400,135 +223,72 @@ void TextureCache::store(const Wanted& w, const Image& image) {
     slotOf(w) = e;
 }
 
+PaintQueue& TextureCache::painters() {
+    decoder();  // made before any painter may read a file
+    if (!painters_) painters_ = std::make_unique<PaintQueue>([this](PaintJob& job) { paintJob(job); });
+    return *painters_;
+}
+
 void TextureCache::paintWanted() {
     std::vector<Wanted> list = takeWanted();
 #ifdef __EMSCRIPTEN__
     return;  // one thread: each picture is painted when it is drawn
 #endif
     if (list.size() < 2) return;  // nothing to share out
-    if (!decoder_) decoder_ = std::make_unique<Decoder>();
-    if (!later_) later_ = std::make_unique<Later>();
-    // The lasting painters take them first, before pictures that may come late; this thread
-    // paints along and then waits for the ones still being painted.
-    Later& l = *later_;
-    {
-        std::lock_guard lock(l.mutex);
-        for (auto it = list.rbegin(); it != list.rend(); ++it)
-            l.queue.push_front({*it, *sprites_.find(it->key), {}, true});
-        l.nowLeft += list.size();
+    std::vector<PaintJob> jobs;
+    jobs.reserve(list.size());
+    for (Wanted& w : list) {
+        const SpriteLibrary::Source& src = *sprites_.find(w.key);
+        jobs.push_back({std::move(w), src, {}, true});
     }
-    l.wake.notify_all();
-    startPainters();
-    std::unique_lock lock(l.mutex);
-    while (!l.queue.empty() && l.queue.front().now) l.paintFront(lock, *this);
-    l.finished.wait(lock, [&] { return l.nowLeft == 0; });
-    std::vector<LaterJob> made;
-    made.swap(l.doneNow);
-    lock.unlock();
     // Textures are made on this (the drawing) thread.
-    for (const LaterJob& job : made) store(job.wanted, job.image);
-}
-
-namespace {
-// The cores this process may run on (its affinity), at least one.
-unsigned usableCores() {
-#if defined(__linux__)
-    cpu_set_t set;
-    if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
-#endif
-    return std::max(1u, std::thread::hardware_concurrency());
-}
-}  // namespace
-
-void TextureCache::startPainters() {
-    Later& l = *later_;
-    static const unsigned cores = usableCores();
-    const std::size_t painters = std::max(1u, std::min(cores, 8u) - 1);
-    while (l.threads.size() < painters) {
-        l.threads.emplace_back([this, &l] {
-            std::unique_lock lock(l.mutex);
-            for (;;) {
-                l.wake.wait(lock, [&] { return l.stop || !l.queue.empty(); });
-                if (l.stop) return;
-                l.paintFront(lock, *this);
-            }
-        });
-    }
+    for (const PaintJob& job : painters().paintNow(std::move(jobs))) store(job.wanted, job.image);
 }
 
 void TextureCache::paintWantedLater() {
     std::vector<Wanted> list = takeWanted();
-#ifdef __EMSCRIPTEN__
-    return;  // one thread: each picture is painted when it is drawn
-#endif
     if (list.empty()) return;
-    if (!decoder_) decoder_ = std::make_unique<Decoder>();  // before any painter may read a file
-    if (!later_) later_ = std::make_unique<Later>();
-    Later& l = *later_;
-    std::size_t queued = 0;
-    for (const Wanted& w : list) {
+    std::vector<PaintJob> jobs;
+    for (Wanted& w : list) {
         const SpriteLibrary::Source& src = *sprites_.find(w.key);
         if (w.sizedKey.empty()) {
             store(w, src.picture());  // shared at its own size (and may be painted ahead)
             continue;
         }
         slotOf(w).later = true;
-        std::lock_guard lock(l.mutex);
-        l.queue.push_back({w, src, {}});
-        ++l.unfinished;
-        ++queued;
+        jobs.push_back({std::move(w), src, {}, false});
     }
-    if (queued == 0) return;
-    l.wake.notify_all();
-    startPainters();
+    if (!jobs.empty()) painters().paintLater(std::move(jobs));
 }
 
-void TextureCache::paintJob(LaterJob& job) {
+void TextureCache::paintJob(PaintJob& job) {
     const Wanted& w = job.wanted;
     if (!job.source.file.empty())
-        job.image = scaleDown(decoded(w.key, job.source.file, w.width, w.height), w.width, w.height);
+        job.image = PictureScaler::scaleDown(decoded(w.key, job.source.file), w.width, w.height);
     else
         job.image = w.sizedKey.empty() ? job.source.picture() : job.source.sized(w.width, w.height);
 }
 
-void TextureCache::takeArrived() {
-    if (!later_) return;
-    std::vector<Later::Job> done;
-    {
-        std::lock_guard lock(later_->mutex);
-        done.swap(later_->done);
-        later_->unfinished -= done.size();
-    }
-    for (const Later::Job& job : done) {
+void TextureCache::fileArrived(std::vector<PaintJob> done) {
+    for (const PaintJob& job : done) {
+        Entry& e = slotOf(job.wanted);
+        if (!e.later) continue;  // painted meanwhile by a draw that could not wait for it
         store(job.wanted, job.image);
         ++arrivals_;
     }
 }
 
-bool TextureCache::standIn() {
-    if (standInsOn_) {
-        ++standIns_;
-        return true;
-    }
-    finishLater();
-    return false;
+void TextureCache::takeArrived() {
+    if (!painters_) return;
+#ifdef __EMSCRIPTEN__
+    // No painter threads: this thread paints some of the queue between frames, so a frame
+    // that shows many new pictures is drawn at once and they follow over the next frames.
+    painters_->paintFor(std::chrono::milliseconds(8));
+#endif
+    fileArrived(painters_->takeDone());
 }
 
-void TextureCache::finishLater() {
-    // This thread paints what is still queued, then waits for what is being painted.
-    Later& l = *later_;
-    std::unique_lock lock(l.mutex);
-    while (!l.queue.empty()) l.paintFront(lock, *this);
-    l.finished.wait(lock, [&] { return l.done.size() == l.unfinished; });
-    lock.unlock();
-    takeArrived();
-}
-
-std::size_t TextureCache::paintingLater() const {
-    if (!later_) return 0;
-    std::lock_guard lock(later_->mutex);
-    return later_->unfinished;
-}
+std::size_t TextureCache::paintingLater() const { return painters_ ? painters_->unfinished() : 0; }
 
 const TextureInfo* TextureCache::sprite(const std::string& key, float pixels) {
     const SpriteLibrary::Source* src = sprites_.find(key);
@@ -542,12 +302,15 @@ const TextureInfo* TextureCache::sprite(const std::string& key, float pixels) {
     paintedSize(nw, nh, pixels, w, h);
     sizedKeyOf(key, w, h, keyScratch_);
     auto it = sized_.find(keyScratch_);
-    if (it != sized_.end()) {
-        if (it->second.later && standIn()) return nullptr;
-        return it->second.info.texture ? &it->second.info : nullptr;
+    if (it != sized_.end() && !it->second.later) return it->second.info.texture ? &it->second.info : nullptr;
+    if (it != sized_.end() && standInsOn_) {
+        ++standIns_;  // drawn without it; it arrives at a later frame
+        return nullptr;
     }
+    // Not made yet, or still with the painters and wanted now: this one picture is made here
+    // (a copy the painters hand in later is let go), so no draw waits for the others.
     Entry e;
-    e.info = infoOf(src->sized ? src->sized(w, h) : scaleDown(decoded(key, src->file, w, h), w, h));
+    e.info = infoOf(src->sized ? src->sized(w, h) : PictureScaler::scaleDown(decoded(key, src->file), w, h));
     e.info.id = nextId_++;
     auto& slot = sized_[keyScratch_] = e;
     return slot.info.texture ? &slot.info : nullptr;

@@ -6,9 +6,10 @@
 // those unused for a while are let go too. The counters let tests prove that unchanged frames
 // render no text and compose no sliced picture. Sprites can also be had at about the size
 // they are shown: scalable ones are painted at that size, file pictures scaled down from the
-// decoded file (decoded once, on a background thread from the first drawn frame on). The
-// pictures a cached group shows at their size on screen may also be painted on background
-// threads while the group is drawn without them; they arrive at a later frame.
+// decoded file (internal/FileDecoder: decoded once, on a background thread from the first
+// drawn frame on; internal/PictureScaler: exact area averaging). The pictures a cached group
+// shows at their size on screen may also be painted by the painters (internal/PaintQueue)
+// while the group is drawn without them; they arrive at a later frame.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,7 @@
 
 #include "platform/text/FontFace.h"
 #include "platform/core/Image.h"
+#include "platform/draw/PictureWanted.h"
 #include "platform/text/TextAlign.h"
 
 struct SDL_Renderer;
@@ -27,6 +29,9 @@ namespace rz {
 
 class SpriteLibrary;
 class FontLibrary;
+class FileDecoder;
+class PaintQueue;
+struct PaintJob;
 
 // How a sprite is nine-sliced into a picture of width x height pixels: `border` texels of its
 // edges land on `cornerX` (left and right) and `cornerY` (top and bottom) pixels.
@@ -77,13 +82,15 @@ public:
     void want(const std::string& key, float pixels);
     void paintWanted();
     // As paintWanted, but only pictures at their own size are made now; those painted or
-    // scaled to the size shown are painted on background threads and arrive at a later frame
-    // (takeArrived). Until one arrives, sprite() of it waits for it, or with stand-ins on
-    // gives nullptr and counts a stand-in.
+    // scaled to the size shown are painted on background threads (in the browser, by the
+    // drawing thread a few at a time between frames) and arrive at a later frame
+    // (takeArrived). Until one arrives, sprite() of it paints that one picture itself, or with
+    // stand-ins on gives nullptr and counts a stand-in.
     void paintWantedLater();
     void setStandIns(bool on) { standInsOn_ = on; }
     // Makes the textures of the pictures painted in the background since the last call (on
-    // the drawing thread, at the start of a frame); each counts as an arrival.
+    // the drawing thread, at the start of a frame; in the browser it paints some first); each
+    // counts as an arrival.
     void takeArrived();
     // Pictures still being painted in the background, and how often a draw asked for one of
     // them (it drew nothing in its place).
@@ -126,14 +133,13 @@ private:
     SDL_Renderer* renderer_;
     const SpriteLibrary& sprites_;
     FontLibrary& fonts_;
-    struct Decoder;
     TextureInfo infoOf(const Image& image);  // a texture of the picture, not cached
-    // The decoded picture of a file sprite (empty when it cannot be read), or the smallest of
-    // its halvings that is still at least atLeastW x atLeastH (the picture itself without a size).
-    const Image& decoded(const std::string& key, const std::string& path, int atLeastW = 0, int atLeastH = 0);
+    // The decoded picture of a file sprite (empty when it cannot be read).
+    const Image& decoded(const std::string& key, const std::string& path);
+    FileDecoder& decoder();
     std::unordered_map<std::string, Entry> sprite_;  // info.texture null: failed
     std::unordered_map<std::string, Entry> sized_;   // by key '@' width 'x' height
-    std::unique_ptr<Decoder> decoder_;
+    std::unique_ptr<FileDecoder> decoder_;
     std::unordered_map<std::string, Entry> text_;
     struct SlicedEntry {
         TextureInfo info;
@@ -145,27 +151,22 @@ private:
     // Where sprite(key, pixels) keeps a painted picture: in sized_ under `sizedKey` (painted
     // at w x h), or in sprite_ under the key (w and h 0). False when it is not painted.
     bool paintedSlot(const std::string& key, float pixels, std::string& sizedKey, int& w, int& h);
-    struct Wanted {
-        std::string key;       // the sprite
-        std::string sizedKey;  // its entry in sized_, or empty for sprite_
-        int width = 0, height = 0;
-    };
+    using Wanted = PictureWanted;
     std::vector<Wanted> wanted_;
     // The wanted pictures, sorted, without repeats, the larger natural-size ones first.
     std::vector<Wanted> takeWanted();
     void store(const Wanted& w, const Image& image);
     // The entry a wanted picture goes in.
     Entry& slotOf(const Wanted& w) { return w.sizedKey.empty() ? sprite_[w.key] : sized_[w.sizedKey]; }
-    struct LaterJob;
-    struct Later;
-    void paintJob(LaterJob& job);
-    void startPainters();  // the lasting painter threads, started once
-    std::unique_ptr<Later> later_;
+    // Paints a job's picture (on whichever thread runs it): a file's scaled down, a painted one
+    // at its size.
+    void paintJob(PaintJob& job);
+    PaintQueue& painters();
+    std::unique_ptr<PaintQueue> painters_;
+    // Files the pictures painted in the background that are still wanted.
+    void fileArrived(std::vector<PaintJob> done);
     std::uint64_t standIns_ = 0;
     bool standInsOn_ = false;
-    // A picture painted later was asked for: stand in for it, or wait for the painters.
-    bool standIn();
-    void finishLater();
     std::string keyScratch_;
     std::uint64_t frame_ = 0;
     std::uint64_t nextId_ = 1;

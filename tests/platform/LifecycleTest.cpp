@@ -243,6 +243,39 @@ TEST_F(LifecycleTest, SiblingOrderMoves) {
     EXPECT_EQ(p.child(0), &b);
 }
 
+TEST_F(LifecycleTest, RemovingSomeChildrenOfSeveralParentsKeepsTheOthersInOrder) {
+    // Every other child of two parents goes in one frame, with a grandchild of a staying one.
+    rz::SceneObject& p = engine.createObject("p");
+    rz::SceneObject& q = engine.createObject("q");
+    std::vector<rz::SceneObject*> pKids, qKids;
+    for (int i = 0; i < 6; ++i) {
+        pKids.push_back(&engine.createObject("p" + std::to_string(i), &p));
+        qKids.push_back(&engine.createObject("q" + std::to_string(i), &q));
+        pKids.back()->add<Recorder>("p" + std::to_string(i));
+    }
+    rz::SceneObject& grandchild = engine.createObject("g", qKids[1]);
+    grandchild.add<Recorder>("g");
+    engine.runFrame();
+    log.clear();
+    for (int i = 0; i < 6; i += 2) {
+        qKids[static_cast<std::size_t>(i)]->remove();
+        pKids[static_cast<std::size_t>(i)]->remove();
+    }
+    grandchild.remove();
+    engine.runFrame();
+    EXPECT_EQ(p.children(), (std::vector<rz::SceneObject*>{pKids[1], pKids[3], pKids[5]}));
+    EXPECT_EQ(q.children(), (std::vector<rz::SceneObject*>{qKids[1], qKids[3], qKids[5]}));
+    EXPECT_EQ(qKids[1]->childCount(), 0u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(p.child(i)->siblingIndex(), static_cast<int>(i));
+    const std::vector<std::string> destroyed = {"g:destroy", "p4:destroy", "p2:destroy", "p0:destroy"};
+    std::vector<std::string> seen;
+    for (const std::string& e : log)
+        if (e.find(":destroy") != std::string::npos) seen.push_back(e);
+    EXPECT_EQ(seen, destroyed);
+    EXPECT_EQ(engine.findByName("p2"), nullptr);
+    EXPECT_NE(engine.findByName("p3"), nullptr);
+}
+
 TEST_F(LifecycleTest, CopyOfATemplateBuildsUnderTheParent) {
     rz::ObjectTemplate t{"Label", [](rz::SceneObject& o) {
                              o.setLocalPosition({1, 0, 0});

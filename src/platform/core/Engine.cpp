@@ -127,7 +127,7 @@ void Engine::clearScene() {
     for (SceneObject* c : root_->children())
         if (!c->keptAcrossLoads()) doomed.push_back(c);
     announceDestroy(doomed);
-    for (SceneObject* o : doomed) destroyObject(o);
+    destroyObjects(doomed);
 }
 
 void Engine::loadSceneNow(int index) {
@@ -149,12 +149,21 @@ void Engine::loadSceneNow(int index) {
 
 // ---- removal -----------------------------------------------------------------------------
 
-void Engine::destroyObject(SceneObject* o) {
+void Engine::destroyObjects(const std::vector<SceneObject*>& doomed) {
+    // Taken out of their parents first, one pass per parent (removing every child of a wheel
+    // of 1000 is linear, not a search and two erases per child), then freed in the order given.
     // Each behaviour's destructor ends its routines and unregisters it; nothing runs while
-    // the subtree is freed, so no earlier pass over it is needed.
-    SceneObject* parent = o->parent_;
-    std::unique_ptr<SceneObject> owned = parent->detachChild(o);
-    owned.reset();
+    // the subtrees are freed, so no earlier pass over them is needed.
+    std::vector<SceneObject*> parents;
+    for (SceneObject* o : doomed) {
+        o->leaving_ = true;
+        if (!o->parent_->childrenLeaving_) {
+            o->parent_->childrenLeaving_ = true;
+            parents.push_back(o->parent_);
+        }
+    }
+    for (SceneObject* p : parents) p->releaseLeaving();
+    for (SceneObject* o : doomed) std::unique_ptr<SceneObject>{o}.reset();
 }
 
 void Engine::announceDestroy(const std::vector<SceneObject*>& going) {
@@ -184,7 +193,7 @@ void Engine::processRemovals() {
     };
     scan(root_.get());
     announceDestroy(doomed);
-    for (SceneObject* o : doomed) destroyObject(o);
+    destroyObjects(doomed);
 }
 
 // ---- frame loop --------------------------------------------------------------------------

@@ -171,7 +171,7 @@ private:
     void unregisterBehaviour(Behaviour* b);
     void noteCreated(Behaviour* b);  // onCreate/onEnabled now or at the end of a build
     void processRemovals();
-    void destroyObject(SceneObject* o);
+    void destroyObjects(const std::vector<SceneObject*>& doomed);
     // onDestroy of the behaviours of these subtrees that had their creation step.
     void announceDestroy(const std::vector<SceneObject*>& going);
     std::vector<std::size_t> startPending();  // the places of those started

@@ -72,6 +72,23 @@ std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject* child) {
     return out;
 }
 
+void SceneObject::releaseLeaving() {
+    childrenLeaving_ = false;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        if (children_[i]->leaving_) {
+            children_[i]->parent_ = nullptr;
+            static_cast<void>(children_[i].release());
+            continue;
+        }
+        if (kept != i) children_[kept] = std::move(children_[i]);
+        childView_[kept] = childView_[i];
+        ++kept;
+    }
+    children_.resize(kept);
+    childView_.resize(kept);
+}
+
 void SceneObject::adoptChild(std::unique_ptr<SceneObject> child, int index) {
     child->parent_ = this;
     SceneObject* raw = child.get();

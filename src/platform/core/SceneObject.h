@@ -116,6 +116,9 @@ private:
     void attach(std::unique_ptr<Component> c);
     void refreshShown();
     std::unique_ptr<SceneObject> detachChild(SceneObject* child);
+    // Lets go of every child marked `leaving_` in one pass (the others keep their order); the
+    // caller owns them from then on.
+    void releaseLeaving();
     void adoptChild(std::unique_ptr<SceneObject> child, int index = -1);
 
     Engine* engine_;
@@ -125,6 +128,8 @@ private:
     bool shown_ = false;
     bool removalPending_ = false;
     bool keep_ = false;
+    bool leaving_ = false;          // being taken out of its parent with others (Engine::destroyObjects)
+    bool childrenLeaving_ = false;  // some child is
     SceneObject* parent_ = nullptr;  // the engine's root for top-level objects
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<SceneObject*> childView_;

@@ -54,7 +54,7 @@ inline std::string appBinary() {
 // Team numbers 1 .. n in order, as texts.
 inline rz::SavedWheel wheelOfFirst(int n) {
     rz::SavedWheel w;
-    for (int i = 1; i <= n; ++i) w.Add(std::to_string(i));
+    for (int i = 1; i <= n; ++i) w.Add(std::to_string((i - 1) % CatalogueTeams + 1));  // past 436: again from 1
     return w;
 }
 

@@ -77,6 +77,26 @@ if [ -z "${REPORT_ONLY:-}" ] && [ -f "$site/razuvad.wasm" ] && [ -d "$npm_dir/sp
     { echo "report.sh: the browser benchmark failed (log: $work/browser.log)" >&2; : >"$work/browser.md"; status=1; }
 fi
 
+# ---- what a first visit downloads ----------------------------------------------------------------
+# Every file of the site (the offline worker fetches them all at install), raw and gzip-sized
+# (gzip -9, as a server that compresses would send it).
+if [ -z "${REPORT_ONLY:-}" ] && [ -f "$site/razuvad.wasm" ]; then
+  {
+    echo "| file | bytes | gzip-sized |"
+    echo "|---|---|---|"
+    raw_total=0 gz_total=0
+    for f in "$site"/*; do
+      [ -f "$f" ] || continue
+      raw=$(stat -c %s "$f")
+      gz=$(gzip -9c "$f" | wc -c)
+      raw_total=$((raw_total + raw))
+      gz_total=$((gz_total + gz))
+      echo "| $(basename "$f") | $raw | $gz |"
+    done
+    echo "| **all** | **$raw_total** | **$gz_total** |"
+  } >"$work/wire.md"
+fi
+
 # ---- Google Benchmark JSON to rows ---------------------------------------------------------
 # One line per case: program, name, real time, cpu time, unit, iterations, error, then
 # counter=value pairs. The JSON writer puts one key per line, which is all this relies on.
@@ -175,6 +195,12 @@ dirty=$(git -C "$root" status --porcelain --untracked-files=no 2>/dev/null | hea
   echo
   # The analysis of the targets (causes, fixes, figures before and after) is kept by hand.
   [ -f "$here/NOTES.md" ] && { sed 's/^# /## /' "$here/NOTES.md"; echo; }
+  if [ -s "$work/wire.md" ]; then
+    echo "## What a first visit to the site downloads (build/web)"
+    echo
+    cat "$work/wire.md"
+    echo
+  fi
   if [ -s "$work/browser.md" ]; then
     echo "## The browser build against the spin-wheel library (bench/browser)"
     echo

@@ -3,10 +3,11 @@
 //  - first custom frame: from the frame of the tap on "Custom" (the app has shown the default
 //    wheel so far) up to and including the first frame that draws the custom wheel with its
 //    teams; once per fresh process, since a process paints each logo only once. The tap comes
-//    a second after start-up, as the quickest user's would (work the app does in the
-//    background after its first frame has had that long);
+//    0, 100 or 1000 ms after start-up's first 30 frames (`tap_ms`): at once, or after the work
+//    the app does in the background has had that long;
 //  - slot switch: the frame of a tap on buttonSave2 .. buttonSave4 and buttonSave1 in turn,
-//    and the frames after it until the new wheel is drawn;
+//    and the frames after it until the new wheel is drawn (up to 1000 entries: past 436 the
+//    teams come round again);
 //  - editor to custom wheel: the frames from the tap on ButtonCustomWheel in the editor to
 //    the first frame of the wheel scene that draws the custom wheel, in a process that has
 //    never shown it before (the tap a second after the editor opened).
@@ -155,13 +156,13 @@ struct Waits {
 // One fresh process per iteration, on the default wheel: `ready` brings it to the screen of the
 // tap, the tap on `button` comes a second later, and the wait lasts until `done`.
 template <class Ready, class Done>
-void freshProcessWaits(benchmark::State& state, Ready ready, const std::string& button, Done done) {
+void freshProcessWaits(benchmark::State& state, Ready ready, const std::string& button, Done done, int tapMs = 1000) {
     const int teams = static_cast<int>(state.range(0));
     Waits waits;
     for (auto _ : state) {
         App app(teams, 0);
         ready(app);
-        std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(tapMs));
         queueTap(app, button);
         Wait w = timeFrames(app, [&](long long before) { return done(app, before); });
         if (!waits.record(state, app, w, "the custom wheel was not drawn")) return;
@@ -172,10 +173,10 @@ void freshProcessWaits(benchmark::State& state, Ready ready, const std::string& 
 void BM_FirstCustomFrame(benchmark::State& state) {
     freshProcessWaits(
         state, [](App& app) { app.engine->runFrames(30); }, "CustomButtonScenes",
-        [](App& app, long long before) { return app.customWheelDrawn(before); });
+        [](App& app, long long before) { return app.customWheelDrawn(before); }, static_cast<int>(state.range(1)));
 }
 BENCHMARK(BM_FirstCustomFrame)
-    ->ArgName("teams")->Arg(5)->Arg(436)
+    ->ArgNames({"teams", "tap_ms"})->ArgsProduct({{5, 436}, {0, 100, 1000}})
     ->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_SlotSwitch(benchmark::State& state) {
@@ -196,7 +197,7 @@ void BM_SlotSwitch(benchmark::State& state) {
     waits.report(state);
 }
 BENCHMARK(BM_SlotSwitch)
-    ->ArgName("teams")->Arg(5)->Arg(436)
+    ->ArgName("teams")->Arg(5)->Arg(436)->Arg(1000)
     ->UseManualTime()->Iterations(12)->Unit(benchmark::kMillisecond);
 
 void BM_EditorToCustomWheel(benchmark::State& state) {

@@ -11,7 +11,15 @@ namespace rz {
 SoundManager::SoundManager(const Clock& clock, SoundLibrary& library, bool openDevice)
     : clock_(clock), library_(library) {
     library_.setReleaseHook([this](const std::string& name) { release(name); });
-    if (!openDevice) return;
+    wanted_ = openDevice;
+#ifndef __EMSCRIPTEN__
+    this->openDevice();
+#endif
+}
+
+void SoundManager::openDevice() {
+    if (!wanted_ || open_) return;
+    wanted_ = false;  // one try
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     if (Mix_OpenAudio(SoundClip::SampleRate, AUDIO_S16SYS, 1, 512) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -28,6 +28,8 @@ public:
         std::string clip;
         double time;
     };
+    // With `openDevice`, the sound device is opened now; in the browser, which lets a page
+    // start sound only from a user's gesture, it is opened by openDevice() at the first one.
     SoundManager(const Clock& clock, SoundLibrary& library, bool openDevice);
     ~SoundManager();
     SoundManager(const SoundManager&) = delete;
@@ -43,6 +45,9 @@ public:
     std::size_t count(const std::string& clip) const;
     std::size_t total() const { return total_; }
     bool deviceOpen() const { return open_; }
+    // Opens the device if it is wanted and not open yet (called on every press or key; cheap
+    // once done).
+    void openDevice();
 
 
 private:
@@ -52,6 +57,7 @@ private:
     const Clock& clock_;
     SoundLibrary& library_;
     bool open_ = false;
+    bool wanted_ = false;  // the device is to be opened (once)
     std::deque<Play> plays_;
     std::map<std::string, std::size_t> counts_;
     std::size_t total_ = 0;

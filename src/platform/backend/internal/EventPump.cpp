@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "platform/audio/SoundManager.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 
@@ -41,6 +42,8 @@ void EventPump::pump(Engine& engine, SDL_Window* window, SDL_Renderer* renderer)
     Input& in = engine.input();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        // A press or a key is the gesture a browser wants before a page may make sound.
+        if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN || e.type == SDL_KEYDOWN) engine.sound().openDevice();
         switch (e.type) {
             case SDL_QUIT:
                 engine.requestQuit();

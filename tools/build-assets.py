@@ -80,9 +80,10 @@ def shown_characters(repo):
 
 def write(path, data):
     # Written beside and moved into place, so a build stopped half-way leaves no torn file.
-    with open(path + '.part', 'wb') as f:
+    part = '%s.part%d' % (path, os.getpid())
+    with open(part, 'wb') as f:
         f.write(data)
-    os.replace(path + '.part', path)
+    os.replace(part, path)
 
 
 def main(repo, out):

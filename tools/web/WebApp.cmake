@@ -11,6 +11,7 @@ add_custom_command(OUTPUT ${web_stage}/stamp
                    DEPENDS ${web_catalogue} ${CMAKE_SOURCE_DIR}/tools/web/stage-data.sh
                            ${RAZUVAD_BUILT_ASSETS}/stamp)
 add_custom_target(web_data DEPENDS ${web_stage}/stamp)
+add_dependencies(web_data razuvad_assets)  # made first, so only that target runs their command
 add_dependencies(razuvad web_data)
 set_target_properties(razuvad PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${web_out} SUFFIX .js)
 target_link_options(razuvad PRIVATE

@@ -4,7 +4,8 @@
 //  - the wheel scene in custom mode spinning for 5, 24, 150 and 436 teams on the wheel, tapped
 //    again as soon as it rests (random-force mode, sounds on), and the default wheel likewise;
 //    at 436 teams also with the name under the pointer hidden (its label neither updated nor
-//    drawn), so the report can set the two medians side by side;
+//    drawn), on its own and interleaved frame by frame with the shown one, so the report can
+//    set the two medians side by side;
 //  - the editor scene scrolled by dragging: the right panel with all 436 teams of a full
 //    saved wheel, and the left list showing the 339 teams a search for "a" finds.
 // Each case starts a fresh engine on its own data directory; the frames it takes to open
@@ -135,6 +136,45 @@ void BM_WheelSceneCustomSpinningNoPointerName(benchmark::State& state) {
 BENCHMARK(BM_WheelSceneCustomSpinningNoPointerName)
     ->ArgName("teams")->Arg(436)
     ->UseManualTime()->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond);
+
+// Both at once, a frame of each in turn: two apps spin the same 436-team wheel with the same
+// seed, one with the name under the pointer and one with it hidden, so a busy machine slows
+// both alike and the ratio of their medians is what the label costs.
+void BM_PointerNameCostInterleaved(benchmark::State& state) {
+    App with(436, 1, 0), without(436, 1, 0);
+    rz::SceneObject* label = without.engine->findByName("PointerName");
+    rz::SceneObject* w1 = with.engine->findByName("WheelControllerCustom");
+    rz::SceneObject* w2 = without.engine->findByName("WheelControllerCustom");
+    if (!label || !w1 || !w2) {
+        state.SkipWithError("the custom wheel or its pointer name is not shown");
+        return;
+    }
+    label->setActive(false);
+    without.engine->runFrames(2);
+    rz::RigidBody2D* bodies[] = {w1->get<rz::RigidBody2D>(), w2->get<rz::RigidBody2D>()};
+    App* apps[] = {&with, &without};
+    std::vector<double> ms[2];
+    for (auto _ : state) {
+        double total = 0;
+        for (int k = 0; k < 2; ++k) {
+            const auto t0 = Clock::now();
+            if (bodies[k]->angularVelocity() == 0.0f) {
+                if (!apps[k]->script("tap SpinButtonCustom\n")) state.SkipWithError(apps[k]->error.c_str());
+            } else {
+                apps[k]->engine->runFrame();
+            }
+            const double d = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            ms[k].push_back(d);
+            total += d;
+        }
+        state.SetIterationTime(total / 1e3);
+    }
+    const double a = rzbench::percentile(ms[0], 0.5), b = rzbench::percentile(ms[1], 0.5);
+    state.counters["with_p50_ms"] = a;
+    state.counters["without_p50_ms"] = b;
+    state.counters["ratio"] = b > 0 ? a / b : 0;
+}
+BENCHMARK(BM_PointerNameCostInterleaved)->UseManualTime()->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond);
 
 void BM_WheelSceneDefaultSpinning(benchmark::State& state) {
     spinning(state, 436, 0, "WheelControllerDefault", "SpinButtonDefault");

@@ -188,7 +188,12 @@ dirty=$(git -C "$root" status --porcelain --untracked-files=no 2>/dev/null | hea
   with=$(counter "$with" p50_ms); without=$(counter "$without" p50_ms)
   if [ -n "$with" ] && [ -n "$without" ]; then
     ratio=$(awk -v a="$with" -v b="$without" 'BEGIN { printf "%.3f", a / b }')
-    echo "| spinning frame at 436 teams (median) with the name under the pointer against without it: $(num "$with" 3) ms / $(num "$without" 3) ms | ratio $ratio | at most 1.05 | $(meets "$ratio" 1.0500001) |"
+    echo "| spinning frame at 436 teams (median) with the name under the pointer against without it, run one after the other: $(num "$with" 3) ms / $(num "$without" 3) ms | ratio $ratio | at most 1.05 | $(meets "$ratio" 1.0500001) |"
+  fi
+  pair=$(awk -F'\t' '$2 ~ /^BM_PointerNameCostInterleaved/ { print $8 }' "$all")
+  ratio=$(counter "$pair" ratio)
+  if [ -n "$ratio" ]; then
+    echo "| the same, the two apps interleaved frame by frame: $(num "$(counter "$pair" with_p50_ms)" 3) ms / $(num "$(counter "$pair" without_p50_ms)" 3) ms | ratio $(num "$ratio" 3) | at most 1.05 | $(meets "$ratio" 1.0500001) |"
   fi
   echo
   echo "Times are wall-clock on a shared machine; the load average above says how busy it was."

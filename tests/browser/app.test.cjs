@@ -374,3 +374,71 @@ test('the wheel screen is drawn, and laid out as the desktop build lays it out',
   assert.ok(c.mean < 6, 'mean block difference ' + c.mean.toFixed(2));
   await context.close();
 });
+
+// The party draw in the browser: players named with the phone's keyboard, a spin by a real touch
+// gives the first player the announced team while arr1.bin stays as it was, and the finished
+// board is shared as a picture file where the browser shares files, else downloaded.
+test('a party draw by touch gives each player the announced team, and the board goes out as a picture', async () => {
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'razuvad-party-'));
+  const wheelFile = path.join(scratch, 'arr1.bin');
+  execFileSync(process.env.RAZUVAD_TOOL, ['write', wheelFile, '1', '5', '9', '13', '17']);
+  const wheelBytes = [...fs.readFileSync(wheelFile)];
+  const context = await browser.newContext(t.PHONE);
+  await context.addInitScript(() => {
+    window.sharedFiles = [];
+    if (sessionStorage.getItem('sheet')) {
+      navigator.canShare = (d) => !!(d && d.files);
+      navigator.share = (d) => { window.sharedFiles.push(...d.files.map((f) => f.name + ' ' + f.type)); return Promise.resolve(); };
+    } else {
+      delete Navigator.prototype.share;
+      delete Navigator.prototype.canShare;
+    }
+  });
+  const page = await t.openApp(context, site.url, '?ads=none');
+  await page.evaluate((b) => { window.razuvad.storeWheel(1, new Uint8Array(b)); return window.razuvad.saved(); }, wheelBytes);
+  await page.reload();
+  await t.waitReady(page);
+  await t.touch(page, 'CustomButtonScenes');
+  await t.until(page, 'custom mode', () => shown(page, 'PartyButton'));
+  await t.touch(page, 'PartyButton');
+  for (const name of ['Alex', 'Sam']) {
+    await t.touch(page, 'PlayerNameInput');
+    await page.keyboard.type(name);
+    await page.keyboard.press('Enter');
+    await t.frames(page, 3);
+  }
+  await t.touch(page, 'StartPartyButton');
+  await t.until(page, 'the party board', () => shown(page, 'PartyBoard'));
+
+  const rows = async () => t.find(await t.dump(page, 'PartyBoard'), (o) => o.name === 'PartyRowText').map((o) => o.text);
+  for (const [k, player] of ['Alex', 'Sam'].entries()) {
+    await spinByTouch(page, 'SpinButtonCustom', 'WheelControllerCustom');
+    const announced = await textOf(page, 'WinnerName');
+    assert.ok(announced, 'a team is announced');
+    assert.strictEqual((await rows())[k], player + ' \u2192 ' + announced);
+  }
+  const after = await page.evaluate(() => Array.from(FS.readFile('/data/arr1.bin')));
+  assert.deepStrictEqual(after, wheelBytes, 'the saved wheel is untouched');
+
+  // No share sheet for files here: a download of the board's picture.
+  await t.until(page, 'the finished draw', () => shown(page, 'ShareResultButton'));
+  const [download] = await Promise.all([page.waitForEvent('download'), t.touch(page, 'ShareResultButton')]);
+  assert.strictEqual(download.suggestedFilename(), 'party-result.png');
+  const png = fs.readFileSync(await download.path());
+  assert.strictEqual(png.subarray(1, 4).toString(), 'PNG');
+  assert.strictEqual(await textOf(page, 'PartySharedNote'), 'Downloaded party-result.png');
+  // With one that takes files: the sheet gets the picture, and the names were kept.
+  await page.evaluate(() => { sessionStorage.setItem('sheet', '1'); return window.razuvad.saved(); });
+  await page.reload();
+  await t.waitReady(page);
+  await t.touch(page, 'CustomButtonScenes');
+  await t.until(page, 'custom mode', () => shown(page, 'PartyButton'));
+  await t.touch(page, 'PartyButton');
+  await t.touch(page, 'StartPartyButton');
+  for (let k = 0; k < 2; ++k) await spinByTouch(page, 'SpinButtonCustom', 'WheelControllerCustom');
+  await t.until(page, 'the finished draw', () => shown(page, 'ShareResultButton'));
+  await t.touch(page, 'ShareResultButton');
+  assert.deepStrictEqual(await page.evaluate(() => window.sharedFiles), ['party-result.png image/png']);
+  assert.strictEqual(await textOf(page, 'PartySharedNote'), 'Shared');
+  await context.close();
+});

@@ -195,13 +195,20 @@ TEST_F(PartyDraw, MorePlayersThanTeamsIsSaidAndTheDrawDoesNotStart) {
 
 TEST_F(PartyDraw, FightModeAndThePartyDrawAreOneAtATime) {
     setPref("FightModeState", 1);
+    start();
+    listenForResults();
+    EXPECT_TRUE(spin().leaves);
+    EXPECT_TRUE(shown("FightUndoButton"));
     const std::string savedBefore = slurp(dir.file("arr1.bin"));
-    startDraw({"Alex", "Sam"});
+    addPlayers({"Alex", "Sam"});
+    run("tap StartPartyButton\nframes 2\n");
+    ASSERT_TRUE(state().party.active());
+    EXPECT_FALSE(shown("FightUndoButton")) << "a fight's undo ends with it";
+    EXPECT_FALSE(shown("FightBadge"));
     EXPECT_EQ(state().fightModeState, 0) << "starting the draw ends fight mode";
     EXPECT_EQ(engine->prefs().get("FightModeState", -1), 0);
     spin();
     EXPECT_EQ(slurp(dir.file("arr1.bin")), savedBefore) << "no fight-mode removal";
-    EXPECT_FALSE(std::filesystem::exists(dir.file("arr1.bin.start")));
 
     // Fight mode switched on ends the draw: the saved wheel is shown whole again.
     run("tap ButtonSetting\nframes 2\ntap SwitchFightMode\nseconds 1\ntap CloseSettingMode\nframes 2\n");
@@ -210,12 +217,12 @@ TEST_F(PartyDraw, FightModeAndThePartyDrawAreOneAtATime) {
     EXPECT_FALSE(shown("PartyBoard"));
     EXPECT_TRUE(shown("buttonSave1"));
     EXPECT_TRUE(shown("imageResult"));
-    EXPECT_EQ(wheelNames(), 5);
+    EXPECT_EQ(wheelNames(), 4);
     // and a spin is fight mode's again
     const rz::WheelResult r = spin();
     EXPECT_FALSE(r.party);
     EXPECT_TRUE(r.leaves);
-    EXPECT_EQ(state().arr1.size(), 4u);
+    EXPECT_EQ(state().arr1.size(), 3u);
 }
 
 TEST_F(PartyDraw, TheNamesAreKeptAcrossARestart) {

@@ -13,6 +13,7 @@
 #include "platform/ui/UITextLabel.h"
 #include "shell/VisibleManager.h"
 #include "state/GameState.h"
+#include "wheel/custom/FightBar.h"
 #include "wheel/custom/WheelController.h"
 #include "wheel/party/PartyPicture.h"
 
@@ -38,6 +39,8 @@ PartyDraw::Start PartyBoard::Start() {
     const PartyDraw::Start started = state.party.start(state.partyPlayers.names(), *saved, state.buttonStateInManual);
     if (started != PartyDraw::Start::Started) return started;
     if (state.fightModeState == 1 && endFightMode) endFightMode();
+    // a fight's Undo would write the saved wheel under the draw's
+    if (wheel && wheel->fightBar) wheel->fightBar->Drop();
     offered_ = -1;
     if (sharedNote) sharedNote->setText("");
     ShowWheel();

@@ -41,6 +41,8 @@
 #include "wheel/custom/WheelController.h"
 #include "wheel/screen/ScreenPictures.h"
 #include "wheel/screen/WheelSounds.h"
+#include "wheel/screen/WinGlow.h"
+#include "wheel/screen/WinnerCard.h"
 
 using namespace rz;
 using namespace SceneKit;
@@ -259,9 +261,14 @@ SlotButtons buildSlotButtons(Engine& e, const CustomWheelSlots& where, SceneObje
     slots.returnedToSlot1 = [&e] {
         if (ButtonSaveManage* saves = GameState::of(e).registered.buttonSaveManage) saves->CreateWheel1();
     };
-    // A slot chosen is a wheel to spin: the add-group popup closes.
+    // A slot chosen is a wheel to spin: the add-group popup closes. The winner's moment belongs
+    // to the wheel it came from: it goes too.
     slots.beforeHighlight = [&e] {
         if (UIController* ui = GameState::of(e).registered.uiController) ui->CloseAddGroupButton();
+        if (WheelController* w = GameState::of(e).registered.wheelController) {
+            if (w->winnerCard) w->winnerCard->Hide();
+            if (w->winGlow) w->winGlow->Hide();
+        }
     };
     manage.buttonSave1 = slotButtons[0];
     manage.buttonSave2 = slotButtons[1];

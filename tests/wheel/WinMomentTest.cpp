@@ -185,6 +185,24 @@ TEST_F(FightModeWin, TheLastTeamIsCrownedAndTheCardGivesWayToThePanel) {
     EXPECT_EQ(textOf("panelGroupButtonWinner"), std::string(rz::WinnerCard::LastStandingText) + ": " + team);
 }
 
+// The winner belongs to the wheel it came from: another saved wheel shown puts card and light away
+// (the card would lie over an empty wheel's "Add teams").
+class WinnerOfItsWheel : public rztest::CustomWheelTest {};
+TEST_F(WinnerOfItsWheel, AnotherSavedWheelPutsTheCardAndTheLightAway) {
+    writeTeams(1, 5, 40);
+    rz::EngineOptions o = rztest::testOptions(dir);
+    o.ads = "none";
+    startDrawn(o);
+    run("tap SpinButtonCustom\nrest WheelControllerCustom 30\nframes 2\n");
+    auto& card = *find("WinnerCard")->get<rz::WinnerCard>();
+    ASSERT_TRUE(card.open());
+    ASSERT_TRUE(find("WinGlowCustom")->get<rz::WinGlow>()->shown());
+    run("tap buttonSave2\nframes 1\n");
+    EXPECT_FALSE(card.open());
+    EXPECT_FALSE(find("WinGlowCustom")->get<rz::WinGlow>()->shown());
+    EXPECT_TRUE(shown("EmptyWheelAddTeams"));
+}
+
 // Any popup that opens over a shown card puts the card away.
 struct PopupCase {
     const char* name;

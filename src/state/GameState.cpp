@@ -1,6 +1,7 @@
 #include "state/GameState.h"
 
 #include <memory>
+#include <utility>
 
 #include "catalogue/TeamNumber.h"
 #include "platform/core/DebugLog.h"
@@ -18,15 +19,7 @@ GameState& GameState::of(Engine& engine) {
     return static_cast<GameState&>(*engine.gameContext());
 }
 
-SavedWheel* GameState::slot(int k) {
-    switch (k) {
-        case 1: return &arr1;
-        case 2: return &arr2;
-        case 3: return &arr3;
-        case 4: return &arr4;
-        default: return nullptr;
-    }
-}
+SavedWheel* GameState::slot(int k) { return const_cast<SavedWheel*>(std::as_const(*this).slot(k)); }
 
 const SavedWheel* GameState::slot(int k) const {
     switch (k) {

@@ -16,6 +16,8 @@
 #include "platform/draw/TextMesh.h"
 #include "platform/physics/RigidBody2D.h"
 #include "platform/core/SceneObject.h"
+#include "scenes/SceneSetup.h"
+#include "state/GameState.h"
 #include "state/SavedWheelFile.h"
 #include "support/EngineFixture.h"
 #include "support/WheelApp.h"
@@ -55,6 +57,19 @@ protected:
         engine = startWheelScene(o, 1);
     }
     void start() { start(testOptions(dir)); }
+    // The app as it ships (every scene registered, the real editor too), opened in custom mode,
+    // for its first two frames.
+    void launch() {
+        engine.reset();
+        rz::EngineOptions o = testOptions(dir);
+        o.ads = "none";
+        o.locale = "en_US";
+        engine = std::make_unique<rz::Engine>(o);
+        registerScenes(*engine);
+        rz::GameState::of(*engine).WheelModeScenes = 1;
+        engine->loadSceneNow(0);
+        engine->runFrames(2);
+    }
     // The same with frames drawn into an off-screen display (pixel() reads the last one).
     void startDrawn(rz::EngineOptions o) {
         engine.reset();

@@ -26,18 +26,6 @@ using Items = std::vector<std::string>;
 
 class FightModePlayAgain : public rztest::CustomWheelTest {
 protected:
-    // The app as it ships (the real editor too), in custom mode with fight mode on.
-    void launch() {
-        engine.reset();
-        rz::EngineOptions o = rztest::testOptions(dir);
-        o.ads = "none";
-        o.locale = "en_US";
-        engine = std::make_unique<rz::Engine>(o);
-        registerScenes(*engine);
-        state().WheelModeScenes = 1;
-        engine->loadSceneNow(0);
-        engine->runFrames(2);
-    }
     // Spins end with the first slice under the pointer until the wheel is empty.
     void fightToTheEnd() {
         while (!state().arr1.empty()) {

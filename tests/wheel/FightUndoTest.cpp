@@ -25,17 +25,6 @@ using Items = std::vector<std::string>;
 
 class FightUndo : public rztest::CustomWheelTest {
 protected:
-    // The app as it ships, in custom mode.
-    void launch() {
-        engine.reset();
-        rz::EngineOptions o = rztest::testOptions(dir);
-        o.ads = "none";
-        engine = std::make_unique<rz::Engine>(o);
-        registerScenes(*engine);
-        state().WheelModeScenes = 1;
-        engine->loadSceneNow(0);
-        engine->runFrames(2);
-    }
     std::string bytesOf(const std::string& name) const {
         std::ifstream f(dir.file(name), std::ios::binary);
         return {std::istreambuf_iterator<char>(f), {}};

@@ -185,28 +185,13 @@ TEST_F(FightModeWin, TheLastTeamIsCrownedAndTheCardGivesWayToThePanel) {
     EXPECT_EQ(textOf("panelGroupButtonWinner"), std::string(rz::WinnerCard::LastStandingText) + ": " + team);
 }
 
-// The winner belongs to the wheel it came from: another saved wheel shown puts card and light away
-// (the card would lie over an empty wheel's "Add teams").
-class WinnerOfItsWheel : public rztest::CustomWheelTest {};
-TEST_F(WinnerOfItsWheel, AnotherSavedWheelPutsTheCardAndTheLightAway) {
-    writeTeams(1, 5, 40);
-    rz::EngineOptions o = rztest::testOptions(dir);
-    o.ads = "none";
-    startDrawn(o);
-    run("tap SpinButtonCustom\nrest WheelControllerCustom 30\nframes 2\n");
-    auto& card = *find("WinnerCard")->get<rz::WinnerCard>();
-    ASSERT_TRUE(card.open());
-    ASSERT_TRUE(find("WinGlowCustom")->get<rz::WinGlow>()->shown());
-    run("tap buttonSave2\nframes 1\n");
-    EXPECT_FALSE(card.open());
-    EXPECT_FALSE(find("WinGlowCustom")->get<rz::WinGlow>()->shown());
-    EXPECT_TRUE(shown("EmptyWheelAddTeams"));
-}
-
-// Any popup that opens over a shown card puts the card away.
+// Any popup that opens over a shown card puts the card away, and so does another saved wheel
+// shown (the winner belongs to the wheel it came from; the card would lie over an empty wheel's
+// "Add teams"), which puts the lit sector away too.
 struct PopupCase {
-    const char* name;
+    const char* name;  // what is shown then
     const char* opens;
+    bool lightGoes = false;
 };
 class CardGivesWay : public rztest::CustomWheelTest, public ::testing::WithParamInterface<PopupCase> {};
 TEST_P(CardGivesWay, ThePopupOpensAndTheCardGoes) {
@@ -220,11 +205,15 @@ TEST_P(CardGivesWay, ThePopupOpensAndTheCardGoes) {
     run(std::string(GetParam().opens) + "frames 1\n");
     ASSERT_TRUE(shown(GetParam().name));
     EXPECT_FALSE(card.open());
+    if (GetParam().lightGoes) {
+        EXPECT_FALSE(find("WinGlowCustom")->get<rz::WinGlow>()->shown());
+    }
 }
 INSTANTIATE_TEST_SUITE_P(Popups, CardGivesWay,
                          ::testing::Values(PopupCase{"settingPopUp", "tap ButtonSetting\n"},
                                            PopupCase{"backgroundSetting", "tap ButtonBackground\n"},
-                                           PopupCase{"ShareChooser", "tap ButtonShare\nframes 1\n"}),
+                                           PopupCase{"ShareChooser", "tap ButtonShare\nframes 1\n"},
+                                           PopupCase{"EmptyWheelAddTeams", "tap buttonSave2\n", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Files.h"
+#include "platform/ui/FitInParent.h"
 #include "platform/ui/InputField.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/ScrollView.h"
@@ -523,6 +524,7 @@ void buildGroupSelector(Engine& e, SceneObject& canvasObject, const TopBar& top,
     SceneObject& card = rectObject(e, "SelectGroupCard", &groups,
                                    UIRectDef{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {s(720), s(840)}});
     rounded(card, UiStyle::Panel, s);
+    card.add<FitInParent>(s(24));  // the browser's longer card in a short wide window
     SceneObject& cardTitle = rectObject(e, "SelectGroupTitle", &card, topBand(s(48), s(48), s(40), s(100)));
     label(cardTitle, "Edit which wheel?", s(UiStyle::BodySize), UiStyle::Text, FontFace::Bold, HAlign::Center, s);
     for (int k = 1; k <= 4; ++k) {

@@ -442,3 +442,89 @@ test('a party draw by touch gives each player the announced team, and the board 
   assert.strictEqual(await textOf(page, 'PartySharedNote'), 'Shared');
   await context.close();
 });
+
+// Every control the page shows lies inside the viewport (those in scrolled lists excepted,
+// which their list clips).
+async function expectControlsInside(page, size, screen) {
+  const scene = (await t.run(page, 'dump')).json;
+  const outside = [];
+  const walk = (o) => {
+    if (!o.active || /Scroll|List$/.test(o.name)) return;
+    const r = o.screenRect;
+    if (o.interactable && r && (r.x < -1 || r.y < -1 || r.x + r.width > size.width + 1 || r.y + r.height > size.height + 1))
+      outside.push(o.name);
+    for (const c of o.children || []) walk(c);
+  };
+  for (const root of Array.isArray(scene) ? scene : [scene]) walk(root);
+  assert.deepStrictEqual(outside, [], screen + ' at ' + size.width + ' x ' + size.height);
+}
+
+// The tour of docs/screens/tour.txt in the page: a tap is a real touch where the control is
+// drawn, a rest waits in real frames for the wheel to stop, a screenshot is the page's own;
+// every other line is the app's script driver. Pictures go to SHOTS/screens, named by screen,
+// browser and viewport.
+async function tour(page, size) {
+  const lines = fs.readFileSync(path.join(__dirname, '..', '..', 'docs', 'screens', 'tour.txt'), 'utf8').split('\n');
+  fs.mkdirSync(path.join(SHOTS, 'screens'), { recursive: true });
+  for (const raw of lines) {
+    const line = raw.trim();
+    if (!line || line.startsWith('#')) continue;
+    const [cmd, ...rest] = line.split(' ');
+    const arg = rest.join(' ').replace(/^"(.*)"$/, '$1');
+    if (cmd === 'tap') {
+      await t.until(page, arg + ' shown', () => shown(page, arg), 10);
+      await t.touch(page, arg);
+    } else if (cmd === 'rest') {
+      const body = rest[0];
+      await t.until(page, body + ' turning', async () => (await t.dump(page, body)).angularVelocity > 0, 5);
+      await t.until(page, body + ' at rest', async () => (await t.dump(page, body)).angularVelocity === 0, 90);
+    } else if (cmd === 'key') {
+      if (rest[1] === 'down') await page.keyboard.down('Escape'); else await page.keyboard.up('Escape');
+      await t.frames(page, 3);
+    } else if (cmd === 'screenshot') {
+      await expectControlsInside(page, size, arg);
+      const name = arg.replace(/\.png$/, '') + '-browser-' + size.width + 'x' + size.height + '.png';
+      await page.screenshot({ path: path.join(SHOTS, 'screens', name) });
+    } else {
+      await t.run(page, line);
+    }
+  }
+}
+
+// The canvas fills the viewport, and the wheel stands where the window's shape puts it: under
+// the controls upright, left of their column on its side.
+async function expectLaidOutFor(page, size) {
+  const canvas = await page.evaluate(() => {
+    const r = Module.canvas.getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+  assert.deepStrictEqual(canvas, { left: 0, top: 0, width: size.width, height: size.height });
+  const spin = await t.centreOf(page, 'SpinButtonDefault');
+  const bar = (await t.dump(page, 'TopBar')).screenRect;
+  if (size.width > size.height) {
+    assert.ok(spin.x < bar.x, 'the wheel left of the controls (' + spin.x + ' vs ' + bar.x + ')');
+    assert.ok(spin.y > size.height * 0.3 && spin.y < size.height * 0.7, 'the wheel fills the height');
+  } else {
+    assert.ok(Math.abs(spin.x - size.width / 2) < 2, 'the wheel in the middle');
+    assert.ok(spin.y > bar.y + bar.height, 'the wheel under the controls');
+  }
+}
+
+test('the page fills the window upright and on its side, follows a phone turned, and every screen is ' +
+     'reached by touch in both shapes', async () => {
+  const LINK = '#wheel=79,82,1,5,30,12,44,60';
+  for (const size of [{ width: 390, height: 844 }, { width: 844, height: 390 }]) {
+    const context = await browser.newContext(t.PHONE);
+    const page = await t.openApp(context, site.url, '?ads=none' + LINK);
+    await t.frames(page, 10);
+    await expectLaidOutFor(page, { width: 390, height: 844 });
+    if (size.width !== 390) {
+      await page.setViewportSize(size);  // turned on its side
+      await t.until(page, 'the turn', async () => (await page.evaluate(() => Module.canvas.width)) === size.width, 10);
+      await t.frames(page, 5);
+      await expectLaidOutFor(page, size);
+    }
+    await tour(page, size);
+    await context.close();
+  }
+});

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "CustomWheelFixture.h"
 #include "platform/script/ObjectDump.h"
@@ -138,6 +139,46 @@ TEST_F(WheelFit, ALiveResizeLaysTheWheelsOutAgain) {
     display->resize(1200, 700);
     run("frames 3\ntap CustomButtonScenes\nframes 3\n");
     expectBothWheelsInside();
+}
+
+// A phone turned: the custom wheel is drawn at its new place and size with its slices in their
+// colours, also when it was not shown yet at the turn (opened in default mode).
+TEST_F(WheelFit, AWheelTurnedWithThePhoneIsDrawnWithItsSlices) {
+    writeTeams(1, 8);
+    rz::EngineOptions o = rztest::testOptions(dir);
+    o.width = 390;
+    o.height = 844;
+    engine.reset();
+    engine = rztest::startWheelScene(o, 0, true, true);
+    auto* display = dynamic_cast<rz::HeadlessDisplay*>(engine->display());
+    ASSERT_NE(display, nullptr);
+    auto sliceColours = [this] {
+        // the colours half way out on the wheel, all round it
+        const rz::Vec3 c = find("WheelControllerCustom")->worldPosition();
+        const float r = 0.6f * 2.4f * state().scaleObject;
+        std::vector<rz::Color> seen;
+        for (int k = 0; k < 16; ++k) {
+            const float a = 6.2831853f * (static_cast<float>(k) + 0.5f) / 16.0f;
+            const rz::Color p = pixelAt({c.x + r * std::cos(a), c.y + r * std::sin(a), 0});
+            bool known = false;
+            for (const rz::Color& q : seen) known = known || close(p, q, 6);
+            if (!known) seen.push_back(p);
+        }
+        return seen.size();
+    };
+    run("seconds 1\n");
+    display->resize(844, 390);  // turned while the custom wheel is not shown
+    run("frames 3\ntap CustomButtonScenes\nseconds 1\n");
+    EXPECT_GE(sliceColours(), 3u) << "shown after the turn";
+    display->resize(390, 844);
+    run("frames 3\n");
+    ASSERT_GE(sliceColours(), 3u) << "upright";
+    for (const Size turned : {Size{844, 390}, Size{390, 844}, Size{1280, 800}}) {
+        SCOPED_TRACE(std::to_string(turned.w) + " x " + std::to_string(turned.h));
+        display->resize(turned.w, turned.h);
+        run("frames 3\n");
+        EXPECT_GE(sliceColours(), 3u);
+    }
 }
 
 }  // namespace

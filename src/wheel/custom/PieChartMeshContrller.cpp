@@ -45,6 +45,9 @@ void PieChartMeshContrller::onFirstFrame() {
 }
 
 void PieChartMeshContrller::Rescale() {
+    // Before its first frame (a pie not shown yet) the scale it was built with is not known:
+    // a resize then leaves it as it is, for the first frame to read.
+    if (myScale <= 0) return;
     const float s = GameState::of(engine()).scaleObject;
     object().setLocalScale({myScale * s, myScale * s, 1});
 }

@@ -864,6 +864,7 @@ void buildWheelScene(Engine& e) {
     buildHistory(e, *core.canvas, modes);
     PartyBoard& party = buildParty(e, *core.canvas, *core.canvas->findDescendant("CustomLayer"), modes, custom);
     core.ui->inColumn.push_back(party.area->get<UIRect>());
+    core.ui->cardAvoids = party.area;  // the rows a result has just filled stay in view
     for (SceneObject* o : {party.offer, party.done}) core.ui->onWheel.push_back(o->get<UIRect>());
     // Fight mode and a party draw are one at a time: a draw that starts switches fight mode off.
     TogleImage& fight = buildSettingsPopup(e, core);

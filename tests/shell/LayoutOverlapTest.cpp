@@ -313,3 +313,41 @@ TEST_F(Rotation, TheEditorOpenedInAWideWindowHasRowsAFingerCanHit) {
 }
 
 }  // namespace
+
+namespace {
+
+// A party draw of eight in a wide window: the board fills the column, so the winner card lies
+// over the wheel instead, clear of every row of the board (the one just filled among them).
+class PartyInAWideWindow : public Layout {};
+
+TEST_F(PartyInAWideWindow, TheWinnerCardLeavesTheBoardsRowsInView) {
+    for (const Size size : {Size{844, 390}, Size{1280, 800}}) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        startAt(size, Saved::Players);
+        run("tap CustomButtonScenes\nframes 2\ntap PartyButton\ntap StartPartyButton\nframes 2\n"
+            "tap SpinButtonCustom\nrest WheelControllerCustom 30\nframes 30\n");
+        const rz::SceneObject* card = find("WinnerCard");
+        ASSERT_NE(card, nullptr);
+        ASSERT_TRUE(card->shownInHierarchy());
+        Box c;
+        ASSERT_TRUE(boxOf(*card, c));
+        EXPECT_GE(c.y0, 0.0f);
+        EXPECT_LE(c.y1, static_cast<float>(size.height));
+        int rows = 0;
+        for (const auto& [o, b] : controls()) {
+            if (b.name != "PartyRow") continue;
+            ++rows;
+            const bool covered = c.x0 < b.x1 && b.x0 < c.x1 && c.y0 < b.y1 && b.y0 < c.y1;
+            EXPECT_FALSE(covered) << "the card covers row " << rows;
+        }
+        EXPECT_EQ(rows, 8);
+        // the draw ended, the card stands beside the wheel again
+        run("seconds 5\ntap EndPartyButton\nframes 2\ntap SpinButtonCustom\nrest WheelControllerCustom 30\nframes 30\n");
+        ASSERT_TRUE(boxOf(*card, c));
+        const rz::Camera* cam = engine->mainCamera();
+        const rz::Vec2 centre = cam->worldToScreenPoint(find("WheelControllerCustom")->worldPosition());
+        EXPECT_GE(c.x0, centre.x + 2.49f * state().scaleObject * cam->pixelsPerUnit());
+    }
+}
+
+}  // namespace

@@ -79,7 +79,10 @@ float UIController::bannerHeight() {
 
 void UIController::onFrame() {
     const float banner = bannerHeight();
-    if (engine().screenWidth() != fittedW_ || engine().screenHeight() != fittedH_ || banner != fittedBanner_) fit(true);
+    if (engine().screenWidth() != fittedW_ || engine().screenHeight() != fittedH_ || banner != fittedBanner_)
+        fit(true);
+    else if (cardBesideWheel() != cardBeside_)
+        placeCard();
 }
 
 void UIController::fit(bool rescale) {
@@ -103,17 +106,24 @@ void UIController::fit(bool rescale) {
         if (d.rect) d.rect->setSizeDelta({d.diameter * radiusCanvas, d.diameter * radiusCanvas});
     placePointer(anchorKim, anchorBaseY_, kimUI, pointerX0_);
     placePointer(anchorKimCustom, anchorCustomBaseY_, kimUICustom, pointerX0_);
-    if (card) {
-        const Vec2 at = shape_.landscape ? Vec2{shape_.columnCentre(), 1.0f} : shape_.wheelAt;
-        if (auto* r = card->object().get<UIRect>()) {
-            r->setAnchors(at, at);
-            card->placeAtFit1 = shape_.landscape ? cardInColumn : cardOnWheel;
-            r->setAnchoredPosition(card->placeAtFit1 * GameState::of(engine()).scaleObject);
-        }
-    }
+    placeCard();
     if (!rescale) return;
     for (const auto& rescale : rescaled)
         if (rescale) rescale();
+}
+
+bool UIController::cardBesideWheel() const {
+    return shape_.landscape && !(cardAvoids && cardAvoids->shownInHierarchy());
+}
+
+void UIController::placeCard() {
+    cardBeside_ = cardBesideWheel();
+    auto* r = card ? card->object().get<UIRect>() : nullptr;
+    if (!r) return;
+    const Vec2 at = cardBeside_ ? Vec2{shape_.columnCentre(), 1.0f} : shape_.wheelAt;
+    r->setAnchors(at, at);
+    card->placeAtFit1 = cardBeside_ ? cardInColumn : cardOnWheel;
+    r->setAnchoredPosition(card->placeAtFit1 * GameState::of(engine()).scaleObject);
 }
 
 void UIController::applyShape() {

@@ -80,6 +80,9 @@ public:
     WinnerCard* card = nullptr;
     Vec2 cardOnWheel{0, 0};
     Vec2 cardInColumn{0, 0};
+    // A panel of the column the card must not cover (the party draw's board): while it is
+    // shown, the card lies over the wheel in landscape too.
+    SceneObject* cardAvoids = nullptr;
     // The room above the pointer's tip for the pointer and the team name over it, canvas units.
     static constexpr float PointerNameRoom = 64;
     // Called in order after the screen fit changed with the wheels already built: each part of
@@ -133,6 +136,9 @@ private:
     float anchorBaseY_ = 0, anchorCustomBaseY_ = 0;
     void applyShape();
     void spinUnderPanel(bool on);
+    bool cardBesideWheel() const;
+    void placeCard();
+    bool cardBeside_ = false;
     ScreenShape shape_;
     int fittedW_ = 0, fittedH_ = 0;
     float fittedBanner_ = -1;

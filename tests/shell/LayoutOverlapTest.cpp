@@ -3,12 +3,17 @@
 // window. Controls in a scrolled list are left out (their list clips them), as are a control's
 // own children. Screens that need saved wheels (teams on the custom wheel and in the editor's
 // panel, a fight down to its last team) get them written as an earlier run would have.
-// In a wide window the wheel stands beside the controls, and the winner card beside the wheel.
+// In a wide window the wheel stands beside the controls and the winner card beside the wheel
+// (over it while a party draw's board fills the column); the editor keeps rows a finger can hit,
+// opened wide or turned with the phone.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstddef>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/App.h"
@@ -53,6 +58,20 @@ struct LayoutCase {
 
 constexpr float MinGap = 2.0f;  // pixels between two controls
 
+template <std::size_t NSizes, std::size_t NScreens>
+std::vector<LayoutCase> everyScreenAtEverySize(const Size (&sizes)[NSizes], const Screen (&screens)[NScreens]) {
+    std::vector<LayoutCase> out;
+    for (const Size& s : sizes)
+        for (const Screen& sc : screens) out.push_back({s, sc});
+    return out;
+}
+std::string caseName(const ::testing::TestParamInfo<LayoutCase>& info) {
+    std::string n = info.param.screen.name;
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n + "_" + std::to_string(info.param.size.width) + "x" + std::to_string(info.param.size.height);
+}
+
 struct Box {
     std::string name;
     float x0, y0, x1, y1;
@@ -90,6 +109,12 @@ protected:
             if (boxOf(o, b)) out.push_back({&o, b});
         }
         return out;
+    }
+    // The shown wheel's rim: its centre on the screen and its radius in pixels.
+    std::pair<rz::Vec2, float> wheelOnScreen() const {
+        const rz::Camera* cam = engine->mainCamera();
+        const std::string name = state().WheelModeScenes == 0 ? "WheelControllerDefault" : "WheelControllerCustom";
+        return {cam->worldToScreenPoint(find(name)->worldPosition()), 2.49f * state().scaleObject * cam->pixelsPerUnit()};
     }
     static bool boxOf(const rz::SceneObject& o, Box& out) {
         const nlohmann::json j = rz::ObjectDump::of(o);
@@ -199,21 +224,9 @@ std::vector<LayoutCase> layoutCases() {
         {"the editor's group choice", "tap ButtonEdit\nframes 2\ntap SelectGroup\n"},
         {"the editor's clear question", "tap ButtonEdit\nframes 2\ntap ClearWheelButton\n", Saved::Teams},
     };
-    std::vector<LayoutCase> out;
-    for (const Size& s : sizes)
-        for (const Screen& sc : screens) out.push_back({s, sc});
-    return out;
+    return everyScreenAtEverySize(sizes, screens);
 }
-INSTANTIATE_TEST_SUITE_P(EachScreenAndSize, Layout, ::testing::ValuesIn(layoutCases()), [](const auto& info) {
-    std::string n = info.param.screen.name;
-    for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n + "_" + std::to_string(info.param.size.width) + "x" + std::to_string(info.param.size.height);
-});
-
-}  // namespace
-
-namespace {
+INSTANTIATE_TEST_SUITE_P(EachScreenAndSize, Layout, ::testing::ValuesIn(layoutCases()), caseName);
 
 // A wide window: the winner card opens beside the wheel, inside the window, and the wheel is
 // as tall as the room above the banner lets it be.
@@ -233,10 +246,7 @@ TEST_P(WideWindow, TheWinnerCardStandsBesideTheWheel) {
     EXPECT_GE(box.y0, 0.0f);
     EXPECT_LE(box.x1, w);
     EXPECT_LE(box.y1, h);
-    const rz::Camera* cam = engine->mainCamera();
-    const std::string wheelName = state().WheelModeScenes == 0 ? "WheelControllerDefault" : "WheelControllerCustom";
-    const rz::Vec2 centre = cam->worldToScreenPoint(find(wheelName)->worldPosition());
-    const float r = 2.49f * state().scaleObject * cam->pixelsPerUnit();
+    const auto [centre, r] = wheelOnScreen();
     const float banner = state().registered.adsManager ? state().registered.adsManager->GetBannerHeight() : 0.0f;
     EXPECT_GE(2 * r, 0.8f * (h - banner)) << "the wheel fills the height above the banner";
     EXPECT_GE(box.x0, centre.x + r) << "the card covers the wheel";
@@ -249,21 +259,9 @@ std::vector<LayoutCase> wideCases() {
         {"the custom wheel", "tap CustomButtonScenes\nframes 2\ntap SpinButtonCustom\nrest WheelControllerCustom 30\n",
          Saved::Teams},
     };
-    std::vector<LayoutCase> out;
-    for (const Size& s : sizes)
-        for (const Screen& sc : screens) out.push_back({s, sc});
-    return out;
+    return everyScreenAtEverySize(sizes, screens);
 }
-INSTANTIATE_TEST_SUITE_P(WideSizes, WideWindow, ::testing::ValuesIn(wideCases()), [](const auto& info) {
-    std::string n = info.param.screen.name;
-    for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n + "_" + std::to_string(info.param.size.width) + "x" + std::to_string(info.param.size.height);
-});
-
-}  // namespace
-
-namespace {
+INSTANTIATE_TEST_SUITE_P(WideSizes, WideWindow, ::testing::ValuesIn(wideCases()), caseName);
 
 // A phone turned while the editor is open: the editor is laid out again for the wide window,
 // on the wheel it was editing, with rows a finger can hit and its controls apart and inside.
@@ -312,10 +310,6 @@ TEST_F(Rotation, TheEditorOpenedInAWideWindowHasRowsAFingerCanHit) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // A party draw of eight in a wide window: the board fills the column, so the winner card lies
 // over the wheel instead, clear of every row of the board (the one just filled among them).
 class PartyInAWideWindow : public Layout {};
@@ -344,9 +338,8 @@ TEST_F(PartyInAWideWindow, TheWinnerCardLeavesTheBoardsRowsInView) {
         // the draw ended, the card stands beside the wheel again
         run("seconds 5\ntap EndPartyButton\nframes 2\ntap SpinButtonCustom\nrest WheelControllerCustom 30\nframes 30\n");
         ASSERT_TRUE(boxOf(*card, c));
-        const rz::Camera* cam = engine->mainCamera();
-        const rz::Vec2 centre = cam->worldToScreenPoint(find("WheelControllerCustom")->worldPosition());
-        EXPECT_GE(c.x0, centre.x + 2.49f * state().scaleObject * cam->pixelsPerUnit());
+        const auto [centre, r] = wheelOnScreen();
+        EXPECT_GE(c.x0, centre.x + r);
     }
 }
 

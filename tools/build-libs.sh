@@ -11,8 +11,9 @@
 #    libpng, and SVG) and SDL2_mixer (WAV only), static and position-independent, with the host
 #    compiler into OUT/prefix. Only `make release` uses them; other desktop builds link
 #    Debian's shared libraries.
-#  - web: SDL2, freetype, SDL2_ttf, SDL2_image (stb backend), SDL2_mixer (PCM only), Box2D and
-#    ICU's common library (stub data), static, with Emscripten into OUT/prefix (`make web`).
+#  - web: SDL2, freetype, SDL2_ttf, SDL2_image (stb backend), SDL2_mixer (PCM only) and Box2D,
+#    static, with Emscripten into OUT/prefix (`make web`). No ICU: in the page the browser's own
+#    does the case mapping (src/platform/text/TextCase.cpp).
 # SOURCES holds the source packages and their unpacked trees (SOURCES/tree); both builds share
 # it, and a copy of it from another clone lets a machine without network build.
 set -eu
@@ -30,10 +31,11 @@ native)
     CMAKE="cmake"
     set -- -DCMAKE_POSITION_INDEPENDENT_CODE=ON -DCMAKE_INSTALL_LIBDIR=lib ;;
 web)
-    PACKAGES="libsdl2 freetype libsdl2-ttf libsdl2-image libsdl2-mixer box2d icu"
+    PACKAGES="libsdl2 freetype libsdl2-ttf libsdl2-image libsdl2-mixer box2d"
     . "$HERE/web/emenv.sh"
     CMAKE="emcmake cmake"
-    set -- -DCMAKE_FIND_ROOT_PATH="$PREFIX" ;;
+    # Compiled for size: every byte of these is downloaded by a phone's first visit.
+    set -- -DCMAKE_FIND_ROOT_PATH="$PREFIX" -DCMAKE_BUILD_TYPE=MinSizeRel ;;
 *)
     echo "usage: build-libs.sh native|web OUT JOBS SOURCES" >&2
     exit 2 ;;
@@ -130,7 +132,8 @@ unpack() {
 }
 
 # cmake_lib PKG SOURCE ARGS...: configure, build and install one CMake project (Release,
-# static) from the unpacked source package PKG with the target's compiler and its common options
+# static; the browser's for size) from the unpacked source package PKG with the target's compiler
+# and its common options
 COMMON="$*"
 cmake_lib() {
     name=$1 src=$2
@@ -158,6 +161,9 @@ MIXER_WAV_ONLY="-DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEP
 IMAGE_COMMON="-DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_AVIF=OFF
     -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_PNG=ON
     -DSDL2IMAGE_SVG=ON"
+IMAGE_PNG_SVG_ONLY="-DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF
+    -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF
+    -DSDL2IMAGE_XV=OFF"
 
 fetch
 sdl2=$(unpack libsdl2)
@@ -176,23 +182,23 @@ if [ "$TARGET" = native ]; then
         -DSDL_ARTS=OFF -DSDL_NAS=OFF -DSDL_OSS=OFF -DSDL_FUSIONSOUND=OFF -DSDL_DIRECTFB=OFF -DSDL_DBUS=OFF \
         -DSDL_IBUS=OFF
     cmake_lib libsdl2-ttf "$sdl2_ttf" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
-    cmake_lib libsdl2-image "$sdl2_image" $IMAGE_COMMON -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_BMP=OFF \
-        -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF \
-        -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
+    cmake_lib libsdl2-image "$sdl2_image" $IMAGE_COMMON -DSDL2IMAGE_BACKEND_STB=OFF $IMAGE_PNG_SVG_ONLY
     cmake_lib libsdl2-mixer "$sdl2_mixer" $MIXER_WAV_ONLY
 else
-    cmake_lib libsdl2 "$sdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+    # No game controllers, haptics, sensors or battery state in the page: those subsystems
+    # (and the controller database they carry) are left out.
+    cmake_lib libsdl2 "$sdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_JOYSTICK=OFF \
+        -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF
+    # FreeType with the module list of tools/web/freetype (TrueType only; its file's checksum
+    # is part of the stamp).
     cmake_lib freetype "$(unpack freetype)" -DFT_DISABLE_HARFBUZZ=ON \
-        -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_ZLIB=ON
+        -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_ZLIB=ON \
+        "-DCMAKE_C_FLAGS=-imacros $HERE/web/freetype/modules.h -I$HERE/web/freetype" \
+        -DRAZUVAD_FT_MODULES="$(sha256 "$HERE/web/freetype/razuvad/ftmodule.h")"
     cmake_lib libsdl2-ttf "$sdl2_ttf" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
-    cmake_lib libsdl2-image "$sdl2_image" $IMAGE_COMMON -DSDL2IMAGE_BACKEND_STB=ON
+    cmake_lib libsdl2-image "$sdl2_image" $IMAGE_COMMON -DSDL2IMAGE_BACKEND_STB=ON $IMAGE_PNG_SVG_ONLY
     cmake_lib libsdl2-mixer "$sdl2_mixer" $MIXER_WAV_ONLY
     cmake_lib box2d "$(unpack box2d)" -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_UNIT_TESTS=OFF
-    # ICU: only the common library (case mapping carries its own tables) with the stub data
-    # library, compiled by a small CMake project of our own instead of ICU's configure, which
-    # would need a native build of its tools first (its file's checksum is part of the stamp).
-    cmake_lib icu "$HERE/web/icu" -DICU_SOURCE="$(unpack icu)/source" \
-        -DRAZUVAD_ICU_PROJECT="$(sha256 "$HERE/web/icu/CMakeLists.txt")"
     # nlohmann-json is header-only: the system's copy, next to the other headers.
     if [ ! -f "$PREFIX/include/nlohmann/json.hpp" ]; then
         json=$(find /usr/include -path '*nlohmann/json.hpp' | head -1)

@@ -11,18 +11,22 @@ add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 target_include_directories(PkgConfig::SDL2 INTERFACE ${web_inc}/SDL2 ${web_inc})
 target_link_libraries(PkgConfig::SDL2 INTERFACE ${web_lib}/libSDL2_ttf.a ${web_lib}/libfreetype.a
                       ${web_lib}/libSDL2_image.a ${web_lib}/libSDL2_mixer.a ${web_lib}/libSDL2.a)
+# No ICU in the page: the browser's own lower-cases and decomposes text (TextCase).
 add_library(PkgConfig::ICU INTERFACE IMPORTED)
-target_include_directories(PkgConfig::ICU INTERFACE ${web_inc})
-target_link_libraries(PkgConfig::ICU INTERFACE ${web_lib}/libicuuc.a ${web_lib}/libicudata.a)
 add_library(box2d::box2d INTERFACE IMPORTED)
 target_include_directories(box2d::box2d INTERFACE ${web_inc})
 target_link_libraries(box2d::box2d INTERFACE ${web_lib}/libbox2d.a)
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${web_inc})
 add_library(Threads::Threads INTERFACE IMPORTED)
-# Exceptions are caught (the catalogue and settings readers report malformed files that way).
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# Compiled for size: every byte of the module is downloaded by a phone's first visit.
+set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+# Exceptions are caught (the catalogue and settings readers report malformed files that way),
+# as WebAssembly's own exceptions: JavaScript-based ones route every call that may throw
+# through a JavaScript wrapper, which makes the module larger and the calls slower.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 set(RAZUVAD_ASSET_DIR /assets)
 set(RAZUVAD_BUILT_ASSET_DIR /assets/built)  # the small flags and fonts, in the data package
 # Emscripten's C++ library (LLVM 14) has coroutines only as <experimental/coroutine>:

@@ -1,13 +1,65 @@
 #include "platform/text/TextCase.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#endif
 
 #include <cstdlib>
 
+#ifdef __EMSCRIPTEN__
+// The browser's own ICU does the lower-casing and the decomposition, so the page carries no
+// copy of ICU's tables. Writes the result into out when it fits in capacity bytes (with its
+// terminating zero) and returns its length in bytes either way. The letters folded to plain
+// ones are those of the desktop's table below.
+EM_JS(int, rz_text_case_map, (int fold, const char* locale, const char* text, char* out, int capacity), {
+    var s = UTF8ToString(text);
+    var r;
+    if (fold) {
+        var plain = { "\u0131": "i", "\u0141": "L", "\u0142": "l", "\u00D8": "O", "\u00F8": "o",
+                      "\u0110": "D", "\u00D0": "D", "\u0111": "d", "\u00F0": "d", "\u0126": "H",
+                      "\u0127": "h", "\u00DF": "ss", "\u00C6": "AE", "\u00E6": "ae", "\u0152": "OE",
+                      "\u0153": "oe", "\u00DE": "TH", "\u00FE": "th" };
+        var mark = new RegExp(String.fromCharCode(92) + "p{Mn}", "u");  // a backslash would not survive the macro
+        r = "";
+        for (var c of s.normalize("NFD")) {
+            if (mark.test(c)) continue;
+            r += plain.hasOwnProperty(c) ? plain[c] : c;
+        }
+        r = r.normalize("NFC");
+    } else {
+        try {
+            r = s.toLocaleLowerCase(UTF8ToString(locale).replace(/_/g, "-"));
+        } catch (e) {
+            r = s.toLowerCase();  // a locale name the browser does not take: the root rules
+        }
+    }
+    var n = lengthBytesUTF8(r);
+    if (n < capacity) stringToUTF8(r, out, capacity);
+    return n;
+});
+#endif
+
 namespace rz {
+
+#ifdef __EMSCRIPTEN__
+namespace {
+std::string mapInBrowser(bool fold, const std::string& locale, const std::string& utf8) {
+    std::string out(utf8.size() + utf8.size() / 2 + 8, '\0');
+    int n = rz_text_case_map(fold, locale.c_str(), utf8.c_str(), out.data(), static_cast<int>(out.size()));
+    if (n >= static_cast<int>(out.size())) {
+        out.assign(static_cast<std::size_t>(n) + 1, '\0');
+        n = rz_text_case_map(fold, locale.c_str(), utf8.c_str(), out.data(), static_cast<int>(out.size()));
+    }
+    out.resize(static_cast<std::size_t>(n));
+    return out;
+}
+}  // namespace
+#endif
 
 std::string TextCase::localeFromEnvironment() {
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -26,11 +78,15 @@ std::string TextCase::localeFromEnvironment() {
 TextCase::TextCase(std::string locale) : locale_(locale.empty() ? localeFromEnvironment() : std::move(locale)) {}
 
 std::string TextCase::toLower(const std::string& utf8) const {
+#ifdef __EMSCRIPTEN__
+    return mapInBrowser(false, locale_, utf8);
+#else
     icu::UnicodeString u = icu::UnicodeString::fromUTF8(utf8);
     u.toLower(icu::Locale(locale_.c_str()));
     std::string out;
     u.toUTF8String(out);
     return out;
+#endif
 }
 
 // Decomposed, the accents are marks of their own, which are left out; ICU's common library
@@ -41,6 +97,9 @@ std::string TextCase::foldAccents(const std::string& utf8) const {
     bool plain = true;
     for (unsigned char c : utf8) plain = plain && c < 0x80;
     if (plain) return utf8;  // nothing to fold; the common case of typed text
+#ifdef __EMSCRIPTEN__
+    return mapInBrowser(true, locale_, utf8);
+#else
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
     const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
@@ -74,6 +133,7 @@ std::string TextCase::foldAccents(const std::string& utf8) const {
     std::string out;
     nfc->normalize(folded, status).toUTF8String(out);
     return U_FAILURE(status) ? utf8 : out;
+#endif
 }
 
 }  // namespace rz

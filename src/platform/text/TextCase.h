@@ -1,6 +1,7 @@
-// Culture-sensitive lower-casing (ICU) under the user's locale: LC_ALL, LC_MESSAGES or LANG,
-// unless --locale names one. Under tr_TR, "I" becomes dotless "ı". Also the accent folding
-// that lets a search typed without accents find names written with them.
+// Culture-sensitive lower-casing under the user's locale (ICU on the desktop, the browser's own
+// in the page): LC_ALL, LC_MESSAGES or LANG, unless --locale names one. Under tr_TR, "I"
+// becomes dotless "ı". Also the accent folding that lets a search typed without accents find
+// names written with them.
 #pragma once
 #include <string>
 

@@ -186,9 +186,11 @@ if [ "$TARGET" = native ]; then
     cmake_lib libsdl2-mixer "$sdl2_mixer" $MIXER_WAV_ONLY
 else
     # No game controllers, haptics, sensors or battery state in the page: those subsystems
-    # (and the controller database they carry) are left out.
+    # (and the controller database they carry) are left out. SDL's own text conversion (the
+    # Unicode forms, ASCII and Latin-1) instead of the C library's iconv, whose tables of
+    # legacy character sets would be about 100 KB of the download.
     cmake_lib libsdl2 "$sdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_JOYSTICK=OFF \
-        -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF
+        -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_SYSTEM_ICONV=OFF
     # FreeType with the module list of tools/web/freetype (TrueType only; its file's checksum
     # is part of the stamp).
     cmake_lib freetype "$(unpack freetype)" -DFT_DISABLE_HARFBUZZ=ON \

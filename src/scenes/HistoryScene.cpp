@@ -37,7 +37,7 @@ void buildHistory(Engine& e, SceneObject& canvas, SceneObject& modeRow) {
     root.setActive(false);
 
     // The button that opens it, right of the wheel-mode buttons.
-    button(e, "HistoryButton", &modeRow, at({470, 0}, {120, 96}), "\u21BA", UiStyle::Off, UiStyle::Text,
+    button(e, "HistoryButton", &modeRow, at({436, 0}, {136, 96}), "\u21BA", UiStyle::Off, UiStyle::Text,
            UiStyle::BodySize)
         .addClickHandler([&history] { history.Open(); });
 }

@@ -120,7 +120,7 @@ PartyBoard& buildParty(Engine& e, SceneObject& canvas, SceneObject& customLayer,
     buildPanels(e, customLayer, party);
     PartyPopup& players = buildPlayersPopup(e, canvas, party);
     // Left of the wheel-mode buttons, as History is right of them.
-    ButtonControl& open = button(e, "PartyButton", &modeRow, at({-465, 0}, {140, 100}), "Players", UiStyle::Off,
+    ButtonControl& open = button(e, "PartyButton", &modeRow, at({-436, 0}, {136, 96}), "Players", UiStyle::Off,
                                  UiStyle::Text, UiStyle::SmallSize - 6);
     open.addClickHandler([&players] { players.Open(); });
     party.partyButton = &open.object();

@@ -454,7 +454,7 @@ SceneObject& buildModeButtons(Engine& e, const SceneCore& core) {
     UIRectDef modeDef = at({0, -212}, {760, 96}, {0.5f, 1});  // clear of the top bar
     SceneObject& modes = rectObject(e, "ModeButtons", core.canvas, modeDef);
     ui.inColumn.push_back(modes.get<UIRect>());
-    SceneObject& defaultLook = rectObject(e, "DefaultButtonScenes", &modes, at({-190, 0}, {360, 96}));
+    SceneObject& defaultLook = rectObject(e, "DefaultButtonScenes", &modes, at({-185, 0}, {340, 96}));
     rounded(defaultLook, UIController::onColor);
     textObject(e, "DefaultButtonScenesText", &defaultLook, stretch(12), "Default", UiStyle::BodySize, UiStyle::Text,
                FontFace::Bold);
@@ -462,7 +462,7 @@ SceneObject& buildModeButtons(Engine& e, const SceneCore& core) {
     // The custom-mode button's picture and its control are two objects: the control takes no
     // taps in custom mode, and a switched-off control is drawn faded, which must not make the
     // mode that is on look off.
-    SceneObject& customLook = rectObject(e, "CustomButtonScenes", &modes, at({190, 0}, {360, 96}));
+    SceneObject& customLook = rectObject(e, "CustomButtonScenes", &modes, at({185, 0}, {340, 96}));
     rounded(customLook, UIController::offColor);
     textObject(e, "CustomButtonScenesText", &customLook, stretch(12), "Custom", UiStyle::BodySize, UiStyle::Text,
                FontFace::Bold);

@@ -16,6 +16,8 @@ const t = require('../../tests/browser/support.cjs');
 const [site, wheelDist, tool] = process.argv.slice(2);
 const ROUNDS = 3;        // page loads per side
 const SAMPLE_MS = 3000;  // frames sampled per load, while the wheel spins
+// The throttled first visit's network: 9 Mbit/s down, 1.5 Mbit/s up, 150 ms added to each request.
+const FAST_4G = { latency: 150, downloadThroughput: 9e6 / 8, uploadThroughput: 1.5e6 / 8 };
 
 const TIMING = () => {
   const raf = window.requestAnimationFrame.bind(window);
@@ -110,6 +112,26 @@ async function sample(page) {
     lib.costs.push(...lc);
     await context.close();
   }
+  // A first visit over a throttled phone network: a fresh context (no cache, no offline
+  // worker), the files served gzip-compressed, page load to the first drawn frame.
+  const throttled = { app: [], lib: [] };
+  const firstVisit = async (url, ready) => {
+    const context = await browser.newContext(t.PHONE);
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+    await cdp.send('Network.emulateNetworkConditions', { offline: false, ...FAST_4G });
+    await page.goto(url);
+    await page.waitForFunction(ready, null, { timeout: 120000 });
+    const at = await page.evaluate(ready);
+    await context.close();
+    return at;
+  };
+  for (let round = 0; round < ROUNDS; ++round) {
+    throttled.app.push(await firstVisit(server.url + '/?ads=none', () => window.razuvad && window.razuvad.firstFrameAt));
+    throttled.lib.push(await firstVisit(server.url + '/bench/spin-wheel.html', () => window.firstFrameAt));
+  }
   const version = browser.version();
   await browser.close();
   await server.close();
@@ -135,5 +157,12 @@ async function sample(page) {
   out.push('Ratio of the frame-cost medians (spin-wheel / razuvad): ' + (ml / ma).toFixed(1) + ' x; main thread only: ' +
            (median(lib.main) / median(app.main)).toFixed(1) + ' x. Targets: razuvad\'s median frame cost at 5 ms or less (' +
            (ma <= 5 ? 'met' : 'NOT met') + '); its page load under 1 s (' + (median(app.loads) < 1000 ? 'met' : 'NOT met') + ').');
+  out.push('');
+  out.push('First visit over a throttled network (' + FAST_4G.downloadThroughput * 8 / 1e6 + ' Mbit/s down, ' +
+           FAST_4G.uploadThroughput * 8 / 1e6 + ' Mbit/s up, ' + FAST_4G.latency + ' ms latency; no cache; files served ' +
+           'gzip-compressed), page load to the first drawn frame, median of ' + ROUNDS + ': razuvad ' +
+           median(throttled.app).toFixed(0) + ' ms, spin-wheel ' + median(throttled.lib).toFixed(0) + ' ms (' +
+           (median(throttled.app) / median(throttled.lib)).toFixed(1) + ' x). Target: razuvad at most 1200 ms (' +
+           (median(throttled.app) <= 1200 ? 'met' : 'NOT met') + ').');
   console.log(out.join('\n'));
 })().catch((e) => { console.error(e); process.exit(1); });

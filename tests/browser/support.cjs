@@ -1,16 +1,27 @@
 // What the browser tests and the browser benchmark share: a static server for a folder on
-// 127.0.0.1, Debian's chromium (found on PATH) driven by playwright-core in a phone-sized touch
+// 127.0.0.1 (gzip-compressing what compresses), Debian's chromium (found on PATH) driven by playwright-core in a phone-sized touch
 // viewport, and the app's own script driver reached through the page (razuvad.run).
 'use strict';
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
+const zlib = require('zlib');
 const { execFileSync } = require('child_process');
 const { chromium } = require('playwright-core');
 
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.cjs': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream', '.json': 'application/json', '.webmanifest': 'application/manifest+json',
   '.svg': 'image/svg+xml', '.png': 'image/png', '.css': 'text/css' };
+
+// Files sent gzip-compressed to a browser that takes it, as a web server of the site would
+// (pictures are compressed already); each compressed once.
+const COMPRESSIBLE = new Set(['.html', '.js', '.cjs', '.wasm', '.data', '.json', '.webmanifest', '.svg', '.css']);
+const gzipped = new Map();
+function gzipOf(file) {
+  const key = file + ':' + fs.statSync(file).mtimeMs;
+  if (!gzipped.has(key)) gzipped.set(key, zlib.gzipSync(fs.readFileSync(file), { level: 9 }));
+  return gzipped.get(key);
+}
 
 // Serves `roots` (url prefix -> folder) on an unused port of 127.0.0.1.
 function serve(roots) {
@@ -23,7 +34,14 @@ function serve(roots) {
       if (!file.startsWith(root)) break;
       if (fs.existsSync(file) && fs.statSync(file).isDirectory()) file = path.join(file, 'index.html');
       if (!fs.existsSync(file)) break;
-      res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
+      const headers = { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' };
+      if (COMPRESSIBLE.has(path.extname(file)) && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+        const body = gzipOf(file);
+        res.writeHead(200, { ...headers, 'Content-Encoding': 'gzip', 'Content-Length': body.length, Vary: 'Accept-Encoding' });
+        res.end(body);
+        return;
+      }
+      res.writeHead(200, headers);
       fs.createReadStream(file).pipe(res);
       return;
     }

@@ -8,15 +8,13 @@
 #include "editor/EditorFixture.h"
 #include "editor/FullWheelNotice.h"
 #include "platform/core/DebugLog.h"
+#include "support/FileBytes.h"
 
 namespace {
 
 using rz::SavedWheel;
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using rztest::slurp;
 
 // `count` entries of teams 1 to 20 in turn.
 std::vector<std::string> entries(std::size_t count) {

@@ -11,15 +11,11 @@
 #include "platform/services/Files.h"
 #include "platform/services/PreferencesStore.h"
 #include "support/EngineFixture.h"
+#include "support/FileBytes.h"
 
 namespace {
 
-std::string slurp(const std::string& path) {
-    std::ifstream f(path);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
+using rztest::slurp;
 
 // Whether a temporary file of the file layer is left in the directory.
 bool anyTemporaryFile(const std::string& dir) {

@@ -32,6 +32,7 @@
 #include "state/GameState.h"
 #include "state/SavedWheelFile.h"
 #include "support/EngineFixture.h"
+#include "support/FileBytes.h"
 
 namespace {
 
@@ -41,10 +42,7 @@ using rztest::saveFaults::Fault;
 using rztest::saveFaults::Guard;
 using rztest::saveFaults::Place;
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using rztest::slurp;
 
 std::string quoted(const std::string& s) {
     std::string q = "\"";

@@ -50,6 +50,7 @@
 #include "state/StartWheel.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
+#include "support/FileBytes.h"
 
 namespace {
 
@@ -134,10 +135,7 @@ Burst makeBurst() {
     return b;
 }
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using rztest::slurp;
 
 int slotOfFile(const std::string& name) {
     for (int k = 1; k <= 4; ++k)

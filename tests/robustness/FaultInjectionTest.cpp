@@ -31,6 +31,7 @@
 #include "state/SavedWheelFile.h"
 #include "state/Variable.h"
 #include "support/EngineFixture.h"
+#include "support/FileBytes.h"
 
 namespace {
 
@@ -48,10 +49,7 @@ SavedWheel wheelOf(std::initializer_list<const char*> texts) {
     return w;
 }
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using rztest::slurp;
 
 std::vector<std::string> namesIn(const std::string& dir) {
     std::vector<std::string> out;

@@ -16,6 +16,7 @@
 #include "../../fuzz/SavedWheelChecks.h"
 #include "state/SavedWheelCodec.h"
 #include "support/TempDir.h"
+#include "support/FileBytes.h"
 
 namespace {
 
@@ -24,10 +25,7 @@ namespace fs = std::filesystem;
 const std::string SeedDir = std::string(RAZUVAD_TEST_DIR) + "/../fuzz/corpus";
 const std::string KeptDir = std::string(RAZUVAD_TEST_DIR) + "/robustness/corpus";
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using rztest::slurp;
 
 // The files of one corpus directory, sorted; a missing directory has none.
 std::vector<fs::path> inputsOf(const std::string& dir) {

@@ -25,6 +25,7 @@
 #include "scenes/SceneSetup.h"
 #include "state/SavedWheelFile.h"
 #include "support/EngineFixture.h"
+#include "support/FileBytes.h"
 
 namespace {
 
@@ -32,10 +33,7 @@ namespace fs = std::filesystem;
 
 const std::string Victim = "untouched\n";  // the file outside the data directory that links lead to
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using rztest::slurp;
 
 fs::file_type typeOf(const std::string& path) { return fs::symlink_status(path).type(); }
 

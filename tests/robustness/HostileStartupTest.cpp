@@ -32,6 +32,7 @@
 #include "state/SavedWheelFile.h"
 #include "state/Variable.h"
 #include "support/EngineFixture.h"
+#include "support/FileBytes.h"
 
 namespace {
 
@@ -71,10 +72,7 @@ Bytes operator+(Bytes a, std::initializer_list<int> more) {
     return a;
 }
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using rztest::slurp;
 
 bool present(const std::string& path) {
     struct stat st;

@@ -16,15 +16,11 @@
 #include "shell/WheelSceneFixture.h"
 #include "state/GameState.h"
 #include "state/History.h"
+#include "support/FileBytes.h"
 
 namespace {
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using rztest::slurp;
 
 class History : public rztest::WheelSceneTest {
 protected:

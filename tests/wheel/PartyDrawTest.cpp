@@ -21,15 +21,11 @@
 #include "platform/ui/UiStyle.h"
 #include "state/GameState.h"
 #include "state/PartyPlayers.h"
+#include "support/FileBytes.h"
 
 namespace {
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using rztest::slurp;
 
 class PartyDraw : public rztest::CustomWheelTest {
 protected:

@@ -1,7 +1,7 @@
 // PNG pictures in memory: an Image written as the bytes of a PNG file, and such bytes (or a
 // picture file on disk, PNG or SVG) read back as an Image. For pictures the app makes to hand
-// to the user (the party board shared as a picture) and for reading pictures outside the
-// texture cache; files go through Files like any other.
+// to the user (the party board shared as a picture), and the one reader of picture files, the
+// texture cache's decoder included; files written go through Files like any other.
 #pragma once
 #include <string>
 #include <vector>

@@ -1,9 +1,10 @@
 #include "platform/draw/internal/FileDecoder.h"
 
-#include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
+
+#include "platform/draw/PngFile.h"
 
 namespace rz {
 
@@ -12,20 +13,7 @@ FileDecoder::~FileDecoder() {
     if (worker_.joinable()) worker_.join();
 }
 
-Image FileDecoder::decodeFile(const std::string& path) {
-    Image out;
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s) return out;
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
-    if (!c) return out;
-    out = Image(c->w, c->h);
-    for (int y = 0; y < c->h; ++y)
-        std::copy_n(static_cast<const std::uint8_t*>(c->pixels) + static_cast<std::ptrdiff_t>(y) * c->pitch,
-                    static_cast<std::size_t>(c->w) * 4, &out.rgba[static_cast<std::size_t>(y) * c->w * 4]);
-    SDL_FreeSurface(c);
-    return out;
-}
+Image FileDecoder::decodeFile(const std::string& path) { return PngFile::load(path); }
 
 void FileDecoder::decode(std::unique_lock<std::mutex>& lock, Job& j) {
     j.state = State::Working;

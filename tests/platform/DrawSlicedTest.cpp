@@ -1,6 +1,7 @@
 // Nine-sliced images: composed once per sprite and pixel size into a cached picture, drawn as
 // one copy while that holds, composed again when the size or the sprite changes, let go when
-// unused, and looking like the nine separately drawn pieces.
+// unused, and looking like the nine separately drawn pieces. Where slices are not composed (a
+// GPU renderer) no picture is ever made and the pieces show the same.
 #include <gtest/gtest.h>
 
 #include "platform/backend/Renderer.h"
@@ -92,6 +93,34 @@ TEST(DrawSliced, ComposedPictureLooksLikeTheNinePiecesDrawnOneByOne) {
     EXPECT_TRUE(near(composed.pixel(270 - 165, 480), {230, 200, 60}));
     EXPECT_TRUE(near(composed.pixel(270, 480 - 78), {230, 200, 60}));
     EXPECT_TRUE(near(composed.pixel(270, 480), {230, 200, 60}));
+}
+
+TEST(DrawSliced, WithoutComposingNoPictureIsMadeAndThePiecesShowTheSame) {
+    // Tinted opaque and half transparent, at a size held for many frames and while resizing.
+    for (Color tint : {Color{230, 200, 60}, Color{40, 160, 90, 128}}) {
+        UiScene composed, direct;
+        direct.display->renderer().context().setComposesSlices(false);
+        SceneObject& a = composed.rect("Panel", nullptr, rectAt({0, 0}, {700, 331}));
+        slicedPanel(a, tint);
+        SceneObject& b = direct.rect("Panel", nullptr, rectAt({0, 0}, {700, 331}));
+        slicedPanel(b, tint);
+        for (UiScene* s : {&composed, &direct}) s->engine->runFrames(3);
+        EXPECT_EQ(composed.display->renderer().textures().slicedComposes(), 1u);
+        EXPECT_EQ(direct.display->renderer().textures().slicedComposes(), 0u);
+        EXPECT_EQ(direct.display->renderer().textures().slicedCount(), 0u);
+        int differ = 0, total = 0;
+        for (int y = 300; y < 660; ++y)
+            for (int x = 0; x < 540; ++x, ++total)
+                if (!near(composed.pixel(x, y), direct.pixel(x, y), 24)) ++differ;
+        EXPECT_LT(differ, total / 200) << "tint alpha " << int(tint.a);
+        EXPECT_TRUE(near(direct.pixel(270 - 174, 480 - 81), Bg));  // a rounded corner
+        EXPECT_TRUE(near(direct.pixel(270, 480), composed.pixel(270, 480), 2));
+        for (int i = 1; i <= 5; ++i) {
+            b.get<UIRect>()->setSizeDelta({700 - 10.0f * i, 331});
+            direct.engine->runFrames(2);
+        }
+        EXPECT_EQ(direct.display->renderer().textures().slicedComposes(), 0u);
+    }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ constexpr int TriangleTile = 32;  // smaller tiles cost more calls than they sav
 DrawContext::DrawContext(SDL_Renderer* renderer, TextureCache& textures) : renderer_(renderer), textures_(textures) {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    composeSlices_ = software_;
 }
 
 DrawContext::~DrawContext() {

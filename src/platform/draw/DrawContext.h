@@ -52,6 +52,12 @@ public:
     // On the software renderer many untextured triangles are drawn tile by tile (the same
     // pixels, fewer of them looked at); off draws them in one call (for comparison).
     void setTiledTriangles(bool on) { tiledTriangles_ = on; }
+    // Whether upright nine-sliced pictures are composed once into a cached picture and copied
+    // (the software renderer, where nine scaled blended copies cost) or drawn as nine textured
+    // quads each frame (a GPU renderer: composing there means render targets and reading the
+    // picture back, round trips that stall the first frames). Set from the renderer.
+    bool composesSlices() const { return composeSlices_; }
+    void setComposesSlices(bool on) { composeSlices_ = on; }
 
     // Draws the texel rectangle `src` (origin top left) of a texture onto the local
     // rectangle `quad` (y up; src's top row lands on quad.y1), placed by `toPixels`.
@@ -87,6 +93,7 @@ private:
         std::uint64_t lastUsed = 0;
     };
     bool software_ = false;
+    bool composeSlices_ = false;
     std::uint64_t frame_ = 0;
     std::unordered_map<std::uint64_t, Prescaled> prescaled_;
     SDL_Renderer* renderer_;

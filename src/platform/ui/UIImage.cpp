@@ -64,11 +64,12 @@ void UIImage::drawSliced(DrawContext& ctx, const DrawItem& item, const TextureIn
     const Rect& r = item.rect;
     float b = std::min({def_.sliceBorder, tex.width * 0.5f, tex.height * 0.5f});
     float d = std::min({def_.sliceSize, r.width() * 0.5f, r.height() * 0.5f});
-    // Upright and unmirrored (the usual UI case): the nine pieces are composed once per pixel
-    // size into a picture the texture cache keeps, and each frame draws that as one unscaled
-    // copy, instead of nine scaled and blended ones.
+    // Upright and unmirrored (the usual UI case) on the software renderer: the nine pieces are
+    // composed once per pixel size into a picture the texture cache keeps, and each frame draws
+    // that as one unscaled copy, instead of nine scaled and blended ones. A GPU renderer draws
+    // the nine pieces directly.
     const Affine2& m = item.toPixels;
-    if (std::fabs(m.b) < 1e-4f && std::fabs(m.c) < 1e-4f && m.a > 0 && m.d < 0) {
+    if (ctx.composesSlices() && std::fabs(m.b) < 1e-4f && std::fabs(m.c) < 1e-4f && m.a > 0 && m.d < 0) {
         Vec2 p0 = m.apply({r.x0, r.y1});  // top left in pixels
         Vec2 p1 = m.apply({r.x1, r.y0});
         SliceLayout l;

@@ -2,7 +2,8 @@
 // painted Image) and text pictures by text, face, pixel size and alignment. Text is rendered
 // white, once, and tinted when drawn, so a colour change costs nothing; text pictures unused
 // for a while are let go. Nine-sliced pictures (a sprite's corners kept, its edges and middle
-// stretched) are composed once per sprite and pixel layout, white, and tinted when drawn;
+// stretched) are composed once per sprite and pixel layout, white, and tinted when drawn (by
+// the software renderer only: a GPU renderer draws the nine pieces and never asks for them);
 // those unused for a while are let go too. The counters let tests prove that unchanged frames
 // render no text and compose no sliced picture. Sprites can also be had at about the size
 // they are shown: scalable ones are painted at that size, file pictures scaled down from the

@@ -228,9 +228,7 @@ void Renderer::drawGroup(const SceneObject& root, const DrawItem& item, std::uin
         for (auto& p : parts) {
             Rect b = p.drawable->localBounds(context_, p.item);
             if (b.empty()) continue;
-            Vec2 c[4] = {p.item.toPixels.apply({b.x0, b.y0}), p.item.toPixels.apply({b.x1, b.y0}),
-                         p.item.toPixels.apply({b.x1, b.y1}), p.item.toPixels.apply({b.x0, b.y1})};
-            for (auto& q : c) bounds = bounds.united({q.x, q.y, q.x, q.y});
+            bounds = bounds.united(p.item.toPixels.bounds(b));
         }
         if (bounds.x1 < bounds.x0) return;
         int w = static_cast<int>(std::ceil(bounds.x1 - bounds.x0)) + 4;
@@ -260,11 +258,7 @@ void Renderer::drawGroup(const SceneObject& root, const DrawItem& item, std::uin
         cache.offsetY = 2 - std::floor(bounds.y0);
         cache.resolution = resolution;
         cache.signature = sig;
-        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-        SDL_SetRenderTarget(renderer_, cache.texture);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-        SDL_RenderClear(renderer_);
+        SDL_Texture* previous = beginCleared(cache.texture);
         Affine2 shift{1, 0, 0, 1, cache.offsetX, cache.offsetY};
         for (auto& p : parts) p.item.toPixels = shift * p.item.toPixels;
         std::stable_sort(parts.begin(), parts.end(), [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
@@ -307,16 +301,20 @@ void Renderer::drawGroup(const SceneObject& root, const DrawItem& item, std::uin
     context_.texturedQuad(tex, m, quad, item.tint);
 }
 
+SDL_Texture* Renderer::beginCleared(SDL_Texture* target) {
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    return previous;
+}
+
 void Renderer::drawPosed(GroupCache& cache, const Affine2& m, const Rect& quad, Color tint) {
     if (!cache.posedValid) {
         ++stats_.groupsSmoothed;
-        Vec2 c[4] = {m.apply({quad.x0, quad.y0}), m.apply({quad.x1, quad.y0}), m.apply({quad.x1, quad.y1}),
-                     m.apply({quad.x0, quad.y1})};
-        float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-        for (auto& p : c) {
-            x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
-            y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
-        }
+        const Rect box = m.bounds(quad);
+        const float x0 = box.x0, y0 = box.y0, x1 = box.x1, y1 = box.y1;
         int px = static_cast<int>(std::floor(x0)) - 1, py = static_cast<int>(std::floor(y0)) - 1;
         int pw = static_cast<int>(std::ceil(x1)) + 1 - px, ph = static_cast<int>(std::ceil(y1)) + 1 - py;
         if (pw > MaxGroupTexture || ph > MaxGroupTexture || pw <= 0 || ph <= 0) return;
@@ -330,11 +328,7 @@ void Renderer::drawPosed(GroupCache& cache, const Affine2& m, const Rect& quad, 
         }
         cache.posedX = px;
         cache.posedY = py;
-        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-        SDL_SetRenderTarget(renderer_, cache.posed);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-        SDL_RenderClear(renderer_);
+        SDL_Texture* previous = beginCleared(cache.posed);
         // Copied, not blended, so the posed picture keeps the group's own transparency.
         SDL_SetTextureScaleMode(cache.texture, SDL_ScaleModeLinear);
         TextureInfo tex{cache.texture, cache.width, cache.height, 0, false, true};

@@ -85,6 +85,8 @@ private:
         std::uint64_t arrivalsSeen = 0;
     };
     void drawPosed(GroupCache& cache, const Affine2& m, const Rect& quad, Color tint);
+    // Makes `target` the render target, cleared to transparent; returns the one before it.
+    SDL_Texture* beginCleared(SDL_Texture* target);
     void collectWorld(const SceneObject& o, const Affine2& parentToPx, Color parentTint, std::vector<WorldItem>& out,
                       std::vector<const Canvas*>& canvases, bool intoGroup);
     void drawWorldItems(std::vector<WorldItem>& items);

@@ -312,13 +312,8 @@ bool DrawContext::tiledTriangles(const SDL_Vertex* v, int count) {
 }
 
 void DrawContext::pushClip(const Affine2& m, const Rect& local) {
-    Vec2 c[4] = {m.apply({local.x0, local.y0}), m.apply({local.x1, local.y0}), m.apply({local.x1, local.y1}),
-                 m.apply({local.x0, local.y1})};
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (auto& p : c) {
-        x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
-    }
+    const Rect box = m.bounds(local);
+    const float x0 = box.x0, y0 = box.y0, x1 = box.x1, y1 = box.y1;
     int ix0 = static_cast<int>(std::lround(x0)), iy0 = static_cast<int>(std::lround(y0));
     int ix1 = static_cast<int>(std::lround(x1)), iy1 = static_cast<int>(std::lround(y1));
     if (!clips_.empty()) {

@@ -131,10 +131,7 @@ bool ScreenSpace::screenBox(const SceneObject& o, Rect& out) {
     UiFrame f;
     if (!frameOf(o, f)) return false;
     Affine2 px = toPixels(f);
-    Vec2 corners[4] = {px.apply({f.rect.x0, f.rect.y0}), px.apply({f.rect.x1, f.rect.y0}),
-                       px.apply({f.rect.x0, f.rect.y1}), px.apply({f.rect.x1, f.rect.y1})};
-    out = {corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-    for (Vec2 c : corners) out = out.united({c.x, c.y, c.x, c.y});
+    out = px.bounds(f.rect);
     return true;
 }
 

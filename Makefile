@@ -112,7 +112,9 @@ fuzz: deps
 # fetched once into build/lib-src) into build/web-deps (tools/build-libs.sh; later runs only
 # check them) and links the app with emcc. Emscripten's cache is one for all clones of the
 # user, in ~/.cache/razuvad (tools/web/emenv.sh).
-# web-run serves build/web on 127.0.0.1:$(WEB_PORT); web-test runs the browser tests.
+# web-run serves build/web on 127.0.0.1:$(WEB_PORT) with tools/web/serve.cjs (node, which
+# Emscripten brings), compressible files gzip-compressed, nothing outside build/web; web-test
+# runs the browser tests.
 WEB_PACKAGES := emscripten node-acorn chromium python3 dpkg-dev
 WEB_PORT ?= 8000
 WEB_DEPS := $(CURDIR)/build/web-deps
@@ -127,11 +129,11 @@ web: web-deps
 	    -DRAZUVAD_WEB_SITE=$(CURDIR)/build/web >/dev/null && \
 	  cmake --build build/web-cmake -j $(JOBS) --target razuvad
 	@ls -l build/web | sed -n 's/^[^ ]* *[^ ]* *[^ ]* *[^ ]* *\([0-9]*\) .* \(razuvad\.[a-z]*\)$$/  \2: \1 bytes/p'
-	@echo "Serve it with:  (cd build/web && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1)   or: make web-run"
+	@echo "Serve it with:  make web-run   (or: node tools/web/serve.cjs build/web $(WEB_PORT))"
 	@echo "then open       http://127.0.0.1:$(WEB_PORT)/"
 
 web-run: web
-	cd build/web && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+	node tools/web/serve.cjs build/web $(WEB_PORT)
 
 # The browser tests (tests/browser, node's test runner): the site in Debian's chromium through
 # playwright-core (from npm, into build/web-node), checked against the desktop build's binaries.

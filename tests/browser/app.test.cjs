@@ -379,10 +379,6 @@ test('the wheel screen is drawn, and laid out as the desktop build lays it out',
 // gives the first player the announced team while arr1.bin stays as it was, and the finished
 // board is shared as a picture file where the browser shares files, else downloaded.
 test('a party draw by touch gives each player the announced team, and the board goes out as a picture', async () => {
-  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'razuvad-party-'));
-  const wheelFile = path.join(scratch, 'arr1.bin');
-  execFileSync(process.env.RAZUVAD_TOOL, ['write', wheelFile, '1', '5', '9', '13', '17']);
-  const wheelBytes = [...fs.readFileSync(wheelFile)];
   const context = await browser.newContext(t.PHONE);
   await context.addInitScript(() => {
     window.sharedFiles = [];
@@ -394,10 +390,9 @@ test('a party draw by touch gives each player the announced team, and the board 
       delete Navigator.prototype.canShare;
     }
   });
+  const wheelBytes = t.wheelBytes(process.env.RAZUVAD_TOOL, [1, 5, 9, 13, 17]);
   const page = await t.openApp(context, site.url, '?ads=none');
-  await page.evaluate((b) => { window.razuvad.storeWheel(1, new Uint8Array(b)); return window.razuvad.saved(); }, wheelBytes);
-  await page.reload();
-  await t.waitReady(page);
+  await t.reloadWithWheel(page, wheelBytes);
   await t.touch(page, 'CustomButtonScenes');
   await t.until(page, 'custom mode', () => shown(page, 'PartyButton'));
   await t.touch(page, 'PartyButton');

@@ -1,57 +1,14 @@
-// What the browser tests and the browser benchmark share: a static server for a folder on
-// 127.0.0.1 (gzip-compressing what compresses), Debian's chromium (found on PATH) driven by playwright-core in a phone-sized touch
-// viewport, and the app's own script driver reached through the page (razuvad.run).
+// What the browser tests and the browser benchmark share: the site's local server
+// (tools/web/serve.cjs, as `make web-run` runs it), Debian's chromium (found on PATH) driven by
+// playwright-core in a phone-sized touch viewport, the app's own script driver reached through
+// the page (razuvad.run), and a saved wheel put in place before a load.
 'use strict';
 const fs = require('fs');
-const http = require('http');
+const os = require('os');
 const path = require('path');
-const zlib = require('zlib');
 const { execFileSync } = require('child_process');
 const { chromium } = require('playwright-core');
-
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.cjs': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream', '.json': 'application/json', '.webmanifest': 'application/manifest+json',
-  '.svg': 'image/svg+xml', '.png': 'image/png', '.css': 'text/css' };
-
-// Files sent gzip-compressed to a browser that takes it, as a web server of the site would
-// (pictures are compressed already); each compressed once.
-const COMPRESSIBLE = new Set(['.html', '.js', '.cjs', '.wasm', '.data', '.json', '.webmanifest', '.svg', '.css']);
-const gzipped = new Map();
-function gzipOf(file) {
-  const key = file + ':' + fs.statSync(file).mtimeMs;
-  if (!gzipped.has(key)) gzipped.set(key, zlib.gzipSync(fs.readFileSync(file), { level: 9 }));
-  return gzipped.get(key);
-}
-
-// Serves `roots` (url prefix -> folder) on an unused port of 127.0.0.1.
-function serve(roots) {
-  const server = http.createServer((req, res) => {
-    const url = decodeURIComponent(req.url.split('?')[0]);
-    for (const [prefix, dir] of Object.entries(roots)) {
-      if (!url.startsWith(prefix)) continue;
-      const root = path.resolve(dir);
-      let file = path.join(root, url.slice(prefix.length));
-      if (!file.startsWith(root)) break;
-      if (fs.existsSync(file) && fs.statSync(file).isDirectory()) file = path.join(file, 'index.html');
-      if (!fs.existsSync(file)) break;
-      const headers = { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' };
-      if (COMPRESSIBLE.has(path.extname(file)) && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
-        const body = gzipOf(file);
-        res.writeHead(200, { ...headers, 'Content-Encoding': 'gzip', 'Content-Length': body.length, Vary: 'Accept-Encoding' });
-        res.end(body);
-        return;
-      }
-      res.writeHead(200, headers);
-      fs.createReadStream(file).pipe(res);
-      return;
-    }
-    res.writeHead(404);
-    res.end('not found');
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
-    resolve({ server, url: 'http://127.0.0.1:' + server.address().port, close: () => new Promise((r) => server.close(r)) });
-  }));
-}
+const { serve } = require('../../tools/web/serve.cjs');
 
 function chromiumPath() {
   for (const name of ['chromium', 'chromium-browser']) {
@@ -77,6 +34,25 @@ async function openApp(context, baseUrl, query) {
 }
 async function waitReady(page) {
   await page.waitForFunction(() => window.razuvad && window.razuvad.firstFrameAt !== null, null, { timeout: 60000 });
+}
+
+// The bytes of a saved wheel of these team numbers, written by the desktop's razuvad-wheel.
+function wheelBytes(tool, numbers) {
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'razuvad-wheel-'));
+  const file = path.join(scratch, 'arr1.bin');
+  try {
+    execFileSync(tool, ['write', file, ...numbers.map(String)]);
+    return [...fs.readFileSync(file)];
+  } finally {
+    fs.rmSync(scratch, { recursive: true, force: true });
+  }
+}
+// Stores `bytes` as saved wheel 1 of the open app and loads the page again, so the app starts
+// with that wheel as a returning visitor's would; waits for the first drawn frame.
+async function reloadWithWheel(page, bytes) {
+  await page.evaluate((b) => { window.razuvad.storeWheel(1, new Uint8Array(b)); return window.razuvad.saved(); }, bytes);
+  await page.reload();
+  await waitReady(page);
 }
 
 // One script-driver line in the page; throws with the driver's message when it fails.
@@ -130,4 +106,4 @@ function find(tree, pred, out) {
   return out;
 }
 
-module.exports = { serve, launch, PHONE, openApp, waitReady, run, dump, centreOf, touch, frames, until, find };
+module.exports = { serve, launch, PHONE, openApp, waitReady, wheelBytes, reloadWithWheel, run, dump, centreOf, touch, frames, until, find };

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Runs every benchmark program of bench/ from a build directory and writes bench/REPORT.md:
-# the machine and the date, the targets (cold start, frame times, peak memory) against what
-# was measured, each program's own section and a table of all its Google Benchmark cases.
+# the machine, the date and the revision, a phone's first visit (the download, the page's first
+# frame against the spin-wheel library, the first custom wheel in the browser and on the
+# desktop, the slot switch at 1000 entries) in one table per kind, the targets (cold start,
+# frame times, peak memory) against what was measured, each program's own section and a table
+# of all its Google Benchmark cases.
 #   ./bench/report.sh build/release        (make bench builds the programs first)
 # Builds nothing. A program that is missing, fails or runs longer than BENCH_TIMEOUT seconds
 # (default 900) is named in the report, and the script then exits non-zero after writing it.
@@ -73,8 +76,9 @@ npm_dir=$root/build/web-node/node_modules
 if [ -z "${REPORT_ONLY:-}" ] && [ -f "$site/razuvad.wasm" ] && [ -d "$npm_dir/spin-wheel" ]; then
   echo "running the browser benchmark" >&2
   NODE_PATH=$npm_dir timeout "$limit" node "$here/browser/frame-bench.cjs" "$site" "$npm_dir/spin-wheel/dist" \
-    "$build/razuvad-wheel" >"$work/browser.md" 2>"$work/browser.log" ||
-    { echo "report.sh: the browser benchmark failed (log: $work/browser.log)" >&2; : >"$work/browser.md"; status=1; }
+    "$build/razuvad-wheel" "$work/first-visit.md" >"$work/browser.md" 2>"$work/browser.log" ||
+    { echo "report.sh: the browser benchmark failed (log: $work/browser.log)" >&2; : >"$work/browser.md"
+      : >"$work/first-visit.md"; status=1; }
 fi
 
 # ---- what a first visit downloads ----------------------------------------------------------------
@@ -95,6 +99,7 @@ if [ -z "${REPORT_ONLY:-}" ] && [ -f "$site/razuvad.wasm" ]; then
     done
     echo "| **all** | **$raw_total** | **$gz_total** |"
   } >"$work/wire.md"
+  echo "$raw_total $gz_total" >"$work/wire.total"
 fi
 
 # ---- Google Benchmark JSON to rows ---------------------------------------------------------
@@ -150,6 +155,82 @@ rev=$(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo "not a git check
 dirty=$(git -C "$root" status --porcelain --untracked-files=no 2>/dev/null | head -1)
 [ -n "$dirty" ] && rev="$rev (with uncommitted changes)"
 
+# ---- a phone's first visit: the download, the page's first frame, the first custom wheel ------
+# One section of the figures of this run side by side, each target judged from its figure.
+verdict() { awk -v x="$1" -v t="$2" 'BEGIN { print (x <= t) ? "met" : "**NOT met**" }'; }
+# A counter of the one case named exactly NAME (run settings left out) in program PROG's rows.
+case_counter() {
+  local row
+  row=$(awk -F'\t' -v p="$1" -v n="$2" '$1 == p { c = $2; sub(/\/iterations:[0-9]+/, "", c); sub(/\/manual_time/, "", c)
+    if (c == n) print $8 }' "$all")
+  counter "$row" "$3"
+}
+first_visit() {
+  echo "## A phone's first visit: all figures of one run"
+  echo
+  echo "Every figure of this section comes from this run of \`make bench\` on revision $rev, with the site of"
+  echo "build/web and the Release programs of $(basename "$build") built from it."
+  echo
+  echo "### Bytes over the wire"
+  echo
+  if [ -s "$work/wire.md" ] && read -r raw_total gz_total <"$work/wire.total"; then
+    echo "Every file of build/web (the offline worker fetches them all at install), raw and gzip-sized"
+    echo "(\`gzip -9\`; the site's server sends all but the pictures gzip-compressed)."
+    echo
+    cat "$work/wire.md"
+    echo "| target: all files at most 1 000 000 B gzip-sized | | $gz_total B | $(verdict "$gz_total" 1000000) |"
+  else
+    echo "Not measured: build/web has no razuvad.wasm."
+  fi
+  echo
+  if [ -s "$work/first-visit.md" ]; then
+    cat "$work/first-visit.md"
+  else
+    echo "### The browser figures"
+    echo
+    echo "Not measured: the browser benchmark did not run or failed (see the browser section below)."
+  fi
+  echo
+  echo "### First custom frame, on the desktop"
+  echo
+  echo "response_bench's BM_FirstCustomFrame: a fresh app per load (headless 540 x 960, software renderer,"
+  echo "four saved wheels of n teams), the tap on Custom 0, 100 or 1000 ms after start-up's first 30"
+  echo "frames; the wait from the frame of the tap to the end of the first frame that draws the custom"
+  echo "wheel with its teams, median of 5 loads (all cores; the two-core run is in response_bench_2cores)."
+  echo
+  echo "| tap after start-up | 5 teams | 436 teams | 436 / 5 | target | |"
+  echo "|---|---|---|---|---|---|"
+  local tap five many ratio
+  for tap in 0 100 1000; do
+    five=$(case_counter response_bench "BM_FirstCustomFrame/teams:5/tap_ms:$tap" wait_ms)
+    many=$(case_counter response_bench "BM_FirstCustomFrame/teams:436/tap_ms:$tap" wait_ms)
+    if [ -z "$five" ] || [ -z "$many" ]; then
+      echo "| $tap ms | not measured | | | at most 2 x | |"
+      continue
+    fi
+    ratio=$(awk -v a="$many" -v b="$five" 'BEGIN { printf "%.2f", a / b }')
+    echo "| $tap ms | $(num "$five" 1) ms | $(num "$many" 1) ms | $ratio x | at most 2 x | $(verdict "$ratio" 2) |"
+  done
+  echo
+  echo "### Slot switch at 1000 entries, on the desktop"
+  echo
+  echo "response_bench's BM_SlotSwitch: four saved wheels of 1000 entries (past 436 the teams come round"
+  echo "again), a tap on the next slot's button and the frames until its wheel is drawn, 12 switches."
+  echo
+  local wait slowest frames
+  wait=$(case_counter response_bench BM_SlotSwitch/teams:1000 wait_ms)
+  slowest=$(case_counter response_bench BM_SlotSwitch/teams:1000 wait_max_ms)
+  frames=$(case_counter response_bench BM_SlotSwitch/teams:1000 frames)
+  if [ -n "$wait" ]; then
+    echo "| entries | wait after the tap (median) | slowest of the 12 | frames (median) |"
+    echo "|---|---|---|---|"
+    echo "| 1000 | $(num "$wait" 1) ms | $(num "$slowest" 1) ms | $frames |"
+  else
+    echo "Not measured: response_bench has no BM_SlotSwitch/teams:1000 result."
+  fi
+  echo
+}
+
 # ---- the report ------------------------------------------------------------------------------
 {
   echo "# Benchmark report"
@@ -161,6 +242,7 @@ dirty=$(git -C "$root" status --porcelain --untracked-files=no 2>/dev/null | hea
   echo "- Load average at the end of the run: $load"
   echo "- Build: ${buildtype:-unknown} ($(basename "$build")), revision $rev"
   echo
+  first_visit
   echo "## Targets"
   echo
   echo "| what | measured | target | |"
@@ -200,12 +282,6 @@ dirty=$(git -C "$root" status --porcelain --untracked-files=no 2>/dev/null | hea
   echo
   # The analysis of the targets (causes, fixes, figures before and after) is kept by hand.
   [ -f "$here/NOTES.md" ] && { sed 's/^# /## /' "$here/NOTES.md"; echo; }
-  if [ -s "$work/wire.md" ]; then
-    echo "## What a first visit to the site downloads (build/web)"
-    echo
-    cat "$work/wire.md"
-    echo
-  fi
   if [ -s "$work/browser.md" ]; then
     echo "## The browser build against the spin-wheel library (bench/browser)"
     echo

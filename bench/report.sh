@@ -86,18 +86,20 @@ fi
 # (gzip -9, as a server that compresses would send it).
 if [ -z "${REPORT_ONLY:-}" ] && [ -f "$site/razuvad.wasm" ]; then
   {
-    echo "| file | bytes | gzip-sized |"
-    echo "|---|---|---|"
-    raw_total=0 gz_total=0
+    echo "| file | bytes | gzip-sized | sent by tools/web/serve.cjs |"
+    echo "|---|---|---|---|"
+    raw_total=0 gz_total=0 sent_total=0
     for f in "$site"/*; do
       [ -f "$f" ] || continue
       raw=$(stat -c %s "$f")
       gz=$(gzip -9c "$f" | wc -c)
+      sent=$(node -e 'console.log(require(process.argv[1]).sentLength(process.argv[2]))' "$root/tools/web/serve.cjs" "$f")
       raw_total=$((raw_total + raw))
       gz_total=$((gz_total + gz))
-      echo "| $(basename "$f") | $raw | $gz |"
+      sent_total=$((sent_total + sent))
+      echo "| $(basename "$f") | $raw | $gz | $sent |"
     done
-    echo "| **all** | **$raw_total** | **$gz_total** |"
+    echo "| **all** | **$raw_total** | **$gz_total** | **$sent_total** |"
   } >"$work/wire.md"
   echo "$raw_total $gz_total" >"$work/wire.total"
 fi
@@ -175,10 +177,13 @@ first_visit() {
   echo
   if [ -s "$work/wire.md" ] && read -r raw_total gz_total <"$work/wire.total"; then
     echo "Every file of build/web (the offline worker fetches them all at install), raw and gzip-sized"
-    echo "(\`gzip -9\`; the site's server sends all but the pictures gzip-compressed)."
+    echo "(\`gzip -9\`)."
     echo
     cat "$work/wire.md"
-    echo "| target: all files at most 1 000 000 B gzip-sized | | $gz_total B | $(verdict "$gz_total" 1000000) |"
+    echo "| target: all files at most 1 000 000 B gzip-sized | | $gz_total B: $(verdict "$gz_total" 1000000) | |"
+    echo
+    echo "The last column is what the site's local server sends a browser that takes gzip (node's zlib at"
+    echo "level 9: compressible files compressed, pictures as they are)."
   else
     echo "Not measured: build/web has no razuvad.wasm."
   fi

@@ -23,6 +23,12 @@ function gzipOf(file, stat) {
   return gzipped.get(key);
 }
 
+// The bytes this server sends for a file to a browser that takes gzip.
+function sentLength(file) {
+  const stat = fs.statSync(file);
+  return COMPRESSIBLE.has(path.extname(file)) ? gzipOf(file, stat).length : stat.size;
+}
+
 // The file a request path names inside `root` (a real path), or null when it names none or
 // would leave the folder (a folder names its index.html).
 function fileIn(root, rest) {
@@ -79,7 +85,7 @@ function serve(roots, port) {
   });
 }
 
-module.exports = { serve };
+module.exports = { serve, sentLength };
 
 if (require.main === module) {
   const [folder, port] = process.argv.slice(2);

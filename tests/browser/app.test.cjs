@@ -185,6 +185,37 @@ test('a real touch on the default wheel\'s Spin button spins it, and the result 
   await context.close();
 });
 
+test('the page makes the drawing context before the module is ready, as the app then asks for it', async () => {
+  const context = await browser.newContext(t.PHONE);
+  await context.addInitScript(() => {
+    window.startLog = [];
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (type, attrs) {
+      window.startLog.push({ type, attrs: Object.assign({}, attrs) });
+      return getContext.call(this, type, attrs);
+    };
+    for (const f of ['instantiate', 'instantiateStreaming']) {
+      const original = WebAssembly[f];
+      WebAssembly[f] = function () {
+        return original.apply(this, arguments).then((r) => { window.startLog.push({ module: true }); return r; });
+      };
+    }
+  });
+  const page = await t.openApp(context, site.url, '?ads=none');
+  const log = await page.evaluate(() => window.startLog);
+  const calls = log.filter((e) => e.type);
+  assert.ok(log[0].type, 'the first context is made before the module is ready: ' + JSON.stringify(log));
+  assert.ok(calls.length >= 2, 'the app asks for its context too');
+  const app = calls[calls.length - 1];
+  assert.ok('majorVersion' in app.attrs, 'the last request is the app\'s own: ' + JSON.stringify(app));
+  for (const c of calls) {
+    assert.strictEqual(c.type, app.type);
+    for (const k of ['alpha', 'depth', 'stencil', 'antialias']) assert.strictEqual(c.attrs[k], app.attrs[k], k);
+  }
+  assert.strictEqual(await shown(page, 'SpinButtonDefault'), true);
+  await context.close();
+});
+
 test('after the first visit the app starts with the network gone', async () => {
   const context = await browser.newContext(t.PHONE);
   const page = await t.openApp(context, site.url, '?ads=none');

@@ -188,13 +188,22 @@ TEST(DrawPixels, CachedGroupLooksLikeItsPartsAndIsRedrawnOnlyOnChange) {
     build(direct, false);
     SceneObject* wheel = build(cached, true);
     direct.engine->runFrame();
+    auto differing = [&] {
+        int differ = 0, total = 0;
+        for (int y = 200; y < 760; y += 4)
+            for (int x = 20; x < 520; x += 4, ++total)
+                if (!near(direct.pixel(x, y), cached.pixel(x, y), 40)) ++differ;
+        return std::pair{differ, total};
+    };
+    // The very first frame draws the parts directly (no render target before anything is
+    // shown); the next one, with nothing changed, makes the cached picture.
     cached.engine->runFrame();
     Renderer& r = cached.display->renderer();
+    EXPECT_EQ(r.stats().groupsRedrawn, 0);
+    EXPECT_EQ(differing().first, 0);
+    cached.engine->runFrame();
     EXPECT_EQ(r.stats().groupsRedrawn, 1);
-    int differ = 0, total = 0;
-    for (int y = 200; y < 760; y += 4)
-        for (int x = 20; x < 520; x += 4, ++total)
-            if (!near(direct.pixel(x, y), cached.pixel(x, y), 40)) ++differ;
+    auto [differ, total] = differing();
     EXPECT_LT(differ, total / 50);  // edges may differ by resampling, nothing else
     wheel->setLocalRotation({0, 0, 75});
     cached.engine->runFrame();

@@ -24,6 +24,17 @@ target_link_options(razuvad PRIVATE
   --preload-file ${web_stage}/files@/)
 set_property(TARGET razuvad APPEND PROPERTY LINK_DEPENDS ${web_stage}/stamp)
 file(GLOB web_page CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/page/*)
+# The page files are copied after each link: a changed page file links again, so it is copied.
+set_property(TARGET razuvad APPEND PROPERTY LINK_DEPENDS ${web_page})
 add_custom_command(TARGET razuvad POST_BUILD
                    COMMAND ${CMAKE_SOURCE_DIR}/tools/web/finish-site.sh ${CMAKE_SOURCE_DIR}/tools/web/page ${web_out}
                    VERBATIM)
+# The pixel loops (pictures painted by code, scaled or rasterised) are compiled for speed: at
+# -Oz their per-pixel helpers stay calls, and the first frame paints a background and a wheel.
+set(web_pixel_sources
+    src/shell/BackgroundPictures.cpp src/wheel/default/DefaultWheelPicture.cpp
+    src/catalogue/CrestPainter.cpp src/catalogue/FlagPainter.cpp src/catalogue/Supersampler.cpp
+    src/wheel/custom/SlicePicturePainter.cpp src/platform/draw/internal/PictureScaler.cpp
+    src/platform/text/TextRaster.cpp)
+list(TRANSFORM web_pixel_sources PREPEND ${CMAKE_SOURCE_DIR}/)
+set_source_files_properties(${web_pixel_sources} PROPERTIES COMPILE_OPTIONS -O2)

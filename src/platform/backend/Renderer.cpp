@@ -216,7 +216,6 @@ void Renderer::drawGroup(const SceneObject& root, const DrawItem& item, std::uin
     GroupCache& cache = groups_[g->id()];
     cache.lastUsed = frame_;
     if (!cache.texture || sig != cache.signature || (cache.waiting && textures_.arrivals() != cache.arrivalsSeen)) {
-        ++stats_.groupsRedrawn;
         // The parts in texel space (y down) with the root's origin at (0, 0).
         std::vector<WorldItem> parts;
         std::vector<const Canvas*> ignored;
@@ -233,17 +232,16 @@ void Renderer::drawGroup(const SceneObject& root, const DrawItem& item, std::uin
         if (bounds.x1 < bounds.x0) return;
         int w = static_cast<int>(std::ceil(bounds.x1 - bounds.x0)) + 4;
         int h = static_cast<int>(std::ceil(bounds.y1 - bounds.y0)) + 4;
-        if (w > MaxGroupTexture || h > MaxGroupTexture) {
-            // Too large to cache: draw the parts directly this frame.
-            for (auto& p : parts) {
-                DrawItem di = p.item;
-                Affine2 back{1 / resolution, 0, 0, -1 / resolution, 0, 0};
-                di.toPixels = m * back * di.toPixels;
-                di.tint = DrawContext::multiply(di.tint, item.tint);
-                p.drawable->draw(context_, di);
-            }
+        // Too large to cache, or the first frame of all: the parts are drawn directly this
+        // frame. A render target before the first frame is shown would make a GPU renderer wait
+        // for everything queued so far; the cache is made on the next frame.
+        const bool firstFrame = frame_ == 1;
+        if (w > MaxGroupTexture || h > MaxGroupTexture || firstFrame) {
+            drawPartsDirectly(*g, parts, m * Affine2{1 / resolution, 0, 0, -1 / resolution, 0, 0}, item.tint);
+            if (firstFrame) context_.drawAgain();
             return;
         }
+        ++stats_.groupsRedrawn;
         if (!cache.texture || cache.width != w || cache.height != h) {
             if (cache.texture) SDL_DestroyTexture(cache.texture);
             cache.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -299,6 +297,25 @@ void Renderer::drawGroup(const SceneObject& root, const DrawItem& item, std::uin
     SDL_SetTextureScaleMode(cache.texture, SDL_ScaleModeNearest);
     TextureInfo tex{cache.texture, cache.width, cache.height};
     context_.texturedQuad(tex, m, quad, item.tint);
+}
+
+void Renderer::drawPartsDirectly(const CachedGroup& g, std::vector<WorldItem>& parts, const Affine2& toPixels,
+                                 Color tint) {
+    for (auto& p : parts) {
+        p.item.toPixels = toPixels * p.item.toPixels;
+        p.item.tint = DrawContext::multiply(p.item.tint, tint);
+    }
+    std::stable_sort(parts.begin(), parts.end(), [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    for (auto& p : parts) p.drawable->wantPictures(context_, p.item);
+    if (g.picturesLate())
+        textures_.paintWantedLater();
+    else
+        textures_.paintWanted();
+    const std::uint64_t standIns = textures_.standIns();
+    textures_.setStandIns(g.picturesLate());
+    for (auto& p : parts) p.drawable->draw(context_, p.item);
+    textures_.setStandIns(false);
+    if (textures_.standIns() != standIns) context_.drawAgain();  // a stand-in waits for its picture
 }
 
 SDL_Texture* Renderer::beginCleared(SDL_Texture* target) {

@@ -85,6 +85,8 @@ private:
         std::uint64_t arrivalsSeen = 0;
     };
     void drawPosed(GroupCache& cache, const Affine2& m, const Rect& quad, Color tint);
+    // A group's parts (in texel space) drawn straight to the screen through `toPixels`.
+    void drawPartsDirectly(const CachedGroup& g, std::vector<WorldItem>& parts, const Affine2& toPixels, Color tint);
     // Makes `target` the render target, cleared to transparent; returns the one before it.
     SDL_Texture* beginCleared(SDL_Texture* target);
     void collectWorld(const SceneObject& o, const Affine2& parentToPx, Color parentTint, std::vector<WorldItem>& out,

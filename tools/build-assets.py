@@ -10,7 +10,9 @@ the winner card's crest, about 110 pixels) and stored as a palette picture. A fl
 without dithering.
 OUT/fonts/: DejaVu Sans and DejaVu Sans Bold cut down to the characters the app can show: those
 of the catalogue, of the app's own texts (and its tests'), and the Latin letters a user may
-type in the search field. Hinting and layout tables are kept, so text is rasterised as before.
+type in the search field. Layout tables are kept; the hinting instructions are not (a third of
+the bytes): the app asks FreeType for light hinting, which for a font without instructions is
+done by FreeType's own auto-hinter.
 Needs Debian's python3-pil and python3-fonttools.
 """
 import glob
@@ -97,6 +99,7 @@ def main(repo, out):
     options.layout_features = ['*']
     options.name_IDs = ['*']
     options.notdef_outline = True
+    options.hinting = False
     options.drop_tables += ['FFTM']  # a font editor's timestamps, nothing a renderer reads
     points = shown_characters(repo)
     for name in FONTS:

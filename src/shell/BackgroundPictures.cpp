@@ -31,11 +31,11 @@ SlateRow slateRow(float v) {
     return {mix(top, bottom, v), (v - 0.62f) * (v - 0.62f) * 5};
 }
 float slateAcross(float u) { return (u - 0.5f) * (u - 0.5f) * 6; }
-Color slateAt(const SlateRow& row, float across) {
-    float glow = std::exp(-(across + row.down));
-    return mix(row.c, Color{60, 80, 101}, 0.35f * glow);
+Color slateGlow(const SlateRow& row, float glow) { return mix(row.c, Color{60, 80, 101}, 0.35f * glow); }
+Color slate(float u, float v, float, float) {
+    const SlateRow row = slateRow(v);
+    return slateGlow(row, std::exp(-(slateAcross(u) + row.down)));
 }
-Color slate(float u, float v, float, float) { return slateAt(slateRow(v), slateAcross(u)); }
 
 Color pitch(float u, float v, float w, float h) {
     const Color light{46, 122, 62}, dark{38, 104, 53}, line{226, 238, 226};
@@ -88,11 +88,15 @@ Image BackgroundPictures::paint(int index, int width, int height) {
     auto fn = index == 1 ? pitch : index == 2 ? night : index == 3 ? sunset : slate;
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     if (fn == slate) {  // the first picture a new user sees: painted row by row
+        // The glow exp(-(across + down)) is exp(-across) * exp(-down): one exponential per
+        // column and one per row instead of one per texel.
         std::vector<float> across(static_cast<std::size_t>(std::max(0, width)));
-        for (int x = 0; x < width; ++x) across[static_cast<std::size_t>(x)] = slateAcross((static_cast<float>(x) + 0.5f) / w);
+        for (int x = 0; x < width; ++x)
+            across[static_cast<std::size_t>(x)] = std::exp(-slateAcross((static_cast<float>(x) + 0.5f) / w));
         for (int y = 0; y < height; ++y) {
             const SlateRow row = slateRow((static_cast<float>(y) + 0.5f) / h);
-            for (int x = 0; x < width; ++x) img.set(x, y, slateAt(row, across[static_cast<std::size_t>(x)]));
+            const float down = std::exp(-row.down);
+            for (int x = 0; x < width; ++x) img.set(x, y, slateGlow(row, across[static_cast<std::size_t>(x)] * down));
         }
         return img;
     }

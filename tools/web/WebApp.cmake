@@ -35,6 +35,7 @@ set(web_pixel_sources
     src/shell/BackgroundPictures.cpp src/wheel/default/DefaultWheelPicture.cpp
     src/catalogue/CrestPainter.cpp src/catalogue/FlagPainter.cpp src/catalogue/Supersampler.cpp
     src/wheel/custom/SlicePicturePainter.cpp src/platform/draw/internal/PictureScaler.cpp
-    src/platform/text/TextRaster.cpp src/catalogue/Catalogue.cpp)
+    src/platform/text/TextRaster.cpp src/catalogue/Catalogue.cpp
+    src/platform/core/Image.cpp)
 list(TRANSFORM web_pixel_sources PREPEND ${CMAKE_SOURCE_DIR}/)
 set_source_files_properties(${web_pixel_sources} PROPERTIES COMPILE_OPTIONS -O2)

@@ -15,12 +15,14 @@ struct Image {
     std::vector<std::uint8_t> rgba;  // width * height * 4
 
     Image() = default;
-    Image(int w, int h, Color fill = Color::clear())
-        : width(w), height(h), rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4) {
-        for (std::size_t i = 0; i < rgba.size(); i += 4) {
-            rgba[i] = fill.r; rgba[i + 1] = fill.g; rgba[i + 2] = fill.b; rgba[i + 3] = fill.a;
-        }
-    }
+    // Made and freed out of line (Image.cpp), where the browser build compiles them for speed:
+    // a picture of a screen's size is a few million bytes to fill.
+    Image(int w, int h, Color fill = Color::clear());
+    ~Image();
+    Image(const Image&) = default;
+    Image(Image&&) noexcept = default;
+    Image& operator=(const Image&) = default;
+    Image& operator=(Image&&) noexcept = default;
     bool empty() const { return width <= 0 || height <= 0; }
     Color at(int x, int y) const {
         const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];

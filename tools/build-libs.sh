@@ -200,9 +200,11 @@ else
     cmake_lib freetype "$(unpack freetype)" -DFT_DISABLE_HARFBUZZ=ON \
         -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_ZLIB=ON \
         "-DCMAKE_C_FLAGS=-imacros $HERE/web/freetype/modules.h -I$HERE/web/freetype" \
-        -DRAZUVAD_FT_MODULES="$(sha256 "$HERE/web/freetype/razuvad/ftmodule.h")"
+        -DRAZUVAD_FT_MODULES="$(sha256 "$HERE/web/freetype/razuvad/ftmodule.h")" \
+        -DRAZUVAD_FT_OPTIONS="$(sha256 "$HERE/web/freetype/razuvad/ftoption.h")"
     cmake_lib libsdl2-ttf "$sdl2_ttf" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
-    cmake_lib libsdl2-image "$sdl2_image" $IMAGE_COMMON -DSDL2IMAGE_BACKEND_STB=ON $IMAGE_PNG_SVG_ONLY
+    # PNG only: the page has no SVG file to read.
+    cmake_lib libsdl2-image "$sdl2_image" $IMAGE_COMMON -DSDL2IMAGE_BACKEND_STB=ON $IMAGE_PNG_SVG_ONLY -DSDL2IMAGE_SVG=OFF
     cmake_lib libsdl2-mixer "$sdl2_mixer" $MIXER_WAV_ONLY
     cmake_lib box2d "$(unpack box2d)" -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_UNIT_TESTS=OFF
     # nlohmann-json is header-only: the system's copy, next to the other headers.

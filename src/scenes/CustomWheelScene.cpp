@@ -127,8 +127,10 @@ WheelController& buildWheelBody(Engine& e, const CustomWheelSlots& where) {
     controller.ticks.SoundSpin = WheelSounds::tick(e.sounds());
     controller.soundWin = WheelSounds::win(e.sounds());
     controller.ticks.timeColMax = CustomWheelValues::TimeColMax;
-    // The wheel and all it carries are drawn once and then turned as one picture.
-    wheel.add<CachedGroup>();
+    // The wheel and all it carries are drawn once and then turned as one picture. A wheel of
+    // a few dozen teams shows finished in its first frame; on a larger one the logos come a
+    // frame or a few after the slices and names, so it never waits for hundreds of pictures.
+    wheel.add<CachedGroup>().setPicturesLateAbove(CustomWheelValues::LogosPaintedAtOnce);
     return controller;
 }
 

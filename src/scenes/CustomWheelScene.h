@@ -11,6 +11,7 @@
 // the result, the slot buttons, the pointer and the spin button where the default wheel has
 // its own, so that the two modes swap in place.
 #pragma once
+#include <cstddef>
 #include <vector>
 
 namespace rz {
@@ -59,6 +60,9 @@ struct CustomWheelValues {
     // 0.8 every spin turns impulse / (inertia * drag) radians in all.
     static constexpr float Inertia = 6.764f;
     static constexpr float TimeColMax = 0.25f;   // seconds
+    // New logo pictures painted before the wheel is first drawn; with more (a wheel of over
+    // some 30 teams, each a logo at two sizes), they follow over the next frames.
+    static constexpr std::size_t LogosPaintedAtOnce = 64;
 };
 
 CustomWheelObjects buildCustomWheel(rz::Engine& engine, const CustomWheelSlots& where);

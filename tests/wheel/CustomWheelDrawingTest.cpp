@@ -10,6 +10,7 @@
 #include "platform/backend/App.h"
 #include "platform/backend/HeadlessDisplay.h"
 #include "platform/backend/Renderer.h"
+#include "platform/draw/TextureCache.h"
 #include "platform/input/Input.h"
 #include "platform/ui/ButtonControl.h"
 #include "platform/ui/Canvas.h"
@@ -130,6 +131,31 @@ TEST_F(CustomWheelDrawing, TheTapOnCustomDrawsTheFinishedWheelInItsOwnFrame) {
     std::size_t differ = 0;
     for (std::size_t i = 0; i < tapFrame.size(); ++i) differ += !(tapFrame[i] == atRest[i]);
     EXPECT_EQ(differ, 0u) << "of " << tapFrame.size() << " pixels";
+}
+
+// A wheel of hundreds of teams does not wait for its logos: the tap's own frame draws the
+// slices and names with the logos still being painted, and they follow over the next frames
+// until the wheel looks as it does at rest.
+TEST_F(CustomWheelDrawing, ALargeWheelIsDrawnInTheTapsFrameAndItsLogosFollow) {
+    writeTeams(1, 200);
+    engine.reset();
+    engine = rztest::startWheelScene(rztest::testOptions(dir), 0, true, true);
+    run("frames 30\n");
+    rz::TextureCache& textures = renderer().textures();
+    const std::uint64_t before = drawn(), standInsBefore = textures.standIns();
+    run("tap CustomButtonScenes\n");
+    ASSERT_EQ(drawn(), before + 1);
+    EXPECT_EQ(labels().size(), 400u);
+    EXPECT_GT(textures.standIns(), standInsBefore) << "the tap's frame waited for every logo";
+    EXPECT_GT(textures.paintingLater(), 0u);
+    const std::uint64_t arrivedBefore = textures.arrivals();
+    for (int i = 0; i < 5000 && textures.paintingLater() > 0; ++i) engine->runFrame();
+    ASSERT_EQ(textures.paintingLater(), 0u);
+    run("frames 3\n");
+    EXPECT_GT(textures.arrivals(), arrivedBefore);
+    const std::uint64_t settled = textures.standIns();
+    run("frames 5\n");
+    EXPECT_EQ(textures.standIns(), settled);
 }
 
 // Every selected control wears one colour: the selected wheel-slot button is drawn in the

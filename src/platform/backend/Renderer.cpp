@@ -262,13 +262,14 @@ void Renderer::drawGroup(const SceneObject& root, const DrawItem& item, std::uin
         std::stable_sort(parts.begin(), parts.end(), [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
         // New pictures of the parts (a wheel's crests) are painted together, on several threads.
         for (auto& p : parts) p.drawable->wantPictures(context_, p.item);
-        if (g->picturesLate())
+        const bool late = g->picturesLateFor(textures_.wantedCount());
+        if (late)
             textures_.paintWantedLater();
         else
             textures_.paintWanted();
         const std::uint64_t standIns = textures_.standIns();
         cache.arrivalsSeen = textures_.arrivals();
-        textures_.setStandIns(g->picturesLate());
+        textures_.setStandIns(late);
         for (auto& p : parts) p.drawable->draw(context_, p.item);
         textures_.setStandIns(false);
         cache.waiting = textures_.standIns() != standIns;
@@ -307,12 +308,13 @@ void Renderer::drawPartsDirectly(const CachedGroup& g, std::vector<WorldItem>& p
     }
     std::stable_sort(parts.begin(), parts.end(), [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
     for (auto& p : parts) p.drawable->wantPictures(context_, p.item);
-    if (g.picturesLate())
+    const bool late = g.picturesLateFor(textures_.wantedCount());
+    if (late)
         textures_.paintWantedLater();
     else
         textures_.paintWanted();
     const std::uint64_t standIns = textures_.standIns();
-    textures_.setStandIns(g.picturesLate());
+    textures_.setStandIns(late);
     for (auto& p : parts) p.drawable->draw(context_, p.item);
     textures_.setStandIns(false);
     if (textures_.standIns() != standIns) context_.drawAgain();  // a stand-in waits for its picture

@@ -4,6 +4,7 @@
 // texture is drawn again when anything inside changes (placements, texts, sprites, meshes,
 // shown flags) or the root's size on screen changes.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/core/Component.h"
@@ -24,12 +25,21 @@ public:
     // paint them. Pictures painted ahead (SpriteLibrary::paintAhead) are always waited for.
     bool picturesLate() const { return picturesLate_; }
     void setPicturesLate(bool on) { picturesLate_ = on; }
+    // Late only when more than `count` new pictures are wanted at once: a small group is drawn
+    // finished in its first frame, a large one does not wait for all its pictures.
+    void setPicturesLateAbove(std::size_t count) {
+        picturesLate_ = true;
+        lateAbove_ = count;
+    }
+    // Whether the pictures come late this time, with `wanted` of them new.
+    bool picturesLateFor(std::size_t wanted) const { return picturesLate_ && wanted > lateAbove_; }
 
 private:
     std::uint64_t id_;
     int drawOrder_ = 0;
     bool enabled_ = true;
     bool picturesLate_ = false;
+    std::size_t lateAbove_ = 0;
 };
 
 }  // namespace rz

@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <fstream>
 
 namespace rz {
 
@@ -80,5 +82,22 @@ bool PngFile::decode(const std::vector<unsigned char>& bytes, Image& out) {
 }
 
 Image PngFile::load(const std::string& path) { return fromSurface(IMG_Load(path.c_str())); }
+
+bool PngFile::headerSize(const std::string& path, int& width, int& height) {
+    // The signature, then the IHDR chunk: its length, its name, width and height (big-endian).
+    static constexpr unsigned char Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char head[24] = {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    if (std::memcmp(head, Signature, sizeof Signature) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+    auto be32 = [](const unsigned char* p) {
+        return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
+    };
+    const std::uint32_t w = be32(head + 16), h = be32(head + 20);
+    if (w == 0 || h == 0 || w > 1u << 24 || h > 1u << 24) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
 
 }  // namespace rz

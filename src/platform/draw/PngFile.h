@@ -18,6 +18,9 @@ public:
     static bool decode(const std::vector<unsigned char>& bytes, Image& out);
     // A picture file's picture; empty when it cannot be read.
     static Image load(const std::string& path);
+    // A PNG file's width and height from its header, without decoding it; false when the file
+    // is missing or not a PNG.
+    static bool headerSize(const std::string& path, int& width, int& height);
 };
 
 }  // namespace rz

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <vector>
 
+#include "platform/draw/PngFile.h"
 #include "platform/draw/SpriteLibrary.h"
 #include "platform/draw/internal/FileDecoder.h"
 #include "platform/draw/internal/PaintQueue.h"
@@ -141,6 +142,17 @@ bool TextureCache::naturalSize(const std::string& key, int& width, int& height) 
         return width > 0 && height > 0;
     }
     if (src && !src->file.empty() && !sprite_.count(key)) {
+        // A PNG's size is in its header: laying a picture out does not wait for its decoding.
+        auto known = fileSizes_.find(key);
+        if (known == fileSizes_.end()) {
+            int w = 0, h = 0;
+            if (PngFile::headerSize(src->file, w, h)) known = fileSizes_.emplace(key, std::pair{w, h}).first;
+        }
+        if (known != fileSizes_.end()) {
+            width = known->second.first;
+            height = known->second.second;
+            return true;
+        }
         const Image& img = decoded(key, src->file);
         if (!img.empty()) {
             width = img.width;

@@ -13,6 +13,7 @@
 // while the group is drawn without them; they arrive at a later frame.
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -81,6 +82,8 @@ public:
     // last (one fewer than the cores the process may run on, at most 7) and also paint the
     // pictures that come late.
     void want(const std::string& key, float pixels);
+    // Pictures noted by want() and not painted yet (a repeat counted again).
+    std::size_t wantedCount() const { return wanted_.size(); }
     void paintWanted();
     // As paintWanted, but only pictures at their own size are made now; those painted or
     // scaled to the size shown are painted on background threads (in the browser, by the
@@ -141,6 +144,7 @@ private:
     std::unordered_map<std::string, Entry> sprite_;  // info.texture null: failed
     std::unordered_map<std::string, Entry> sized_;   // by key '@' width 'x' height
     std::unique_ptr<FileDecoder> decoder_;
+    std::unordered_map<std::string, std::pair<int, int>> fileSizes_;  // PNG sizes read from headers
     std::unordered_map<std::string, Entry> text_;
     struct SlicedEntry {
         TextureInfo info;

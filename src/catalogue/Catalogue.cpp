@@ -123,7 +123,10 @@ void Catalogue::registerSprites(SpriteLibrary& sprites) const {
         for (const auto& team : list.listTeam) {
             if (sprites.has(team.imageTeam.key)) continue;
             const Logo& logo = logoOf(team.countTeam);
-            if (!logo.flagFile.empty()) {
+            if (logo.flagLater) {
+                sprites.addLateFile(team.imageTeam.key, logo.flagFile, FlagPainter::Width, FlagPainter::Height,
+                                    [](int w, int h) { return FlagPainter::paintStandIn(w, h); });
+            } else if (!logo.flagFile.empty()) {
                 sprites.addFile(team.imageTeam.key, logo.flagFile);
             } else if (!logo.flag.empty()) {
                 sprites.addScalable(team.imageTeam.key, FlagPainter::Width, FlagPainter::Height,
@@ -149,11 +152,17 @@ void Catalogue::registerSprites(SpriteLibrary& sprites) const {
 std::string Catalogue::standardFlagDirectory() { return RAZUVAD_FLAG_DIR; }
 
 const Catalogue::LoadResult& Catalogue::standard() {
-    static const LoadResult result = load(std::string(RAZUVAD_ASSET_DIR) + "/catalogue", standardFlagDirectory());
+#ifdef __EMSCRIPTEN__
+    // The page fetches the flag pictures in a package of their own after the first frame.
+    constexpr FlagFiles flags = FlagFiles::MayComeLater;
+#else
+    constexpr FlagFiles flags = FlagFiles::Present;
+#endif
+    static const LoadResult result = load(std::string(RAZUVAD_ASSET_DIR) + "/catalogue", standardFlagDirectory(), flags);
     return result;
 }
 
-Catalogue::LoadResult Catalogue::load(const std::string& directory, const std::string& flagDirectory) {
+Catalogue::LoadResult Catalogue::load(const std::string& directory, const std::string& flagDirectory, FlagFiles flags) {
     LoadResult result;
     auto cat = std::make_shared<Catalogue>();
     cat->logos_.resize(static_cast<std::size_t>(LeagueTable::HighestTeam));
@@ -259,10 +268,15 @@ Catalogue::LoadResult Catalogue::load(const std::string& directory, const std::s
                         return fail(file, lineNo, "flag code \"" + logo.flag + "\" is not a code");
                     const std::string png = flagDirectory + "/" + logo.flag + ".png";
                     std::error_code ec;
-                    if (std::filesystem::is_regular_file(png, ec)) logo.flagFile = png;
-                    else if (!FlagPainter::canPaint(logo.flag))
+                    if (std::filesystem::is_regular_file(png, ec)) {
+                        logo.flagFile = png;
+                    } else if (flags == FlagFiles::MayComeLater && !FlagPainter::canPaint(logo.flag)) {
+                        logo.flagFile = png;
+                        logo.flagLater = true;
+                    } else if (!FlagPainter::canPaint(logo.flag)) {
                         return fail(file, lineNo, "no flag picture for \"" + logo.flag + "\" (" + png +
                                                       " is missing and it is not painted by code)");
+                    }
                 } else {
                     if (obj.contains("flag")) return fail(file, lineNo, "a club shows a crest, not a flag");
                     if (auto e = parseColours(obj, logo.colours); !e.empty()) return fail(file, lineNo, e);

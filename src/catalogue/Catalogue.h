@@ -35,6 +35,7 @@ public:
     struct Logo {
         std::string flag;              // flag code for nations, else empty
         std::string flagFile;          // the flag's PNG, or empty when painted
+        bool flagLater = false;        // flagFile is not there yet: it comes after the load
         std::vector<Color> colours;    // crest colours for clubs
         std::string initials;
         std::string name;
@@ -75,8 +76,14 @@ public:
     static std::string teamSpriteKey(std::int32_t teamNumber) { return "team/" + std::to_string(teamNumber); }
     static std::string leagueSpriteKey(const std::string& list) { return "league/" + list; }
 
-    static LoadResult load(const std::string& directory, const std::string& flagDirectory);
-    // The app's own catalogue (RAZUVAD_ASSET_DIR/catalogue), loaded at the first call.
+    // Whether the flag pictures are all there when the catalogue loads, or some may come
+    // later (the browser fetches them after its first frame): a missing one that is not
+    // painted by code is then registered to come later, drawn as a stand-in until it does.
+    enum class FlagFiles { Present, MayComeLater };
+    static LoadResult load(const std::string& directory, const std::string& flagDirectory,
+                           FlagFiles flags = FlagFiles::Present);
+    // The app's own catalogue (RAZUVAD_ASSET_DIR/catalogue), loaded at the first call; in
+    // the browser its flags come later.
     static const LoadResult& standard();
     // Where the build puts the flag package's pictures, made small (tools/build-assets.py).
     static std::string standardFlagDirectory();

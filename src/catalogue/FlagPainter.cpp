@@ -97,7 +97,10 @@ Sample framed(float u, float v, Sample (*face)(float, float)) {
     return {lit(c.r), lit(c.g), lit(c.b), c.a};
 }
 
+Sample blank(float, float) { return Sample::of(Color{122, 132, 156}); }
+
 Sample englandFramed(float u, float v) { return framed(u, v, england); }
+Sample blankFramed(float u, float v) { return framed(u, v, blank); }
 Sample northernIrelandFramed(float u, float v) { return framed(u, v, northernIreland); }
 
 }  // namespace
@@ -109,5 +112,7 @@ Image FlagPainter::paint(const std::string& code, int width, int height) {
     if (code == "gb-nir") return Supersampler::paint(width, height, 3, northernIrelandFramed);
     return {};
 }
+
+Image FlagPainter::paintStandIn(int width, int height) { return Supersampler::paint(width, height, 2, blankFramed); }
 
 }  // namespace rz

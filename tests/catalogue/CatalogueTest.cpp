@@ -211,6 +211,43 @@ TEST_F(DamagedCatalogue, ExtraTeamIsAnErrorAtItsLine) {
     EXPECT_NE(error.find("more teams"), std::string::npos) << error;
 }
 
+// Before its flag package has come (the browser's start) the flag folder is empty: loaded
+// with flags that may come later, every national team not painted by code waits for its file
+// behind a stand-in in a flag's proportions; loaded expecting them, the first flag is named.
+TEST_F(DamagedCatalogue, FlagsThatComeLaterWaitBehindStandIns) {
+    const std::filesystem::path flags = dir / "no-flags-yet";
+    std::filesystem::create_directory(flags);
+    const auto present = Catalogue::load(dir.string(), flags.string(), Catalogue::FlagFiles::Present);
+    EXPECT_FALSE(present.ok);
+    EXPECT_NE(present.error.find("no flag picture"), std::string::npos) << present.error;
+
+    const auto later = Catalogue::load(dir.string(), flags.string(), Catalogue::FlagFiles::MayComeLater);
+    ASSERT_TRUE(later.ok) << later.error;
+    rz::SpriteLibrary sprites;
+    later.catalogue->registerSprites(sprites);
+    int waiting = 0, painted = 0;
+    for (std::int32_t n = 1; n <= LeagueTable::HighestTeam; ++n) {
+        const Catalogue::Logo& logo = later.catalogue->logoOf(n);
+        if (logo.flag.empty()) continue;
+        const rz::SpriteLibrary::Source* src = sprites.find(Catalogue::teamSpriteKey(n));
+        ASSERT_NE(src, nullptr) << logo.name;
+        if (!logo.flagLater) {
+            EXPECT_TRUE(src->painted()) << logo.name;  // England, Northern Ireland
+            ++painted;
+            continue;
+        }
+        ++waiting;
+        EXPECT_EQ(src->file, (flags / (logo.flag + ".png")).string());
+        ASSERT_TRUE(src->standIn) << logo.name;
+        EXPECT_EQ(src->width * 3, src->height * 4) << logo.name;
+        const rz::Image standIn = src->standIn(64, 48);
+        EXPECT_EQ(standIn.width, 64);
+        EXPECT_GT(opaquePixels(standIn), 64 * 48 / 2) << logo.name;
+    }
+    EXPECT_EQ(painted, 2);
+    EXPECT_GT(waiting, 90);
+}
+
 TEST_F(DamagedCatalogue, MissingFileIsNamed) {
     std::filesystem::remove(dir / "jleague.jsonl");
     EXPECT_NE(loadError().find("jleague.jsonl: cannot be read"), std::string::npos);

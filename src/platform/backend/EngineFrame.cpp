@@ -14,6 +14,7 @@
 #include "platform/core/GameContext.h"
 #include "platform/core/SceneObject.h"
 #include "platform/draw/SpriteLibrary.h"
+#include "platform/draw/TextureCache.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerTarget.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -64,6 +65,13 @@ Engine::Engine(EngineOptions options)
                                  return p != nullptr;
                              }});
     prefs_->load();
+}
+
+std::size_t Engine::lateFilesArrived() {
+    TextureCache* textures = display_ ? display_->textures() : nullptr;
+    const std::size_t came = textures ? textures->lateFilesArrived() : 0;
+    if (came) requestRedraw();
+    return came;
 }
 
 void Engine::removeStrayTemporaries() {

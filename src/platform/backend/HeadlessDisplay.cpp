@@ -50,6 +50,8 @@ bool HeadlessDisplay::draw(Engine& engine, bool mustDraw) {
     return true;
 }
 
+TextureCache* HeadlessDisplay::textures() { return &renderer_->textures(); }
+
 bool HeadlessDisplay::saveScreenshot(const std::string& path, std::string& error) {
     if (IMG_SavePNG(surface_, path.c_str()) != 0) {
         error = std::string("cannot write ") + path + ": " + IMG_GetError();

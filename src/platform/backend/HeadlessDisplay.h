@@ -26,6 +26,7 @@ public:
     int width() const override { return width_; }
     int height() const override { return height_; }
     bool saveScreenshot(const std::string& path, std::string& error) override;
+    TextureCache* textures() override;
 
     // A new surface of this size (as a window resized by the user); textures are made again.
     void resize(int width, int height);

@@ -49,6 +49,11 @@ bool Renderer::drawFrame(Engine& engine, bool mustDraw) {
     std::vector<WorldItem> items;
     std::vector<const Canvas*> canvases;
     textures_.takeArrived();  // pictures painted in the background since the last frame
+    if (textures_.replacements() != replacementsSeen_) {
+        // Stand-ins were replaced by the files that came late: every cached group is drawn again.
+        replacementsSeen_ = textures_.replacements();
+        for (auto& [id, g] : groups_) g.signature = 0;
+    }
     collectWorld(engine.root(), ScreenSpace::worldToPixels(engine), Color::white(), items, canvases, false);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder() < b->sortOrder(); });

@@ -114,6 +114,7 @@ private:
     bool animating_ = false;
     bool drawAgain_ = false;  // a drawable drew a stand-in and wants the next frame drawn
     std::unordered_map<std::uint64_t, GroupCache> groups_;
+    std::uint64_t replacementsSeen_ = 0;  // the texture cache's, when the groups last heard of them
 };
 
 }  // namespace rz

@@ -9,6 +9,7 @@
 namespace rz {
 
 class Engine;
+class TextureCache;
 
 class DisplayBackend {
 public:
@@ -22,6 +23,8 @@ public:
     void setFullscreen(bool on) {
         if (on != fullscreen_ && applyFullscreen(on)) fullscreen_ = on;
     }
+    // The pictures it draws with (none for a display that draws nothing).
+    virtual TextureCache* textures() { return nullptr; }
     // Writes the last drawn frame as PNG; false (with a reason in `error`) when it cannot.
     virtual bool saveScreenshot(const std::string& /*path*/, std::string& error) {
         error = "this display cannot save screenshots";

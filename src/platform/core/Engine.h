@@ -151,6 +151,10 @@ public:
     // Asks for this frame (or the next, when called after step 8) to be drawn even if its
     // signature is unchanged.
     void requestRedraw() { redrawRequested_ = true; }
+    // Files registered to come later (SpriteLibrary::addLateFile) may be there now: those that
+    // are replace their stand-ins from the next frame on. Returns how many came (0 without a
+    // display).
+    std::size_t lateFilesArrived();
     // Whether the last frame was drawn, and how many frames in a row were not.
     bool lastFrameDrawn() const { return lastFrameDrawn_; }
     int framesSinceDrawn() const { return framesSinceDrawn_; }

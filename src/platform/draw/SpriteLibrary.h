@@ -3,7 +3,8 @@
 // 12 pixels wide is painted 12 pixels wide). Registered by the catalogue and the scene
 // set-up; read by the drawing layer's texture cache, which makes each texture once per size.
 // A picture the first frame shows can be painted ahead, on a thread of its own, while the
-// scene is still being built.
+// scene is still being built. A file may also come later than the app starts (the browser
+// fetches some pictures after the first frame): until it is there, its stand-in is drawn.
 #pragma once
 #include <functional>
 #include <string>
@@ -26,22 +27,32 @@ public:
         SizedPainter sized;   // used when file and painter are empty
         int width = 0;        // the sized painter's natural size: its proportions, and the
         int height = 0;       // size used where no size on screen is known
+        // For a file that may come later: painted (as `sized` is, at width x height
+        // proportions) while the file is not there.
+        SizedPainter standIn;
         bool painted() const { return file.empty() && (painter || sized); }
         // A painted picture at its natural size (empty for a file).
         Image picture() const { return painter ? painter() : sized ? sized(width, height) : Image{}; }
     };
 
     Sprite addFile(const std::string& key, const std::string& path) {
-        sources_[key] = Source{path, {}, {}, 0, 0};
+        sources_[key] = Source{path, {}, {}, 0, 0, {}};
+        return Sprite{key};
+    }
+    // A file that may not be there yet: while it is not, the sprite is drawn as `standIn`
+    // painted at the size shown, in proportions width x height; once the display is told
+    // that late files arrived (Engine::lateFilesArrived), it is drawn from the file.
+    Sprite addLateFile(const std::string& key, const std::string& path, int width, int height, SizedPainter standIn) {
+        sources_[key] = Source{path, {}, {}, width, height, std::move(standIn)};
         return Sprite{key};
     }
     Sprite addPainted(const std::string& key, Painter painter) {
-        sources_[key] = Source{{}, std::move(painter), {}, 0, 0};
+        sources_[key] = Source{{}, std::move(painter), {}, 0, 0, {}};
         return Sprite{key};
     }
     // A picture painted at the size it is shown; `width` x `height` gives its proportions.
     Sprite addScalable(const std::string& key, int width, int height, SizedPainter painter) {
-        sources_[key] = Source{{}, {}, std::move(painter), width, height};
+        sources_[key] = Source{{}, {}, std::move(painter), width, height, {}};
         return Sprite{key};
     }
     // Starts painting a painted sprite's picture now on a thread of its own; the first call of

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 #include <vector>
 
@@ -86,7 +87,7 @@ const TextureInfo* TextureCache::sprite(const std::string& key) {
     auto it = sprite_.find(key);
     if (it != sprite_.end()) return it->second.info.texture ? &it->second.info : nullptr;
     Entry e;
-    const SpriteLibrary::Source* src = sprites_.find(key);
+    const SpriteLibrary::Source* src = source(key);
     if (!src) {
         std::cerr << "razuvad: no sprite named " << key << "\n";
     } else if (!src->file.empty()) {
@@ -129,13 +130,16 @@ void TextureCache::startDecoding() {
 #endif
     if (decoder_ && decoder_->started()) return;
     std::vector<std::pair<std::string, std::string>> files;
-    for (const auto& [key, src] : sprites_.sources())
-        if (!src.file.empty()) files.emplace_back(key, src.file);
+    for (const auto& [key, src] : sprites_.sources()) {
+        if (src.file.empty()) continue;
+        const SpriteLibrary::Source* now = source(key);  // a late file not there yet is not decoded
+        if (!now->file.empty()) files.emplace_back(key, src.file);
+    }
     decoder().start(std::move(files));
 }
 
 bool TextureCache::naturalSize(const std::string& key, int& width, int& height) {
-    const SpriteLibrary::Source* src = sprites_.find(key);
+    const SpriteLibrary::Source* src = source(key);
     if (src && src->sized && src->file.empty() && !src->painter) {
         width = src->width;
         height = src->height;
@@ -184,7 +188,7 @@ void sizedKeyOf(const std::string& key, int w, int h, std::string& out) {
 }  // namespace
 
 bool TextureCache::paintedSlot(const std::string& key, float pixels, std::string& sizedKey, int& w, int& h) {
-    const SpriteLibrary::Source* src = sprites_.find(key);
+    const SpriteLibrary::Source* src = source(key);
     if (!src) return false;
     sizedKey.clear();
     w = h = 0;
@@ -250,7 +254,7 @@ void TextureCache::paintWanted() {
     std::vector<PaintJob> jobs;
     jobs.reserve(list.size());
     for (Wanted& w : list) {
-        const SpriteLibrary::Source& src = *sprites_.find(w.key);
+        const SpriteLibrary::Source& src = *source(w.key);
         jobs.push_back({std::move(w), src, {}, true});
     }
     // Textures are made on this (the drawing) thread.
@@ -262,7 +266,7 @@ void TextureCache::paintWantedLater() {
     if (list.empty()) return;
     std::vector<PaintJob> jobs;
     for (Wanted& w : list) {
-        const SpriteLibrary::Source& src = *sprites_.find(w.key);
+        const SpriteLibrary::Source& src = *source(w.key);
         if (w.sizedKey.empty()) {
             store(w, src.picture());  // shared at its own size (and may be painted ahead)
             continue;
@@ -283,11 +287,75 @@ void TextureCache::paintJob(PaintJob& job) {
 
 void TextureCache::fileArrived(std::vector<PaintJob> done) {
     for (const PaintJob& job : done) {
-        Entry& e = slotOf(job.wanted);
-        if (!e.later) continue;  // painted meanwhile by a draw that could not wait for it
+        const bool own = job.wanted.sizedKey.empty();
+        auto& entries = own ? sprite_ : sized_;
+        auto it = entries.find(own ? job.wanted.key : job.wanted.sizedKey);
+        // painted meanwhile by a draw that could not wait for it, or let go when its file came
+        if (it == entries.end() || !it->second.later) continue;
+        const SpriteLibrary::Source* now = source(job.wanted.key);
+        if (!now || now->file != job.source.file) continue;  // a stand-in painted before its file came
         store(job.wanted, job.image);
         ++arrivals_;
     }
+}
+
+const SpriteLibrary::Source* TextureCache::source(const std::string& key) {
+    const SpriteLibrary::Source* src = sprites_.find(key);
+    if (!src || !src->standIn) return src;
+    auto it = late_.find(key);
+    if (it == late_.end()) {
+        std::optional<SpriteLibrary::Source> standIn;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(src->file, ec))
+            standIn = SpriteLibrary::Source{{}, {}, src->standIn, src->width, src->height, {}};
+        it = late_.emplace(key, std::move(standIn)).first;
+    }
+    return it->second ? &*it->second : src;
+}
+
+void TextureCache::forget(const std::string& key) {
+    auto drop = [](Entry& e) {
+        if (e.info.texture) SDL_DestroyTexture(e.info.texture);
+    };
+    if (auto it = sprite_.find(key); it != sprite_.end()) {
+        drop(it->second);
+        sprite_.erase(it);
+    }
+    const std::string prefix = key + '@';
+    for (auto it = sized_.begin(); it != sized_.end();) {
+        if (it->first.compare(0, prefix.size(), prefix) == 0) {
+            drop(it->second);
+            it = sized_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::size_t TextureCache::lateFilesArrived() {
+    std::size_t came = 0;
+    for (auto& [key, standIn] : late_) {
+        if (!standIn) continue;
+        const SpriteLibrary::Source* src = sprites_.find(key);
+        std::error_code ec;
+        if (!src || !std::filesystem::is_regular_file(src->file, ec)) continue;
+        standIn.reset();
+        forget(key);
+        ++came;
+    }
+    if (came) {
+        ++arrivals_;
+        ++replacements_;
+    }
+    return came;
+}
+
+std::vector<std::string> TextureCache::standInsShown() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, standIn] : late_)
+        if (standIn) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
 }
 
 void TextureCache::takeArrived() {
@@ -303,7 +371,7 @@ void TextureCache::takeArrived() {
 std::size_t TextureCache::paintingLater() const { return painters_ ? painters_->unfinished() : 0; }
 
 const TextureInfo* TextureCache::sprite(const std::string& key, float pixels) {
-    const SpriteLibrary::Source* src = sprites_.find(key);
+    const SpriteLibrary::Source* src = source(key);
     if (!src || (src->file.empty() && !src->sized) || !(pixels > 0)) return sprite(key);
     int nw = 0, nh = 0;
     if (!naturalSize(key, nw, nh)) return nullptr;

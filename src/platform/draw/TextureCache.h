@@ -10,11 +10,15 @@
 // decoded file (internal/FileDecoder: decoded once, on a background thread from the first
 // drawn frame on; internal/PictureScaler: exact area averaging). The pictures a cached group
 // shows at their size on screen may also be painted by the painters (internal/PaintQueue)
-// while the group is drawn without them; they arrive at a later frame.
+// while the group is drawn without them; they arrive at a later frame. A file sprite whose
+// file may come later (SpriteLibrary::addLateFile) is drawn as its stand-in, painted at the
+// size shown, while the file is not there; when told that late files arrived, the cache lets
+// the stand-ins of those that came go, and the next draw makes them from their files.
 #pragma once
 #include <cstdint>
 #include <utility>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -22,6 +26,7 @@
 #include "platform/text/FontFace.h"
 #include "platform/core/Image.h"
 #include "platform/draw/PictureWanted.h"
+#include "platform/draw/SpriteLibrary.h"
 #include "platform/text/TextAlign.h"
 
 struct SDL_Renderer;
@@ -29,7 +34,6 @@ struct SDL_Texture;
 
 namespace rz {
 
-class SpriteLibrary;
 class FontLibrary;
 class FileDecoder;
 class PaintQueue;
@@ -122,6 +126,15 @@ public:
     // TextKeepFrames frames.
     void endFrame();
 
+    // Late files that are there now replace their stand-ins: those pictures are let go and
+    // made from the files when next drawn; one arrival. Returns how many came.
+    std::size_t lateFilesArrived();
+    // The late-file sprites drawn as stand-ins so far whose files have not come, sorted.
+    std::vector<std::string> standInsShown() const;
+    // Counts the calls of lateFilesArrived that replaced pictures (cached drawings of them
+    // are drawn again).
+    std::uint64_t replacements() const { return replacements_; }
+
     // Pictures that became ready since the cache was made (a frame that shows them differs).
     std::uint64_t arrivals() const { return arrivals_; }
     std::uint64_t textRenders() const { return textRenders_; }
@@ -141,6 +154,13 @@ private:
     // The decoded picture of a file sprite (empty when it cannot be read).
     const Image& decoded(const std::string& key, const std::string& path);
     FileDecoder& decoder();
+    // Where a sprite's picture comes from now: its library source, or for a late file not
+    // there yet, its stand-in as a scalable source. Null for an unknown key.
+    const SpriteLibrary::Source* source(const std::string& key);
+    // Late-file sprites seen so far: their stand-in while the file is not there, else none.
+    std::unordered_map<std::string, std::optional<SpriteLibrary::Source>> late_;
+    // Lets go of every picture made of the sprite, at any size.
+    void forget(const std::string& key);
     std::unordered_map<std::string, Entry> sprite_;  // info.texture null: failed
     std::unordered_map<std::string, Entry> sized_;   // by key '@' width 'x' height
     std::unique_ptr<FileDecoder> decoder_;
@@ -178,6 +198,7 @@ private:
     std::uint64_t textRenders_ = 0;
     std::uint64_t slicedComposes_ = 0;
     std::uint64_t arrivals_ = 0;
+    std::uint64_t replacements_ = 0;
 };
 
 }  // namespace rz

@@ -16,6 +16,7 @@
 #include "platform/input/PointerTarget.h"
 #include "platform/physics/RigidBody2D.h"
 #include "platform/core/SceneObject.h"
+#include "platform/draw/TextureCache.h"
 #include "platform/audio/SoundManager.h"
 
 namespace rz {
@@ -269,6 +270,14 @@ bool ScriptDriver::runLine(const std::string& rawLine, std::string& error) {
         if (!args(1, 1)) return false;
         if (!engine_.display()) return error = "no display to take a screenshot of", false;
         return engine_.display()->saveScreenshot(w[1], error);
+    }
+    if (cmd == "pictures") {
+        if (!args(0, 0)) return false;
+        TextureCache* textures = engine_.display() ? engine_.display()->textures() : nullptr;
+        if (!textures) return error = "no display that draws pictures", false;
+        nlohmann::json r = {{"standIns", textures->standInsShown()}, {"arrivals", textures->arrivals()}};
+        out_ << r.dump() << "\n";
+        return true;
     }
     if (cmd == "scene") {
         long long n;

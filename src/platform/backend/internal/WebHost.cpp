@@ -94,6 +94,14 @@ EMSCRIPTEN_KEEPALIVE const char* razuvad_run(const char* line) {
     return reply.c_str();
 }
 
+// The page wrote files that were to come later (the flag pictures, fetched after the first
+// frame): pictures drawn as stand-ins for them are made from the files from the next frame
+// on. Returns how many stand-ins were replaced.
+EMSCRIPTEN_KEEPALIVE int razuvad_files_arrived() {
+    if (!rz::app) return 0;
+    return static_cast<int>(rz::app->engine->lateFilesArrived());
+}
+
 // The browser's back gesture: the back key goes down now and up two frames later, as a
 // phone's back button would press it.
 EMSCRIPTEN_KEEPALIVE void razuvad_back() {

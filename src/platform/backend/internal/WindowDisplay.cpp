@@ -110,6 +110,8 @@ int WindowDisplay::height() const {
     return h;
 }
 
+TextureCache* WindowDisplay::textures() { return &renderer_->textures(); }
+
 bool WindowDisplay::saveScreenshot(const std::string& path, std::string& error) {
     if (!engine_) {
         error = "nothing drawn yet";

@@ -31,6 +31,7 @@ public:
     int width() const override;
     int height() const override;
     bool saveScreenshot(const std::string& path, std::string& error) override;
+    TextureCache* textures() override;
 
 protected:
     bool applyFullscreen(bool on) override;

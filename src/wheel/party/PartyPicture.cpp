@@ -50,14 +50,16 @@ Color sample(const Image& src, float u, float v) {
 Image PartyPicture::crestPicture(const Sprite& crest, const SpriteLibrary& sprites, int w, int h) {
     const SpriteLibrary::Source* source = sprites.find(crest.key);
     if (!source || w <= 0 || h <= 0) return {};
-    if (source->sized && !source->painter && source->file.empty()) {
-        // painted at the size asked for, in its proportions
+    // painted at the size asked for, in its proportions
+    auto paintedToFit = [&](const SpriteLibrary::SizedPainter& paint) {
         const float k = std::min(static_cast<float>(w) / static_cast<float>(std::max(1, source->width)),
                                  static_cast<float>(h) / static_cast<float>(std::max(1, source->height)));
-        return source->sized(std::max(1, static_cast<int>(std::lround(source->width * k))),
-                             std::max(1, static_cast<int>(std::lround(source->height * k))));
-    }
+        return paint(std::max(1, static_cast<int>(std::lround(source->width * k))),
+                     std::max(1, static_cast<int>(std::lround(source->height * k))));
+    };
+    if (source->sized && !source->painter && source->file.empty()) return paintedToFit(source->sized);
     const Image full = source->file.empty() ? source->picture() : PngFile::load(source->file);
+    if (full.empty() && source->standIn) return paintedToFit(source->standIn);  // its file has not come
     if (full.empty()) return {};
     const float k = std::min(static_cast<float>(w) / static_cast<float>(full.width),
                              static_cast<float>(h) / static_cast<float>(full.height));

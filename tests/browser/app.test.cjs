@@ -232,6 +232,73 @@ test('after the first visit the app starts with the network gone', async () => {
   await context.close();
 });
 
+// The flag pictures come in a package of their own after the first frame. Held back by the
+// server, the first frame comes without them and the Nations wheel shows stand-ins; let go,
+// the flags replace them within a few frames; a package that never comes leaves the
+// stand-ins, the console says why, and the app goes on.
+test('the flags come after the first frame: stand-ins until their package lands, and for good when it fails', async () => {
+  const pictures = async (page) => JSON.parse((await t.run(page, 'pictures')).message);
+  for (const c of [{ name: 'released', lands: true }, { name: 'failed', lands: false }]) {
+    const context = await browser.newContext(t.PHONE);
+    let letGo;
+    const held = new Promise((r) => { letGo = r; });
+    await context.route('**/razuvad-flags.data', async (route) => {
+      if (await held) await route.continue(); else await route.abort('failed');
+    });
+    const page = await context.newPage();
+    const warnings = [];
+    page.on('console', (m) => { if (m.type() === 'warning') warnings.push(m.text()); });
+    await page.goto(site.url + '/index.html?ads=none');
+    await t.waitReady(page);
+    await t.touch(page, 'ButtonNation');
+    await t.until(page, 'the nation wheel', () => shown(page, 'playerNation'), 10);
+    await t.frames(page, 10);
+    const flags = [...new Set(t.find(await t.dump(page, 'playerNation'), (o) => /^team\//.test(o.sprite || ''))
+      .map((o) => o.sprite))];
+    const before = await pictures(page);
+    const waiting = flags.filter((k) => before.standIns.includes(k));
+    // all but the two flags painted by code (England, Northern Ireland) wait for the package
+    assert.ok(flags.length > 10 && waiting.length >= flags.length - 2, c.name + ': ' + waiting.length + ' of ' +
+      flags.length + ' flags shown as stand-ins');
+    const standInShot = path.join(SHOTS, 'flags-stand-ins-' + c.name + '.png');
+    await page.screenshot({ path: standInShot });
+
+    letGo(c.lands);
+    const result = await page.evaluate(() => window.razuvad.flags);
+    await t.frames(page, 10);
+    const after = await pictures(page);
+    const shot = path.join(SHOTS, 'flags-after-' + c.name + '.png');
+    await page.screenshot({ path: shot });
+    if (c.lands) {
+      const pack = fs.readFileSync(path.join(SITE, 'razuvad-flags.data'));
+      const index = JSON.parse(pack.subarray(4, 4 + pack.readUInt32LE(0)).toString());
+      assert.ok(result.ok && index.files.length > 90 && result.files === index.files.length, JSON.stringify(result));
+      assert.deepStrictEqual(after.standIns, []);
+      assert.ok(after.arrivals > before.arrivals);
+      // fetched only once the first frame was drawn, after the module and the main data
+      const timing = await page.evaluate(() => {
+        const at = (re) => performance.getEntriesByType('resource').find((e) => re.test(e.name));
+        return { flags: at(/razuvad-flags\.data$/).startTime, data: at(/razuvad\.data$/).responseEnd,
+          wasm: at(/razuvad\.wasm$/).responseEnd, firstFrame: window.razuvad.firstFrameAt };
+      });
+      assert.ok(timing.flags >= timing.firstFrame && timing.flags >= timing.data && timing.flags >= timing.wasm,
+        JSON.stringify(timing));
+      // the real flags are drawn: many more colours where the blank stand-ins were
+      const d = await compareShots(page, shot, standInShot);
+      assert.ok(d.mean > 0.5, 'the wheel changed (mean block difference ' + d.mean.toFixed(2) + ')');
+      const blank = await compareShots(page, standInShot, standInShot);
+      assert.ok(d.colours > blank.colours, d.colours + ' colours with the flags, ' + blank.colours + ' with stand-ins');
+    } else {
+      assert.strictEqual(result.ok, false);
+      assert.ok(warnings.some((w) => /flag pictures did not come/.test(w)), warnings.join('\n'));
+      assert.deepStrictEqual(after.standIns, before.standIns);
+      await spinByTouch(page, 'SpinButtonDefault', 'WheelControllerDefault');
+      assert.ok((await textOf(page, 'textResult')).length > 0, 'a nation is announced');
+    }
+    await context.close();
+  }
+});
+
 test('Share hands the link to the browser\'s share sheet where there is one, else opens the app\'s chooser', async () => {
   for (const withSheet of [true, false]) {
     const context = await browser.newContext(t.PHONE);

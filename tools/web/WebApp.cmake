@@ -1,6 +1,7 @@
-# The browser build of the app: razuvad.js + razuvad.wasm + razuvad.data (the catalogue, and
-# the fonts and flag pictures made by tools/build-assets.py, at the paths the app reads them from) next to the page files, in
-# the build folder. Staged by tools/web/stage-data.sh.
+# The browser build of the app: razuvad.js + razuvad.wasm + razuvad.data (the catalogue and
+# the fonts made by tools/build-assets.py, at the paths the app reads them from) and
+# razuvad-flags.data (the flag pictures, fetched by the page after the first frame) next to
+# the page files, in the build folder. Staged by tools/web/stage-data.sh.
 set(RAZUVAD_WEB_SITE ${CMAKE_BINARY_DIR}/site CACHE PATH "folder of the finished site")
 set(web_out ${RAZUVAD_WEB_SITE})
 set(web_stage ${CMAKE_BINARY_DIR}/data-stage)
@@ -9,6 +10,7 @@ add_custom_command(OUTPUT ${web_stage}/stamp
                    COMMAND ${CMAKE_SOURCE_DIR}/tools/web/stage-data.sh ${CMAKE_SOURCE_DIR} ${web_stage}
                            ${RAZUVAD_BUILT_ASSETS}
                    DEPENDS ${web_catalogue} ${CMAKE_SOURCE_DIR}/tools/web/stage-data.sh
+                           ${CMAKE_SOURCE_DIR}/tools/web/pack-files.py
                            ${RAZUVAD_BUILT_ASSETS}/stamp)
 add_custom_target(web_data DEPENDS ${web_stage}/stamp)
 add_dependencies(web_data razuvad_assets)  # made first, so only that target runs their command
@@ -19,7 +21,7 @@ target_link_options(razuvad PRIVATE
   -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXIT_RUNTIME=0
   # what SDL's own JavaScript calls (a port build of SDL would add these itself)
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/tools/web/sdl-js-functions.json
-  "-sEXPORTED_FUNCTIONS=_main,_razuvad_run,_razuvad_back,_razuvad_text,_razuvad_text_key,_razuvad_text_closed"
+  "-sEXPORTED_FUNCTIONS=_main,_razuvad_run,_razuvad_back,_razuvad_text,_razuvad_text_key,_razuvad_text_closed,_razuvad_files_arrived"
   "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS,addRunDependency,removeRunDependency"
   --preload-file ${web_stage}/files@/)
 set_property(TARGET razuvad APPEND PROPERTY LINK_DEPENDS ${web_stage}/stamp)
@@ -27,6 +29,7 @@ file(GLOB web_page CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/page/*)
 # The page files are copied after each link: a changed page file links again, so it is copied.
 set_property(TARGET razuvad APPEND PROPERTY LINK_DEPENDS ${web_page})
 add_custom_command(TARGET razuvad POST_BUILD
+                   COMMAND ${CMAKE_COMMAND} -E copy ${web_stage}/razuvad-flags.data ${web_out}/
                    COMMAND ${CMAKE_SOURCE_DIR}/tools/web/finish-site.sh ${CMAKE_SOURCE_DIR}/tools/web/page ${web_out}
                    VERBATIM)
 # The pixel loops (pictures painted by code, scaled or rasterised) are compiled for speed: at

@@ -11,6 +11,8 @@
 //   razuvad.ready (a promise: the first frame is drawn), razuvad.saved() (a promise: every
 //   change of the data folder so far is confirmed by IndexedDB), razuvad.isStored(path)
 //   (whether that file's last change is), razuvad.owner (whether this tab owns the folder)
+//   razuvad.flags (a promise: the flag pictures fetched after the first frame, {ok, files,
+//   replaced, error})
 (function () {
   'use strict';
   var DATA = '/data';
@@ -81,6 +83,50 @@
     write(paths);
   }
   function isStored(path) { return !unconfirmed[path]; }
+
+  // ---- the flag pictures, after the first frame ---------------------------------------------
+  // No first frame shows a flag, so they come in a package of their own (razuvad-flags.data,
+  // made by tools/web/pack-files.py: a 32-bit little-endian length, a JSON index of
+  // {path, size} that long, then the files' bytes in index order), fetched once the first
+  // frame is drawn so that it never takes bandwidth from the module and the main data. Its
+  // files are written where the app reads them, and the app is told: flags drawn as stand-ins
+  // until then are drawn from the files. A package that does not come leaves the stand-ins.
+  var FLAGS = 'razuvad-flags.data';
+  var FLAG_FOLDER = '/assets/built/flags/';
+  var flagsResolve;
+  var flags = new Promise(function (r) { flagsResolve = r; });
+  // The files of a package, checked whole before any is written: [{path, bytes}].
+  function unpack(buf) {
+    if (buf.byteLength < 4) throw new Error('the package is cut short');
+    var length = new DataView(buf).getUint32(0, true);
+    if (4 + length > buf.byteLength) throw new Error('the package is cut short');
+    var index = JSON.parse(new TextDecoder().decode(new Uint8Array(buf, 4, length)));
+    var at = 4 + length;
+    return index.files.map(function (f) {
+      var name = typeof f.path === 'string' && f.path.indexOf(FLAG_FOLDER) === 0 ? f.path.slice(FLAG_FOLDER.length) : '';
+      if (!/^[A-Za-z0-9_.-]+$/.test(name) || name.indexOf('..') >= 0) throw new Error('no flag file: ' + f.path);
+      if (!(f.size >= 0) || at + f.size > buf.byteLength) throw new Error('the package is cut short at ' + f.path);
+      var file = { path: FLAG_FOLDER + name, bytes: new Uint8Array(buf, at, f.size) };
+      at += f.size;
+      return file;
+    });
+  }
+  function fetchFlags() {
+    return fetch(FLAGS).then(function (r) {
+      if (!r.ok) throw new Error('HTTP ' + r.status);
+      return r.arrayBuffer();
+    }).then(function (buf) {
+      var files = unpack(buf);
+      FS.mkdirTree(FLAG_FOLDER);
+      files.forEach(function (f) { FS.writeFile(f.path, f.bytes); });
+      var replaced = Module._razuvad_files_arrived();
+      flagsResolve({ ok: true, files: files.length, replaced: replaced });
+    }).catch(function (e) {
+      var why = (e && e.message) || String(e);
+      console.warn('razuvad: the flag pictures did not come (' + why + '); stand-ins are shown for them');
+      flagsResolve({ ok: false, files: 0, replaced: 0, error: why });
+    });
+  }
   function saved() {
     if (!Object.keys(unconfirmed).length) return Promise.resolve(true);
     return new Promise(function (r) { waiters.push(r); });
@@ -207,6 +253,9 @@
       if (s) s.remove();
       window.razuvad.firstFrameAt = performance.now();
       readyResolve();
+      // then the flags, and the offline copy once they are in (its copying of every file
+      // would otherwise share the network with them)
+      fetchFlags().then(registerOffline);
     },
     print: function (t) { console.log(t); },
     printErr: function (t) { console.warn(t); }
@@ -303,10 +352,13 @@
     run: run, ready: ready, saved: saved, isStored: isStored, owner: true, leave: leave,
     storeWheel: storeWheel, share: share, forgetLink: forgetLink,
     exportFile: exportFile, importFile: importFile, useHere: useHere, sharePicture: sharePicture,
-    firstFrameAt: null
+    firstFrameAt: null, flags: flags
   };
 
-  // Offline after the first visit.
-  if ('serviceWorker' in navigator && location.protocol !== 'file:')
-    navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('razuvad: no offline cache', e); });
+  // Offline after the first visit: the worker is registered after the first frame and the
+  // flags, since installing it fetches every file of the site.
+  function registerOffline() {
+    if ('serviceWorker' in navigator && location.protocol !== 'file:')
+      navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('razuvad: no offline cache', e); });
+  }
 })();

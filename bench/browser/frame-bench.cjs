@@ -54,7 +54,8 @@ const TIMING = () => {
 
 // The first custom frame, measured in the page: from just before razuvad.run('tap
 // CustomButtonScenes') (which runs the tap's frame at once) to the end of the first frame,
-// its drawing finished, after which a team's logo of the custom wheel is shown.
+// its drawing finished, after which the custom wheel's team logos are shown (their pictures
+// may come in later frames).
 const FIRST_CUSTOM_FRAME = () => new Promise((resolve, reject) => {
   const shown = () => window.razuvad.run('expect-active SliceLogo true').ok;
   const start = performance.now();
@@ -252,9 +253,9 @@ function catalogueTeams() {
   first.push('Each a cold load in a fresh context with a wheel of the first n team numbers saved in slot 1 (stored, ' +
              'then the page loaded again), ' + TAP_AFTER + ' frames after the first one, then in the page: from just ' +
              'before `razuvad.run(\'tap CustomButtonScenes\')` (the tap\'s frame runs inside that call) to the end of ' +
-             'the first frame after which the custom wheel\'s first team logo (`SliceLogo`) is shown, each frame\'s ' +
-             'drawing finished by a one-pixel read of the canvas; the wheel then shows n logos. 5 and 436 teams in ' +
-             'turn, ' + ROUNDS + ' loads each.');
+             'the first frame after which the custom wheel\'s team logos (`SliceLogo` objects) are shown, each frame\'s ' +
+             'drawing finished by a one-pixel read of the canvas; the wheel then has n logos (their pictures may ' +
+             'follow in later frames). 5 and 436 teams in turn, ' + ROUNDS + ' loads each.');
   first.push('');
   first.push('| teams | first custom frame (median) | each load | frames (median) |');
   first.push('|---|---|---|---|');

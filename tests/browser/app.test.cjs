@@ -216,6 +216,22 @@ test('the page makes the drawing context before the module is ready, as the app 
   await context.close();
 });
 
+test('a browser without WebGL is told that the app needs it', async () => {
+  const context = await browser.newContext(t.PHONE);
+  await context.addInitScript(() => {
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (type, attrs) {
+      return /webgl/.test(type) ? null : getContext.call(this, type, attrs);
+    };
+  });
+  const page = await context.newPage();
+  await page.goto(site.url + '/index.html?ads=none');
+  await page.waitForFunction(() => /needs WebGL/.test(document.getElementById('status').textContent), null,
+    { timeout: 30000 });
+  assert.strictEqual(await page.evaluate(() => window.razuvad.firstFrameAt), null);
+  await context.close();
+});
+
 test('after the first visit the app starts with the network gone', async () => {
   const context = await browser.newContext(t.PHONE);
   const page = await t.openApp(context, site.url, '?ads=none');

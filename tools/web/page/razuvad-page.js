@@ -224,7 +224,12 @@
   var GL_TYPE = 'webgl', GL_ATTRIBUTES = { alpha: false, depth: true, stencil: false, antialias: false };
   setTimeout(function () {
     var gl = canvas.getContext(GL_TYPE, GL_ATTRIBUTES);
-    if (!gl) return;
+    if (!gl) {
+      // The app draws with WebGL only: a browser that has it turned off is told so.
+      var s = document.getElementById('status');
+      if (s) s.textContent = 'razuvad needs WebGL, which this browser has turned off or does not have';
+      return;
+    }
     (gl.getSupportedExtensions() || []).forEach(function (ext) {
       if (ext.indexOf('lose_context') < 0 && ext.indexOf('debug') < 0) gl.getExtension(ext);
     });

@@ -226,9 +226,14 @@ test('a browser without WebGL is told that the app needs it', async () => {
   });
   const page = await context.newPage();
   await page.goto(site.url + '/index.html?ads=none');
-  await page.waitForFunction(() => /needs WebGL/.test(document.getElementById('status').textContent), null,
-    { timeout: 30000 });
-  assert.strictEqual(await page.evaluate(() => window.razuvad.firstFrameAt), null);
+  // Once the app has run and found nothing to draw with, the page still says why, where it was.
+  await page.waitForFunction(() => window.Module && window.Module.calledRun, null, { timeout: 30000 });
+  await t.frames(page, 30);
+  const after = await page.evaluate(() => ({ status: document.getElementById('status').textContent,
+    path: location.pathname, firstFrame: window.razuvad.firstFrameAt }));
+  assert.match(after.status, /razuvad needs WebGL/);
+  assert.strictEqual(after.path, '/index.html');
+  assert.strictEqual(after.firstFrame, null);
   await context.close();
 });
 

@@ -225,15 +225,19 @@
   setTimeout(function () {
     var gl = canvas.getContext(GL_TYPE, GL_ATTRIBUTES);
     if (!gl) {
-      // The app draws with WebGL only: a browser that has it turned off is told so.
-      var s = document.getElementById('status');
-      if (s) s.textContent = 'razuvad needs WebGL, which this browser has turned off or does not have';
+      cannotDraw();
       return;
     }
     (gl.getSupportedExtensions() || []).forEach(function (ext) {
       if (ext.indexOf('lose_context') < 0 && ext.indexOf('debug') < 0) gl.getExtension(ext);
     });
   }, 0);
+  // The app draws with WebGL only: a browser that has it turned off is told so (by the page,
+  // and by the app when it cannot make its renderer).
+  function cannotDraw() {
+    var s = document.getElementById('status');
+    if (s) s.textContent = 'razuvad needs WebGL, which this browser has turned off or does not have';
+  }
   window.Module = {
     canvas: canvas,
     arguments: args(),
@@ -355,7 +359,7 @@
 
   window.razuvad = {
     run: run, ready: ready, saved: saved, isStored: isStored, owner: true, leave: leave,
-    storeWheel: storeWheel, share: share, forgetLink: forgetLink,
+    storeWheel: storeWheel, share: share, forgetLink: forgetLink, cannotDraw: cannotDraw,
     exportFile: exportFile, importFile: importFile, useHere: useHere, sharePicture: sharePicture,
     firstFrameAt: null, flags: flags
   };

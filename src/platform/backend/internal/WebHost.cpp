@@ -62,7 +62,11 @@ int WebHost::run(const AppOptions& options, const SceneRegistrar& registerScenes
     app = new WebApp();
     app->engine = std::make_unique<Engine>(options.engine);
     Engine& engine = *app->engine;
-    App::attachDisplay(engine);
+    if (!App::attachDisplay(engine)) {
+        // Nothing to draw with (no WebGL): the page says so, and nothing else starts.
+        EM_ASM({ if (window.razuvad && window.razuvad.cannotDraw) window.razuvad.cannotDraw(); });
+        return 1;
+    }
     WebKeyboard::attach(engine);
     registerScenes(engine);
     engine.loadSceneNow(0);

@@ -264,20 +264,8 @@ void Renderer::drawGroup(const SceneObject& root, const DrawItem& item, std::uin
         SDL_Texture* previous = beginCleared(cache.texture);
         Affine2 shift{1, 0, 0, 1, cache.offsetX, cache.offsetY};
         for (auto& p : parts) p.item.toPixels = shift * p.item.toPixels;
-        std::stable_sort(parts.begin(), parts.end(), [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
-        // New pictures of the parts (a wheel's crests) are painted together, on several threads.
-        for (auto& p : parts) p.drawable->wantPictures(context_, p.item);
-        const bool late = g->picturesLateFor(textures_.wantedCount());
-        if (late)
-            textures_.paintWantedLater();
-        else
-            textures_.paintWanted();
-        const std::uint64_t standIns = textures_.standIns();
         cache.arrivalsSeen = textures_.arrivals();
-        textures_.setStandIns(late);
-        for (auto& p : parts) p.drawable->draw(context_, p.item);
-        textures_.setStandIns(false);
-        cache.waiting = textures_.standIns() != standIns;
+        cache.waiting = drawParts(*g, parts);
         SDL_SetRenderTarget(renderer_, previous);
     }
     if (cache.waiting) context_.drawAgain();  // a stand-in waits for its final picture
@@ -311,7 +299,12 @@ void Renderer::drawPartsDirectly(const CachedGroup& g, std::vector<WorldItem>& p
         p.item.toPixels = toPixels * p.item.toPixels;
         p.item.tint = DrawContext::multiply(p.item.tint, tint);
     }
+    if (drawParts(g, parts)) context_.drawAgain();  // a stand-in waits for its picture
+}
+
+bool Renderer::drawParts(const CachedGroup& g, std::vector<WorldItem>& parts) {
     std::stable_sort(parts.begin(), parts.end(), [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    // New pictures of the parts (a wheel's crests) are painted together, on several threads.
     for (auto& p : parts) p.drawable->wantPictures(context_, p.item);
     const bool late = g.picturesLateFor(textures_.wantedCount());
     if (late)
@@ -322,7 +315,7 @@ void Renderer::drawPartsDirectly(const CachedGroup& g, std::vector<WorldItem>& p
     textures_.setStandIns(late);
     for (auto& p : parts) p.drawable->draw(context_, p.item);
     textures_.setStandIns(false);
-    if (textures_.standIns() != standIns) context_.drawAgain();  // a stand-in waits for its picture
+    return textures_.standIns() != standIns;
 }
 
 SDL_Texture* Renderer::beginCleared(SDL_Texture* target) {

@@ -87,6 +87,9 @@ private:
     void drawPosed(GroupCache& cache, const Affine2& m, const Rect& quad, Color tint);
     // A group's parts (in texel space) drawn straight to the screen through `toPixels`.
     void drawPartsDirectly(const CachedGroup& g, std::vector<WorldItem>& parts, const Affine2& toPixels, Color tint);
+    // Draws a group's parts in order, their new pictures painted first (or later, with
+    // stand-ins, where the group lets them come late); true when a stand-in was drawn.
+    bool drawParts(const CachedGroup& g, std::vector<WorldItem>& parts);
     // Makes `target` the render target, cleared to transparent; returns the one before it.
     SDL_Texture* beginCleared(SDL_Texture* target);
     void collectWorld(const SceneObject& o, const Affine2& parentToPx, Color parentTint, std::vector<WorldItem>& out,

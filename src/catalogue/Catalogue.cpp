@@ -1,9 +1,11 @@
 #include "catalogue/Catalogue.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
+#include <string_view>
 #include <nlohmann/json.hpp>
 
 #include "catalogue/CrestPainter.h"
@@ -25,17 +27,38 @@ struct LineFile {
     std::vector<std::string> lines;  // line i is line number i + 1
 };
 
+// The file is read in one go and then split: the browser's file system answers each read
+// through JavaScript, and reading line by line cost more than parsing the lines.
 LineFile readLines(const std::string& path) {
     LineFile f;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return f;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        f.lines.push_back(line);
+    const std::streamoff size = in.tellg();
+    if (size < 0) return f;
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), size)) return f;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        std::size_t end = text.find('\n', from);
+        if (end == std::string::npos) end = text.size();
+        std::size_t len = end - from;
+        if (len > 0 && text[from + len - 1] == '\r') --len;
+        f.lines.emplace_back(text, from, len);
+        from = end + 1;
     }
-    f.ok = !in.bad();
+    f.ok = true;
     return f;
+}
+
+// The regular files of a folder (none when it is missing), listed once instead of asking for
+// each file on its own.
+std::set<std::string> regularFilesIn(const std::string& directory) {
+    std::set<std::string> out;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec)) out.insert(it->path().filename().string());
+    return out;
 }
 
 bool blank(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
@@ -72,9 +95,10 @@ std::string parseColours(const json& obj, std::vector<Color>& out) {
     return {};
 }
 
-std::string checkKeys(const json& obj, const std::set<std::string>& allowed) {
+std::string checkKeys(const json& obj, std::initializer_list<std::string_view> allowed) {
     for (auto it = obj.begin(); it != obj.end(); ++it)
-        if (!allowed.count(it.key())) return "unknown field \"" + it.key() + "\"";
+        if (std::find(allowed.begin(), allowed.end(), it.key()) == allowed.end())
+            return "unknown field \"" + it.key() + "\"";
     return {};
 }
 
@@ -214,6 +238,7 @@ Catalogue::LoadResult Catalogue::load(const std::string& directory, const std::s
                 return fail(leaguesFile, 0, std::string("no line for ") + table[static_cast<std::size_t>(r)].list);
 
         // The teams, one file per list.
+        const std::set<std::string> flagFiles = regularFilesIn(flagDirectory);
         for (int r = 0; r < LeagueTable::RowCount; ++r) {
             const auto& row = table[static_cast<std::size_t>(r)];
             const std::string file = std::string(row.list) + ".jsonl";
@@ -267,8 +292,7 @@ Catalogue::LoadResult Catalogue::load(const std::string& directory, const std::s
                     if (logo.flag.find('/') != std::string::npos || logo.flag.find("..") != std::string::npos)
                         return fail(file, lineNo, "flag code \"" + logo.flag + "\" is not a code");
                     const std::string png = flagDirectory + "/" + logo.flag + ".png";
-                    std::error_code ec;
-                    if (std::filesystem::is_regular_file(png, ec)) {
+                    if (flagFiles.count(logo.flag + ".png")) {
                         logo.flagFile = png;
                     } else if (flags == FlagFiles::MayComeLater && !FlagPainter::canPaint(logo.flag)) {
                         logo.flagFile = png;

@@ -16,8 +16,10 @@ add_custom_target(web_data DEPENDS ${web_stage}/stamp)
 add_dependencies(web_data razuvad_assets)  # made first, so only that target runs their command
 add_dependencies(razuvad web_data)
 set_target_properties(razuvad PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${web_out} SUFFIX .js)
+# SDL draws with OpenGL ES 2, which is WebGL 1 (the page makes that context): WebGL 2's calls
+# are left out of razuvad.js.
 target_link_options(razuvad PRIVATE
-  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=1
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sMAX_WEBGL_VERSION=1
   -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXIT_RUNTIME=0
   # what SDL's own JavaScript calls (a port build of SDL would add these itself)
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/tools/web/sdl-js-functions.json

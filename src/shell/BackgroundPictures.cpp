@@ -108,7 +108,7 @@ Image BackgroundPictures::paint(int index, int width, int height) {
 
 void BackgroundPictures::registerAll(SpriteLibrary& sprites) {
     for (int i = 0; i < Count; ++i)
-        if (!sprites.has(key(i))) sprites.addPainted(key(i), [i] { return paint(i, Width, Height); });
+        if (!sprites.has(key(i))) sprites.addPainted(key(i), [i] { return paint(i, paintedWidth(i), paintedHeight(i)); });
 }
 
 }  // namespace rz

@@ -87,6 +87,22 @@ TEST(DefaultWheelPicture, EveryRowsSectorStandsUnderThePointerOverItsRange) {
     }
 }
 
+// The painter looks a stretch up once per run of texels far from every border: the picture
+// must be the one every texel worked out on its own gives, at the sizes the app paints and at
+// odd ones.
+TEST(DefaultWheelPicture, RowsPaintedByRunsMatchTexelByTexel) {
+    for (int size : {256, 448, 513, 1000}) {
+        const rz::Image quick = DefaultWheelPicture::paint(size);
+        const rz::Image each = DefaultWheelPicture::paintTexelByTexel(size);
+        ASSERT_EQ(quick.rgba.size(), each.rgba.size());
+        std::size_t differ = 0, first = 0;
+        for (std::size_t i = 0; i < quick.rgba.size(); ++i)
+            if (quick.rgba[i] != each.rgba[i] && differ++ == 0) first = i / 4;
+        EXPECT_EQ(differ, 0u) << "size " << size << ": first at x " << first % static_cast<std::size_t>(size)
+                              << " y " << first / static_cast<std::size_t>(size);
+    }
+}
+
 TEST(DefaultWheelPicture, SectorColoursAreDistinct) {
     for (int a = 0; a < DefaultWheelTable::RowCount; ++a)
         for (int b = a + 1; b < DefaultWheelTable::RowCount; ++b)

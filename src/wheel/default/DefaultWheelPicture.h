@@ -36,6 +36,9 @@ public:
 
     // A square picture of the 21 sectors with borders and a rim, transparent outside.
     static Image paint(int size);
+    // The same picture with every texel worked out on its own, as paint's quicker rows must
+    // match.
+    static Image paintTexelByTexel(int size);
     // The disc's picture size for a disc shown `pixels` across: about that size, in steps of
     // DiscTexelStep, 256 to 2048 (a 1024 disc on a 540 x 960 screen cost a visible start-up pause).
     static int discTexels(float pixels);

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The pictures and fonts the app reads, made small at build time from Debian's packages.
 
-  build-assets.py REPO OUT
+  build-assets.py [--without-layout] REPO OUT
 
 OUT/flags/CODE.png: each flag the catalogue names, from iso-flags-png-320x240, reduced by an
 exact 2 x 2 box filter to 160 x 120 (the largest a flag is drawn at on a phone-sized screen is
@@ -12,7 +12,9 @@ OUT/fonts/: DejaVu Sans and DejaVu Sans Bold cut down to the characters the app 
 of the catalogue, of the app's own texts (and its tests'), and the Latin letters a user may
 type in the search field. Layout tables are kept; the hinting instructions are not (a third of
 the bytes): the app asks FreeType for light hinting, which for a font without instructions is
-done by FreeType's own auto-hinter.
+done by FreeType's own auto-hinter. With --without-layout (the browser build, whose text library
+is built without a shaper and so never reads them) the layout tables go too: a sixth of the
+fonts' bytes.
 Needs Debian's python3-pil and python3-fonttools.
 """
 import glob
@@ -88,7 +90,7 @@ def write(path, data):
     os.replace(part, path)
 
 
-def main(repo, out):
+def main(repo, out, layout=True):
     os.makedirs(os.path.join(out, 'flags'), exist_ok=True)
     os.makedirs(os.path.join(out, 'fonts'), exist_ok=True)
     for code in flag_codes(repo):
@@ -101,6 +103,8 @@ def main(repo, out):
     options.notdef_outline = True
     options.hinting = False
     options.drop_tables += ['FFTM']  # a font editor's timestamps, nothing a renderer reads
+    if not layout:
+        options.drop_tables += ['GDEF', 'GPOS', 'GSUB', 'MATH']
     points = shown_characters(repo)
     for name in FONTS:
         font = subset.load_font(os.path.join(FONT_DIR, name), options)
@@ -114,6 +118,9 @@ def main(repo, out):
 
 
 if __name__ == '__main__':
-    if len(sys.argv) != 3:
-        sys.exit('usage: build-assets.py REPO OUT')
-    main(sys.argv[1], sys.argv[2])
+    args = sys.argv[1:]
+    layout = '--without-layout' not in args
+    args = [a for a in args if a != '--without-layout']
+    if len(args) != 2:
+        sys.exit('usage: build-assets.py [--without-layout] REPO OUT')
+    main(args[0], args[1], layout)

@@ -34,6 +34,8 @@ add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
 set(RAZUVAD_ASSET_DIR /assets)
 set(RAZUVAD_BUILT_ASSET_DIR /assets/built)  # the small flags and fonts, in the data package
+# SDL_ttf is built here without a shaper, so the fonts' layout tables are never read.
+set(RAZUVAD_ASSET_OPTIONS --without-layout)
 # Emscripten's C++ library (LLVM 14) has coroutines only as <experimental/coroutine>:
 # tools/web/include/coroutine gives them their standard names.
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/tools/web/include)

@@ -54,8 +54,15 @@ std::unique_ptr<WindowDisplay> WindowDisplay::open(const SpriteLibrary& sprites,
                     std::string(envSet("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "") + ")";
         return nullptr;
     }
+#ifdef __EMSCRIPTEN__
+    // The page's only renderer draws with WebGL: a window made for it at once is not made
+    // again by the renderer (which resizes the canvas twice more).
+    constexpr Uint32 drawnWith = SDL_WINDOW_OPENGL;
+#else
+    constexpr Uint32 drawnWith = 0;
+#endif
     d->window_ = SDL_CreateWindow("razuvad", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | drawnWith);
     if (!d->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;

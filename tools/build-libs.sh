@@ -190,12 +190,14 @@ else
     # Unicode forms, ASCII and Latin-1) instead of the C library's iconv, whose tables of
     # legacy character sets would be about 100 KB of the download. Nor the surface code the
     # page never runs: YUV pictures, run-length-encoded surfaces, the generated blitters for
-    # every scaled, tinted or blended copy between surfaces, the blending and sub-byte blitters
-    # and the software renderer (the page draws with WebGL, and says so where there is none):
-    # about 250 KB of the module. The plain conversions between pixel formats stay.
+    # every scaled, tinted or blended copy between surfaces, the blending and sub-byte blitters,
+    # the tuned copies between packed pixel formats (the app reads decoded pictures and drawn
+    # text itself; any other conversion takes SDL's generic copy) and the software renderer
+    # (the page draws with WebGL, and says so where there is none): about 320 KB of the module.
+    # Palette pictures keep their own blitter.
     cmake_lib libsdl2 "$sdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_JOYSTICK=OFF \
         -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_SYSTEM_ICONV=OFF \
-        "-DCMAKE_C_FLAGS=-DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0 -DSDL_HAVE_BLIT_AUTO=0 -DSDL_HAVE_BLIT_A=0 -DSDL_HAVE_BLIT_0=0 -DSDL_HAVE_BLIT_N_RGB565=0 -DSDL_VIDEO_RENDER_SW=0"
+        "-DCMAKE_C_FLAGS=-DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0 -DSDL_HAVE_BLIT_AUTO=0 -DSDL_HAVE_BLIT_A=0 -DSDL_HAVE_BLIT_0=0 -DSDL_HAVE_BLIT_N=0 -DSDL_VIDEO_RENDER_SW=0"
     # FreeType with the module list of tools/web/freetype (TrueType only; its file's checksum
     # is part of the stamp).
     cmake_lib freetype "$(unpack freetype)" -DFT_DISABLE_HARFBUZZ=ON \

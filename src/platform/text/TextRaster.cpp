@@ -18,16 +18,20 @@ Image render(const std::string& utf8, FontFace face, int pixels) {
     if (!font) return {};
     SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
     if (!drawn) return {};
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(drawn);
-    if (!rgba) return {};
+    // Blended text comes as ARGB8888: its coverage is read from the pixels as they are.
+    SDL_Surface* argb = drawn->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? drawn
+                            : SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb != drawn) SDL_FreeSurface(drawn);
+    if (!argb) return {};
     // Crop to the ink: the rows and columns with any coverage.
-    int left = rgba->w, right = -1, top = rgba->h, bottom = -1;
-    auto alphaAt = [rgba](int x, int y) {
-        return static_cast<const std::uint8_t*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3];
+    int left = argb->w, right = -1, top = argb->h, bottom = -1;
+    auto alphaAt = [argb](int x, int y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+        return static_cast<std::uint8_t>(row[x] >> 24);
     };
-    for (int y = 0; y < rgba->h; ++y)
-        for (int x = 0; x < rgba->w; ++x)
+    for (int y = 0; y < argb->h; ++y)
+        for (int x = 0; x < argb->w; ++x)
             if (alphaAt(x, y) > 0) {
                 left = std::min(left, x);
                 right = std::max(right, x);
@@ -40,7 +44,7 @@ Image render(const std::string& utf8, FontFace face, int pixels) {
         for (int y = top; y <= bottom; ++y)
             for (int x = left; x <= right; ++x) out.set(x - left, y - top, Color{255, 255, 255, alphaAt(x, y)});
     }
-    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(argb);
     return out;
 }
 

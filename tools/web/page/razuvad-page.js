@@ -180,6 +180,9 @@
     try { sessionStorage.setItem(TAKE, '1'); } catch (e) { /* the lock is asked for as usual */ }
     location.reload();
   }
+  // Asked for at once, while the module downloads; the app reads the data folder once it is
+  // this tab's (never, while another tab has it).
+  var owned = new Promise(takeOwnership);
   var useHereButton = document.getElementById('use-here');
   if (useHereButton) useHereButton.addEventListener('click', useHere);
 
@@ -245,7 +248,7 @@
       FS.mkdir(DATA);
       FS.mount(IDBFS, {}, DATA);
       addRunDependency('razuvad-data');
-      takeOwnership(function () {
+      owned.then(function () {
         FS.syncfs(true, function (err) {
           if (err) console.error('razuvad: reading the data folder failed', err);
           IDBFS.getDB(DATA, function (e, database) {

@@ -17,9 +17,11 @@ add_dependencies(web_data razuvad_assets)  # made first, so only that target run
 add_dependencies(razuvad web_data)
 set_target_properties(razuvad PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${web_out} SUFFIX .js)
 # SDL draws with OpenGL ES 2, which is WebGL 1 (the page makes that context): WebGL 2's calls
-# are left out of razuvad.js.
+# are left out of razuvad.js. Its renderer needs no WebGL extension, and enabling every one the
+# browser has took some 35 ms of the page's start on a software GPU: none is enabled.
 target_link_options(razuvad PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sMAX_WEBGL_VERSION=1
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_SUPPORT_SIMPLE_ENABLE_EXTENSIONS=0
   -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXIT_RUNTIME=0
   # what SDL's own JavaScript calls (a port build of SDL would add these itself)
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/tools/web/sdl-js-functions.json

@@ -221,19 +221,12 @@
   var canvas = document.getElementById('canvas');
   // The drawing context is made while the module is still on its way: a page's first WebGL
   // context takes long to make (hundreds of milliseconds on a software GPU), and the app's own
-  // request later gets this same context back. The attributes and the extensions are the ones
-  // the app's start asks for (its EGL config: no alpha, depth, no stencil, no multisampling;
-  // then every extension but the debug and lose-context ones).
+  // request later gets this same context back. The attributes are the ones the app's start
+  // asks for (its EGL config: no alpha, depth, no stencil, no multisampling); it enables no
+  // extension.
   var GL_TYPE = 'webgl', GL_ATTRIBUTES = { alpha: false, depth: true, stencil: false, antialias: false };
   setTimeout(function () {
-    var gl = canvas.getContext(GL_TYPE, GL_ATTRIBUTES);
-    if (!gl) {
-      cannotDraw();
-      return;
-    }
-    (gl.getSupportedExtensions() || []).forEach(function (ext) {
-      if (ext.indexOf('lose_context') < 0 && ext.indexOf('debug') < 0) gl.getExtension(ext);
-    });
+    if (!canvas.getContext(GL_TYPE, GL_ATTRIBUTES)) cannotDraw();
   }, 0);
   // The app draws with WebGL only: a browser that has it turned off is told so (by the page,
   // and by the app when it cannot make its renderer).

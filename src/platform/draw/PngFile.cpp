@@ -29,23 +29,18 @@ struct VectorStream {
     }
 };
 
-// A decoded picture as RGBA. The decoder's usual two layouts are copied here; any other goes
-// through SDL's conversion.
+// A decoded picture as RGBA. The decoder's RGBA rows are copied as they are and its RGB rows
+// are given full alpha here; any other layout goes through SDL's conversion first.
 Image fromSurface(SDL_Surface* s) {
     Image out;
     if (!s) return out;
     const Uint32 format = s->format->format;
-    if ((format == SDL_PIXELFORMAT_RGBA32 || format == SDL_PIXELFORMAT_RGB24) && !SDL_HasColorKey(s) &&
-        !SDL_MUSTLOCK(s)) {
+    const bool plain = !SDL_HasColorKey(s) && !SDL_MUSTLOCK(s);
+    if (plain && format == SDL_PIXELFORMAT_RGB24) {
         out = Image(s->w, s->h);
-        const bool alpha = format == SDL_PIXELFORMAT_RGBA32;
+        std::uint8_t* to = out.rgba.data();
         for (int y = 0; y < s->h; ++y) {
             const auto* from = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
-            std::uint8_t* to = &out.rgba[static_cast<std::size_t>(y) * static_cast<std::size_t>(s->w) * 4];
-            if (alpha) {
-                std::memcpy(to, from, static_cast<std::size_t>(s->w) * 4);
-                continue;
-            }
             for (int x = 0; x < s->w; ++x, from += 3, to += 4) {
                 to[0] = from[0];
                 to[1] = from[1];
@@ -56,8 +51,8 @@ Image fromSurface(SDL_Surface* s) {
         SDL_FreeSurface(s);
         return out;
     }
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
+    SDL_Surface* c = plain && format == SDL_PIXELFORMAT_RGBA32 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    if (c != s) SDL_FreeSurface(s);
     if (!c) return out;
     out = Image(c->w, c->h);
     for (int y = 0; y < c->h; ++y)
